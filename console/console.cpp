@@ -1,0 +1,142 @@
+#include "console/console.hpp"
+
+#include <istream>
+#include <ostream>
+
+namespace console {
+
+void RecordSink::write(const Layout& layout, std::initializer_list<Value> values) {
+    const Records records = compose(layout, values);
+    for (std::size_t i = 0; i < records.lines.size(); ++i) {
+        if (i + 1 == records.lines.size() && records.last_without_line_end)
+            write_without_line_end(records.lines[i]);
+        else
+            write_record(records.lines[i]);
+    }
+}
+
+Console::Console(std::istream& in, std::ostream& out, bool input_is_terminal)
+    : in_(in), out_(out), input_is_terminal_(input_is_terminal) {}
+
+Console::~Console() { finish(); }
+
+void Console::start_record(char control) {
+    const bool line_open = cursor_ != Cursor::line_start;
+    switch (control) {
+        case '+':
+            out_ << '\r';
+            return;
+        case '0':
+            if (line_open) out_ << '\n';
+            out_ << '\n';
+            return;
+        case '1':
+            if (line_open) out_ << '\n';
+            out_ << '\f';
+            return;
+        default:
+            if (line_open) out_ << '\n';
+    }
+}
+
+void Console::write_record(std::string_view record) {
+    start_record(record.empty() ? ' ' : record.front());
+    if (!record.empty()) out_ << record.substr(1);
+    cursor_ = Cursor::after_record;
+}
+
+void Console::write_without_line_end(std::string_view record) { prompt(record); }
+
+void Console::prompt(std::string_view text) {
+    write_record(text);
+    cursor_ = Cursor::after_prompt;
+    out_.flush();
+}
+
+void Console::write_raw(std::string_view bytes) {
+    out_ << bytes;
+    if (!bytes.empty()) cursor_ = bytes.back() == '\n' ? Cursor::line_start : Cursor::after_prompt;
+}
+
+std::string Console::read_line() {
+    // The answer to a record that is not a prompt is typed on the next line.
+    if (cursor_ == Cursor::after_record) {
+        out_ << '\n';
+        cursor_ = Cursor::line_start;
+    }
+    out_.flush();
+    constexpr std::size_t longest_kept = 64 * 1024;
+    std::string line;
+    std::streambuf* buffer = in_.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            if (!any) {
+                in_.setstate(std::ios::eofbit);
+                throw EndOfInput{};
+            }
+            break;
+        }
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < longest_kept) line += static_cast<char>(c);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // On a terminal the typed Enter has ended the prompt's line.
+    if (input_is_terminal_) cursor_ = Cursor::line_start;
+    return line;
+}
+
+char Console::read_char() {
+    const std::string line = read_line();
+    return line.empty() ? ' ' : line.front();
+}
+
+std::optional<double> Console::read_number(NumberKind kind) {
+    for (;;) {
+        const ParsedNumber parsed = parse_number(read_line(), kind);
+        switch (parsed.status) {
+            case ParsedNumber::Status::value: return parsed.value;
+            case ParsedNumber::Status::failure: return std::nullopt;
+            case ParsedNumber::Status::empty: break;  // an empty line answers nothing
+        }
+    }
+}
+
+double Console::ask_number(std::string_view prompt_text, NumberKind kind) {
+    for (;;) {
+        prompt(prompt_text);
+        if (const auto value = read_number(kind)) return *value;
+    }
+}
+
+double Console::read_number_unchecked(NumberKind kind) {
+    for (;;) {
+        std::string line = read_line();
+        const ParsedNumber parsed = parse_number(line, kind);
+        switch (parsed.status) {
+            case ParsedNumber::Status::value: return parsed.value;
+            case ParsedNumber::Status::failure: throw UnreadableInput{std::move(line)};
+            case ParsedNumber::Status::empty: break;
+        }
+    }
+}
+
+void Console::pause() {
+    write_free("Hit [Enter] to continue.");
+    read_line();
+}
+
+void Console::pause(std::string_view prompt_text) {
+    prompt(prompt_text);
+    read_line();
+}
+
+void Console::finish() {
+    if (cursor_ != Cursor::line_start) out_ << '\n';
+    cursor_ = Cursor::line_start;
+    out_.flush();
+}
+
+}  // namespace console

@@ -1,0 +1,83 @@
+#include "console/record_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace console {
+namespace {
+
+std::string contents(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("record_file_test_" + std::to_string(getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(folder);
+    }
+    std::string path(const char* name) const { return (folder / name).string(); }
+    std::filesystem::path folder;
+};
+
+TEST_F(RecordFileTest, WritesCodePage437WithTheControlCharacterKept) {
+    {
+        RecordFile f(path("COOL.OUT"));
+        f.write_record("    <Input> ");
+        f.write_record("_____");
+        f.write(Layout{} << blanks(1) << "A [m²] =" << fixed(6, 2) << " °C", {12.5});
+        f.flush();
+        EXPECT_EQ(contents(path("COOL.OUT")), "    <Input> \n_____\n A [m\xFD] = 12.50 \xF8" "C\n");
+    }
+}
+
+TEST_F(RecordFileTest, ReplacesAnOlderFile) {
+    std::ofstream(path("MOLARO.OUT")) << "old contents\n";
+    RecordFile f(path("MOLARO.OUT"));
+    f.close();
+    EXPECT_EQ(contents(path("MOLARO.OUT")), "");
+}
+
+TEST_F(RecordFileTest, FlushedRecordsSurviveWithoutClose) {
+    RecordFile f(path("COOL.OUT"));
+    f.write_record(" run 1");
+    f.flush();
+    EXPECT_EQ(contents(path("COOL.OUT")), " run 1\n");
+}
+
+TEST_F(RecordFileTest, CannotBeCreated) {
+    std::filesystem::create_directory(path("COOL.OUT"));  // the name is taken by a folder
+    EXPECT_THROW(RecordFile f(path("COOL.OUT")), OutputFileError);
+    if (geteuid() != 0) {  // root writes anywhere
+        std::filesystem::create_directory(path("locked"));
+        std::filesystem::permissions(path("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_THROW(RecordFile f(path("locked/COOL.OUT")), OutputFileError);
+    }
+}
+
+TEST(RecordFileFull, FullDeviceIsReportedAtFlush) {
+    RecordFile f("/dev/full");
+    f.write_record(" a record");
+    try {
+        f.flush();
+        FAIL() << "no error";
+    } catch (const OutputFileError& e) {
+        EXPECT_EQ(e.file, "/dev/full");
+        EXPECT_FALSE(e.reason.empty());
+    }
+}
+
+}  // namespace
+}  // namespace console
