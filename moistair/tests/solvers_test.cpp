@@ -1,0 +1,3 @@
+#include "moistair/moist_air.hpp"
+
+#include <gtest/gtest.h>
