@@ -1,0 +1,157 @@
+#include "steamair/steamair_properties.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "console/layout.hpp"
+
+namespace steamair {
+namespace {
+
+using console::format_scaled_general;
+
+double air(Property p, double T) { return table_property(Component::air, p, T).value(); }
+double steam(Property p, double T) { return table_property(Component::steam, p, T).value(); }
+
+TEST(TableProperty, TableTemperaturesGiveTableValues) {
+    // The table values are held in single precision, widened.
+    auto near = [](double got, float table_value, double scale) {
+        EXPECT_NEAR(got, double(table_value) * scale, 1e-12 * double(table_value) * scale);
+    };
+    near(air(Property::viscosity, 300.0), 18.43f, 1e-6);
+    near(air(Property::conductivity, 600.0), 0.0447f, 1.0);
+    near(steam(Property::prandtl, 330.0), 0.91f, 1.0);
+    near(steam(Property::viscosity, 800.0), 28.13f, 1e-6);
+    near(air(Property::viscosity, 1500.0), 53.82f, 1e-6);  // first point of the last window
+    EXPECT_EQ(console::format_scaled_general(air(Property::viscosity, 300.0), 11, 4), " 1.8430E-05");
+}
+
+TEST(TableProperty, RangeBoundsAndEndValues) {
+    // 0.99 and 1.01 are held in single precision: 148.50000143 K and 2019.99998093 K.
+    EXPECT_FALSE(table_property(Component::air, Property::viscosity, 148.5));
+    EXPECT_TRUE(table_property(Component::air, Property::viscosity, 148.5000015));
+    EXPECT_EQ(air(Property::viscosity, 149.0), air(Property::viscosity, 150.0));
+    EXPECT_FALSE(table_property(Component::air, Property::viscosity, 2020.0));
+    EXPECT_FALSE(table_property(Component::steam, Property::conductivity, 2020.0));
+    EXPECT_TRUE(table_property(Component::air, Property::viscosity, 2019.99998));
+    EXPECT_EQ(air(Property::viscosity, 2010.0), air(Property::viscosity, 2000.0));
+    EXPECT_EQ(steam(Property::prandtl, 271.0), steam(Property::prandtl, double(273.15f)));
+    EXPECT_FALSE(table_property(Component::steam, Property::prandtl, 270.0));
+    EXPECT_TRUE(table_property(Component::air, Property::prandtl, 270.0));
+    EXPECT_FALSE(table_property(Component::steam, Property::viscosity, 270.4184));
+    EXPECT_TRUE(table_property(Component::steam, Property::viscosity, 270.4186));
+}
+
+// The cubic through four points reproduces any cubic exactly: a table of
+// x³ values would be needed for that, so instead check the window choice by
+// comparing with the Lagrange cubic through the expected four points.
+double lagrange(const double (&x)[4], const double (&y)[4], double t) {
+    double sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        double term = y[i];
+        for (int j = 0; j < 4; ++j)
+            if (j != i) term *= (t - x[j]) / (x[i] - x[j]);
+        sum += term;
+    }
+    return sum;
+}
+
+TEST(TableProperty, WindowsShareTheirEndPointsAndTheLastStretchUsesTheLastFourPoints) {
+    struct Case {
+        double T;
+        double x[4], y[4];  // air viscosity, 10⁻⁶ kg/(m s)
+    } cases[] = {
+        {275.0, {150, 200, 250, 300}, {10.64, 13.59, 16.14, 18.43}},
+        {300.5, {300, 400, 500, 600}, {18.43, 22.52, 26.33, 29.74}},   // 300 K starts the next window
+        {1200.0, {600, 800, 1000, 1500}, {29.74, 35.89, 41.52, 53.82}},
+        {1700.0, {800, 1000, 1500, 2000}, {35.89, 41.52, 53.82, 64.77}},  // last four points
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(air(Property::viscosity, c.T) * 1e6, lagrange(c.x, c.y, c.T), 1e-5) << c.T;
+}
+
+TEST(SolveLinearSystem, PivotsAndSolves) {
+    std::array<std::array<double, 4>, 4> A{{{0, 2, 1, 0}, {1, 1, 0, 0}, {0, 0, 3, 1}, {2, 0, 0, 1}}};
+    std::array<double, 4> b{5, 3, 10, 5};  // solution 1, 2, 1... check by substitution
+    const auto Acopy = A;
+    const auto bcopy = b;
+    const auto x = solve_linear_system(A, b, 4);
+    for (int i = 0; i < 4; ++i) {
+        double s = 0;
+        for (int j = 0; j < 4; ++j) s += Acopy[i][j] * x[j];
+        EXPECT_NEAR(s, bcopy[i], 1e-12);
+    }
+}
+
+TEST(DerivedSpecificHeat, FromPrandtlConductivityAndViscosity) {
+    const double cpa = air(Property::conductivity, 300) * air(Property::prandtl, 300) / air(Property::viscosity, 300);
+    const double cps =
+        steam(Property::conductivity, 300) * steam(Property::prandtl, 300) / steam(Property::viscosity, 300);
+    EXPECT_NEAR(cpa, 999.6, 0.05);
+    EXPECT_NEAR(cps, 1873.0, 0.5);
+}
+
+struct Worked {
+    double m, T, P;
+    const char *x_air, *x_steam, *rho, *c, *cp, *k, *mu, *nu, *Pr, *D12, *Sc;
+};
+
+TEST(MixtureProperties, WorkedResultsAsPrinted) {
+    const Worked cases[] = {
+        {0.01, 300, 101325, " 0.9840    ", " 1.6013E-02", "  1.171    ", " 4.0623E-02", "  1008.    ", " 2.6577E-02",
+         " 1.8263E-05", " 1.5597E-05", " 0.6929    ", " 2.5737E-05", " 0.6060    "},
+        {0.5, 400, 101325, " 0.3830    ", " 0.6170    ", " 0.6768    ", " 3.0467E-02", "  1464.    ", " 2.9913E-02",
+         " 1.7285E-05", " 2.5540E-05", " 0.8457    ", " 4.4028E-05", " 0.5801    "},
+        {0.9, 1200, 200000, " 6.4516E-02", " 0.9355    ", " 0.3751    ", " 2.0046E-02", "  2270.    ", " 0.1092    ",
+         " 4.0870E-05", " 1.0897E-04", " 0.8498    ", " 1.4766E-04", " 0.7380    "},
+    };
+    for (const auto& w : cases) {
+        const auto r = steamair_mixture_properties({w.m, w.T, w.P});
+        ASSERT_EQ(r.outcome, steamair_result::Outcome::ok);
+        auto g = [](double v) { return format_scaled_general(v, 11, 4); };
+        EXPECT_EQ(g(r.x_air), w.x_air) << w.T;
+        EXPECT_EQ(g(r.x_steam), w.x_steam) << w.T;
+        EXPECT_EQ(g(r.rho), w.rho) << w.T;
+        EXPECT_EQ(g(r.c), w.c) << w.T;
+        EXPECT_EQ(g(r.cp), w.cp) << w.T;
+        EXPECT_EQ(g(r.k), w.k) << w.T;
+        EXPECT_EQ(g(r.mu), w.mu) << w.T;
+        EXPECT_EQ(g(r.nu), w.nu) << w.T;
+        EXPECT_EQ(g(r.Pr), w.Pr) << w.T;
+        EXPECT_EQ(g(r.D12), w.D12) << w.T;
+        EXPECT_EQ(g(r.Sc), w.Sc) << w.T;
+    }
+}
+
+TEST(MixtureProperties, DiffusionLawRanges) {
+    auto D = [](double T) { return steamair_mixture_properties({0.1, T, 101330}).D12; };
+    EXPECT_DOUBLE_EQ(D(373.0), double(1.97e-5f) * std::pow(373.0 / 256.0, double(1.685f)));
+    EXPECT_DOUBLE_EQ(D(373.1), double(1.89e-11f) * std::pow(373.1, double(2.447f)));
+    EXPECT_DOUBLE_EQ(D(450.0), double(1.89e-11f) * std::pow(450.0, double(2.447f)));
+    EXPECT_DOUBLE_EQ(D(450.1), double(2.75e-9f) * std::pow(450.1, double(1.632f)));
+}
+
+TEST(MixtureProperties, Failures) {
+    using O = steamair_result::Outcome;
+    EXPECT_EQ(steamair_mixture_properties({0.1, 260, 1e5}).outcome, O::steam_out_of_range);
+    EXPECT_EQ(steamair_mixture_properties({0.1, 250, 1e5}).outcome, O::steam_out_of_range);
+    EXPECT_EQ(steamair_mixture_properties({0.1, 140, 1e5}).outcome, O::air_out_of_range);
+    EXPECT_EQ(steamair_mixture_properties({0.1, 2100, 1e5}).outcome, O::air_out_of_range);
+    EXPECT_EQ(steamair_mixture_properties({0.1, 300, 1e-310}).outcome, O::not_representable);
+}
+
+TEST(MixtureProperties, PressureScaling) {
+    const auto a = steamair_mixture_properties({0.3, 350, 1e5});
+    const auto b = steamair_mixture_properties({0.3, 350, 2e5});
+    EXPECT_NEAR(b.D12, a.D12 / 2, 1e-18);
+    EXPECT_NEAR(b.rho, 2 * a.rho, 1e-12);
+    EXPECT_NEAR(b.c, 2 * a.c, 1e-12);
+    EXPECT_EQ(a.mu, b.mu);
+    EXPECT_EQ(a.k, b.k);
+    EXPECT_EQ(a.cp, b.cp);
+    EXPECT_EQ(a.Pr, b.Pr);
+}
+
+}  // namespace
+}  // namespace steamair
