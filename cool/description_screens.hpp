@@ -1,0 +1,25 @@
+// The fixed screens that explain a counterflow design before it is entered:
+// the description page of the counterflow program and the drawings of the
+// mechanical-draft and natural-draft towers.  Each screen ends with its own
+// pause, which waits for one line (whatever it holds) and discards it.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "console/console.hpp"
+
+namespace cool {
+
+void show_counterflow_description(console::Console& console);
+void show_mechanical_draft_diagram(console::Console& console);
+void show_natural_draft_diagram(console::Console& console);
+
+// The pause text of the description pages and of the cross-flow drawing.
+inline constexpr std::string_view press_enter_to_continue =
+    "               << Press \" ENTER \" to continue >> ";
+
+// Each text as one free-form record (a blank, then the text).
+void write_free_lines(console::RecordSink& sink, std::span<const std::string_view> lines);
+
+}  // namespace cool
