@@ -368,8 +368,8 @@ Result<Real> saturation_humidity_ratio(Real p_mbar, Real t_C) {
     const Real f = enhancement_factor(p_mbar, t_C, es);
     const Real xs = f * (es / p_mbar);  // saturation mole fraction of vapour
     const Real ws = eps_w<Real> * xs / (Real(1) - xs);
-    if (!(xs < Real(1))) return {ws, Outcome::above_boiling};
-    if (!std::isfinite(ws)) return {ws, Outcome::not_finite};
+    if (!std::isfinite(xs)) return {ws, Outcome::not_finite};
+    if (xs >= Real(1)) return {ws, Outcome::above_boiling};
     return {ws, Outcome::ok};
 }
 

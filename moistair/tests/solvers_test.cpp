@@ -1,3 +1,302 @@
+// The inverse routines: the bracketing solver (search, bisection, final
+// interpolation, its bound and its outcomes) and the Newton iteration on the
+// Hyland-Wexler pressure with its message, in both precisions.
 #include "moistair/moist_air.hpp"
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "moistair/tests/precision.hpp"
+
+namespace {
+
+using namespace moistair;
+using moistair_test::to_decimals;
+
+constexpr double p_atm = 1013.25;  // mbar
+
+template <class Real>
+class MoistAirSolvers : public ::testing::Test {
+protected:
+    static constexpr bool is_double = std::is_same_v<Real, double>;
+    const Real P = Real(p_atm);
+};
+TYPED_TEST_SUITE(MoistAirSolvers, moistair_test::RealTypes);
+
+// Collects the records a solver writes, as a console would show them.
+struct RecordCollector {
+    std::vector<std::string> records;
+    MessageSink sink() {
+        return [this](std::string_view record) { records.emplace_back(record); };
+    }
+};
+
+TYPED_TEST(MoistAirSolvers, DewPointFromTheFirstBracket) {
+    using Real = TypeParam;
+    Real w = Real(0.0073);
+    const BracketResult<Real> dew = dew_point_temperature(w, this->P);
+    ASSERT_TRUE(dew.ok());
+    EXPECT_TRUE(to_decimals(dew.value, 9.2792, 4));
+    EXPECT_EQ(dew.search_steps, 1);  // the first step of 0.5 K already brackets the root
+    EXPECT_FALSE(dew.interpolated);  // ended by the residual tolerance
+    EXPECT_LT(dew.midpoints, max_midpoints);
+    EXPECT_EQ(w, Real(0.0073));
+}
+
+TYPED_TEST(MoistAirSolvers, ZeroHumidityRatioBecomes1e8InTheCallersVariable) {
+    using Real = TypeParam;
+    Real w = Real(0);
+    const BracketResult<Real> dew = dew_point_temperature(w, this->P);
+    EXPECT_EQ(w, Real(1e-8));
+    ASSERT_TRUE(dew.ok());
+    EXPECT_TRUE(to_decimals(dew.value, -98.93, 2));
+    EXPECT_TRUE(to_decimals(dew.start_C, 6.6611 * std::log(1e-8) + 20.7744, 4));
+
+    Real w_wet = Real(0);
+    const BracketResult<Real> wet = wet_bulb_temperature(this->P, Real(25), w_wet);
+    EXPECT_EQ(w_wet, Real(1e-8));
+    ASSERT_TRUE(wet.ok());
+    // Wet bulb of dry air at 25 °C.
+    EXPECT_GT(wet.value, Real(7));
+    EXPECT_LT(wet.value, Real(10));
+}
+
+TYPED_TEST(MoistAirSolvers, WetBulbFromTheFinalInterpolation) {
+    using Real = TypeParam;
+    Real w = humidity_ratio_from_wet_bulb(this->P, Real(25), Real(18)).value;
+    const BracketResult<Real> wet = wet_bulb_temperature(this->P, Real(25), w);
+    ASSERT_TRUE(wet.ok());
+    if constexpr (TestFixture::is_double) {
+        EXPECT_NEAR(wet.value, 18.0, 1e-11);
+        // The residual never reaches 1e-8 kJ/kg: 15 midpoints, then the
+        // interpolation between the bracket ends.
+        EXPECT_EQ(wet.midpoints, max_midpoints);
+        EXPECT_TRUE(wet.interpolated);
+    } else {
+        EXPECT_TRUE(to_decimals(wet.value, 18.0, 4));
+        EXPECT_LE(wet.midpoints, max_midpoints);
+    }
+}
+
+TYPED_TEST(MoistAirSolvers, PublishedResults) {
+    using Real = TypeParam;
+    const Real P = this->P;
+    const Real h_air = dry_air_enthalpy(P, Real(25)) + Real(0.01) * vapour_enthalpy(Real(25));
+    EXPECT_TRUE(to_decimals(dry_bulb_from_enthalpy(h_air, P, Real(0.01)).value, 25.0, 4, 300));
+
+    const Real h_mix = saturated_air_enthalpy(P, Real(20)).value /
+                       (Real(1) + saturation_humidity_ratio(P, Real(20)).value);
+    EXPECT_TRUE(to_decimals(h_mix, 56.7, 1));
+    const BracketResult<Real> sat = saturation_temperature_from_mixture_enthalpy(h_mix, P);
+    ASSERT_TRUE(sat.ok());
+    EXPECT_TRUE(to_decimals(sat.value, 20.0, 4, 300));
+    EXPECT_TRUE(to_decimals(sat.start_C, 46.6, 1));
+    EXPECT_EQ(sat.search_steps, 14);  // down from 46.6 in steps of 2 K to below 20
+
+    EXPECT_TRUE(to_decimals(liquid_temperature_from_enthalpy(liquid_enthalpy(Real(30))).value, 30.0, 3));
+}
+
+// Each solver inverts its property over the range of the programs.  The
+// enthalpy solvers end within a bracket of 2 K / 2^15 (the dry-air enthalpy
+// step at 20 °C makes the final interpolation there a few 1e-6 K off); the
+// dew point ends on its residual tolerance of 1e-8 kg/kg, which at −40 °C is
+// 1e-3 K.
+TYPED_TEST(MoistAirSolvers, RoundTrips) {
+    using Real = TypeParam;
+    const Real P = this->P;
+    const int decimals = TestFixture::is_double ? 4 : 3;
+    const double enthalpy_scale = 300;
+    for (double t : {-40.0, -12.5, -0.5, 0.5, 9.0, 20.0, 33.3, 48.0, 75.0}) {
+        const Real T = Real(t);
+        const Real Ws = saturation_humidity_ratio(P, T).value;
+        Real w_dew = Ws;
+        const Real dew = dew_point_temperature(w_dew, P).value;
+        EXPECT_NEAR(saturation_humidity_ratio(P, dew).value, Ws,
+                    1e-8 + moistair_test::Precision<Real>::relative * double(Ws))
+            << "dew point " << t;
+
+        const Real hs = saturated_air_enthalpy(P, T).value;
+        EXPECT_TRUE(to_decimals(saturation_temperature_from_enthalpy(hs, P).value, t, decimals,
+                                enthalpy_scale))
+            << "saturation temperature from enthalpy " << t;
+        EXPECT_TRUE(to_decimals(saturation_temperature_from_mixture_enthalpy(hs / (Real(1) + Ws), P).value,
+                                t, decimals, enthalpy_scale))
+            << "saturation temperature from mixture enthalpy " << t;
+
+        const Real w = Real(0.005);
+        const Real h = dry_air_enthalpy(P, T) + w * vapour_enthalpy(T);
+        EXPECT_TRUE(to_decimals(dry_bulb_from_enthalpy(h, P, w).value, t, decimals, enthalpy_scale))
+            << "dry bulb " << t;
+
+        EXPECT_TRUE(to_decimals(liquid_temperature_from_enthalpy(liquid_enthalpy(T)).value, t, decimals,
+                                enthalpy_scale))
+            << "liquid temperature " << t;
+
+        // Air at T whose wet bulb is 1 K lower (0.2 K below freezing, where the
+        // wet bulb is close to the dry bulb).
+        const Real twet = T - Real(t < 0 ? 0.2 : 1);
+        Real w_wb = humidity_ratio_from_wet_bulb(P, T, twet).value;
+        if (w_wb > Real(0)) {
+            EXPECT_TRUE(to_decimals(wet_bulb_temperature(P, T, w_wb).value, double(twet), decimals,
+                                    enthalpy_scale))
+                << "wet bulb at " << t;
+        }
+    }
+}
+
+TYPED_TEST(MoistAirSolvers, StartRules) {
+    using Real = TypeParam;
+    struct Case {
+        double x, expected;
+    };
+    // One case per branch of each rule, and the branch bounds.
+    const Case from_w[] = {
+        {1e-6, 6.6611 * std::log(1e-6) + 20.7744},
+        {2.43e-5, 88.9 - std::sqrt(-4821.4 - 2270 * std::log(2.43e-5))},
+        {0.0073, 88.9 - std::sqrt(-4821.4 - 2270 * std::log(0.0073))},
+        {0.014754, 16.93 * std::log(0.014754) + 91.37},
+        {0.0868, std::sqrt(3930 * std::log(0.0868) + 20560) - 54.66},
+    };
+    for (const Case& c : from_w)
+        EXPECT_TRUE(to_decimals(start_from_humidity_ratio(Real(c.x)), c.expected, 4, 100)) << c.x;
+    EXPECT_EQ(step_from_humidity_ratio(Real(2.43e-5)), Real(2));
+    EXPECT_EQ(step_from_humidity_ratio(Real(2.5e-5)), Real(0.5));
+
+    const Case from_h[] = {
+        {-10, 4.118 * -10},
+        {-4.43, 57.793 * std::log(-4.43 + 22.641) - 187.72},
+        {13.744, -4.7226 * ((std::log(13.744 + 22.641) - 14.787) * std::log(13.744 + 22.641) + 35.684)},
+    };
+    for (const Case& c : from_h)
+        EXPECT_TRUE(to_decimals(start_from_enthalpy(Real(c.x)), c.expected, 4, 100)) << c.x;
+
+    EXPECT_EQ(start_from_liquid_enthalpy(Real(88.65)), Real(21.1));
+    EXPECT_EQ(start_from_liquid_enthalpy(Real(88.64)), Real(0.005556));
+    EXPECT_EQ(start_from_liquid_enthalpy(Real(0.1189)), Real(0.005556));
+    EXPECT_EQ(start_from_liquid_enthalpy(Real(0.1188)), Real(-20));
+}
+
+// Far below the range of the start rules the virial terms overflow; a search
+// that cannot bracket a root stops at its bound; saturated air above the
+// boiling point has no humidity ratio.  Each is an outcome, never a hang or
+// a silent value.
+TYPED_TEST(MoistAirSolvers, OutcomesOutsideTheRange) {
+    using Real = TypeParam;
+    const Real P = this->P;
+    // Start value 4.118·h: −247 °C, where βw³ overflows in both precisions.
+    EXPECT_EQ(saturation_temperature_from_enthalpy(Real(-60), P).outcome, Outcome::not_finite);
+    EXPECT_EQ(saturation_temperature_from_mixture_enthalpy(Real(-60), P).outcome, Outcome::not_finite);
+    EXPECT_EQ(dry_bulb_from_enthalpy(Real(-60), P, Real(0)).outcome, Outcome::not_finite);
+    // −206 °C: overflows in float only.
+    EXPECT_EQ(saturation_temperature_from_enthalpy(Real(-50), P).outcome,
+              TestFixture::is_double ? Outcome::ok : Outcome::not_finite);
+    EXPECT_TRUE(saturation_temperature_from_enthalpy(Real(-40), P).ok());
+
+    // No saturated air has this enthalpy below the boiling point.
+    const BracketResult<Real> hot = saturation_temperature_from_mixture_enthalpy(Real(5000), P);
+    EXPECT_EQ(hot.outcome, Outcome::above_boiling);
+    EXPECT_GT(hot.value, Real(100));
+
+    // Dry air of 10^6 kJ/kg lies far beyond any search.
+    const BracketResult<Real> far = dry_bulb_from_enthalpy(Real(1e6), P, Real(0));
+    EXPECT_EQ(far.outcome, Outcome::no_sign_change);
+    EXPECT_EQ(far.search_steps, max_search_steps);
+
+    // A negative humidity ratio has no start value.
+    Real w = Real(-0.01);
+    EXPECT_EQ(dew_point_temperature(w, P).outcome, Outcome::not_finite);
+    EXPECT_EQ(wet_bulb_temperature(P, Real(25), w).outcome, Outcome::not_finite);
+}
+
+TYPED_TEST(MoistAirSolvers, BisectionOnAGivenResidual) {
+    using Real = TypeParam;
+    // R(T) = 3 − T: the search walks up from 0 in steps of 2 and the first
+    // midpoint of [2, 4] is the root itself.
+    const auto line = [](Real T) { return ok_residual(Real(3) - T); };
+    const BracketResult<Real> r = bracket_and_bisect(line, Real(0), Real(2));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value, Real(3));
+    EXPECT_EQ(r.search_steps, 2);
+    EXPECT_EQ(r.midpoints, 1);
+
+    // A residual that vanishes at the start ends the search on its first step.
+    const BracketResult<Real> at_start = bracket_and_bisect(line, Real(3), Real(2));
+    ASSERT_TRUE(at_start.ok());
+    EXPECT_EQ(at_start.search_steps, 1);
+    EXPECT_NEAR(double(at_start.value), 3.0, 1e-6);
+
+    // No root: the search ends at its bound.
+    const auto positive = [](Real T) { return ok_residual(Real(1) + T * T); };
+    const BracketResult<Real> none = bracket_and_bisect(positive, Real(0), Real(0.5));
+    EXPECT_EQ(none.outcome, Outcome::no_sign_change);
+    EXPECT_EQ(none.search_steps, max_search_steps);
+}
+
+TYPED_TEST(MoistAirSolvers, NewtonOnHylandWexler) {
+    using Real = TypeParam;
+    RecordCollector out;
+    const NewtonResult<Real> water =
+        saturation_temperature_hw(saturation_pressure_hw(Real(20)), Real(15), out.sink());
+    ASSERT_TRUE(water.ok());
+    EXPECT_FALSE(water.ice);
+    EXPECT_TRUE(to_decimals(water.value, 20.0, 4));
+
+    const NewtonResult<Real> ice =
+        saturation_temperature_hw(saturation_pressure_hw(Real(-10)), Real(-5), out.sink());
+    ASSERT_TRUE(ice.ok());
+    EXPECT_TRUE(ice.ice);
+    EXPECT_TRUE(to_decimals(ice.value, -10.0, 4));
+    EXPECT_TRUE(out.records.empty());
+
+    if constexpr (TestFixture::is_double) {
+        EXPECT_EQ(water.steps, 3);
+        EXPECT_EQ(ice.steps, 4);
+    }
+    // The published pressures themselves.
+    EXPECT_TRUE(to_decimals(saturation_temperature_hw(Real(23.388), Real(15), out.sink()).value, 20.0, 3));
+    EXPECT_TRUE(to_decimals(saturation_temperature_hw(Real(2.5990), Real(-5), out.sink()).value, -10.0, 3));
+}
+
+const std::vector<std::string> newton_records = {
+    " ", "        Newton iteration did not converge !!! ", " "};
+
+// In float the ice tolerance of 1e-5 K is finer than the spacing of Tk near
+// 200 K (1.5e-5 K): the iteration can cycle between neighbouring values and
+// then ends after 501 steps with the message and its last iterate.
+TEST(MoistAirNewton, NonConvergenceWritesTheMessageAndKeepsTheLastIterate) {
+    int failures = 0;
+    for (float t = -78.f; t < -60.f; t += 0.25f) {
+        RecordCollector out;
+        const NewtonResult<float> r =
+            saturation_temperature_hw(saturation_pressure_hw(t), t + 4.f, out.sink());
+        if (r.ok()) {
+            EXPECT_TRUE(out.records.empty());
+            continue;
+        }
+        ++failures;
+        EXPECT_EQ(r.outcome, Outcome::not_converged);
+        EXPECT_EQ(r.steps, max_newton_steps + 1);
+        EXPECT_EQ(out.records, newton_records);
+        EXPECT_NEAR(r.value, t, 1e-3);
+    }
+    EXPECT_GT(failures, 0);
+}
+
+TEST(MoistAirNewton, PressureWithoutATemperatureIsNotFinite) {
+    for (double p : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        RecordCollector out;
+        const NewtonResult<double> r = saturation_temperature_hw(p, 20.0, out.sink());
+        EXPECT_EQ(r.outcome, Outcome::not_finite) << p;
+        EXPECT_EQ(r.steps, 1) << p;
+        EXPECT_EQ(out.records, newton_records) << p;
+    }
+    // Without a sink the message is dropped.
+    EXPECT_EQ(saturation_temperature_hw(-1.0, 20.0, MessageSink{}).outcome, Outcome::not_finite);
+}
+
+}  // namespace
