@@ -144,11 +144,9 @@ std::string format_fixed(double value, int width, int digits) {
     if (!std::isfinite(value) || digits < 0) return asterisks(width);
     const Decimal dec = round_decimals(exact_decimal(value), digits);
     std::string body;
-    if (dec.point <= 0 || dec.digits.empty()) {
-        body = "0";
-    } else {
-        for (int i = 0; i < dec.point; ++i) body += digit_at(dec, i);
-    }
+    const int integer_digits = dec.digits.empty() ? 0 : dec.point;
+    if (integer_digits <= 0) body += '0';
+    for (int i = 0; i < integer_digits; ++i) body += digit_at(dec, i);
     body += '.';
     for (int i = 0; i < digits; ++i) body += digit_at(dec, dec.point + i);
     return fit(shows_minus(value), body, width);
