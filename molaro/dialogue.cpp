@@ -1,0 +1,291 @@
+#include "molaro/dialogue.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "molaro/texts.hpp"
+
+namespace molaro {
+namespace {
+
+using console::Console;
+using console::Layout;
+using console::NumberKind;
+using console::RecordSink;
+using console::Value;
+
+// The text of a one-record layout with its values (a prompt with a number in it).
+std::string composed(const Layout& layout, std::initializer_list<Value> values) {
+    return console::compose(layout, values).lines.front();
+}
+
+void write_records(RecordSink& sink, const Layout& layout, const std::vector<Value>& values) {
+    for (const std::string& line : console::compose(layout, values).lines) sink.write_record(line);
+}
+
+// `ask_number` until the answer lies in first … last; other answers repeat the prompt.
+int ask_integer(Console& console, std::string_view prompt, int first, int last) {
+    for (;;) {
+        const auto answer = static_cast<int>(console.ask_number(prompt, NumberKind::integer));
+        if (first <= answer && answer <= last) return answer;
+    }
+}
+
+int ask_species_count(Console& console) {
+    return ask_integer(console, texts::species_count_prompt, 1, species_count_max);
+}
+
+int ask_position(Console& console, int species_count) {
+    return ask_integer(console, texts::position_prompt, 1, species_count);
+}
+
+// Species of position i, 1 … 35; 0 shows the menu again.
+int ask_species(Console& console, int position) {
+    const std::string prompt = composed(texts::species_prompt, {position});
+    for (;;) {
+        const int answer = ask_integer(console, prompt, 0, species_count_max);
+        if (answer != 0) return answer;
+        show_species_menu(console);
+    }
+}
+
+double ask_mass_fraction(Console& console, int position) {
+    const std::string prompt = composed(texts::mass_fraction_prompt, {position});
+    for (;;) {
+        const double answer = console.ask_number(prompt, NumberKind::real);
+        if (0.0 <= answer && answer <= 1.0) return answer + 0.0;  // -0 is zero
+    }
+}
+
+double ask_positive(Console& console, std::string_view prompt) {
+    for (;;) {
+        const double answer = console.ask_number(prompt, NumberKind::real);
+        if (answer > 0.0) return answer;
+    }
+}
+
+// The screen for the OUTPUT block: after every 23 records since the last
+// pause, an empty record and a pause, so that each page fits 25 lines.
+class PagedScreen final : public RecordSink {
+public:
+    PagedScreen(Console& console, int records_on_page) : console_(console), on_page_(records_on_page) {}
+
+    void write_record(std::string_view record) override {
+        console_.write_record(record);
+        if (++on_page_ == page_records) {
+            on_page_ = 0;
+            console_.write_record("");
+            console_.pause(texts::page_pause);
+        }
+    }
+
+private:
+    static constexpr int page_records = 23;
+    Console& console_;
+    int on_page_;
+};
+
+// Checks before a run; true when the mixture may be computed, else the
+// message and its pause have been shown.
+bool mixture_is_complete(Console& console, const mixture_input& input) {
+    const int n = input.species_count;
+    for (int i = 0; i < n - 1; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (input.species_no[std::size_t(i)] == input.species_no[std::size_t(j)]) {
+                console.write(texts::same_species, {i + 1, j + 1});
+                console.pause(texts::hit_enter);
+                return false;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const int k = input.species_no[std::size_t(i)];
+        if (k < 1 || k > species_count_max) {
+            console.write(texts::missing_species, {i + 1});
+            console.pause(texts::hit_enter);
+            return false;
+        }
+    }
+    // Within 1e-6 of 1, the bounds being the 32-bit values of 0.999999 and 1.000001.
+    constexpr double sum_above = double(0.999999f);
+    constexpr double sum_below = double(1.000001f);
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) sum += input.mass_fraction[std::size_t(i)];
+    if (!(sum > sum_above && sum < sum_below)) {
+        console.write_record("");
+        console.write_record(texts::mass_fraction_sum);
+        console.pause(texts::hit_enter);
+        return false;
+    }
+    return true;
+}
+
+// Told that the cp table of species k does not cover T: the user's cp, or a
+// negative number to give up the run.  Read without a status check.
+double ask_cp(Console& console, int species_number) {
+    console.write(texts::cp_not_available, {species_number});
+    return console.read_number_unchecked(NumberKind::real);
+}
+
+void show_results(Console& console, console::RecordFile& file, const mixture_input& input,
+                  const mixture_result& result) {
+    console.write_record("");
+    console.write_record(texts::output_heading);
+    console.write_record("");
+    PagedScreen screen(console, 3);
+    write_result_records(screen, input, result, texts::viscosity_record_screen);
+
+    file.write_record(texts::output_heading);
+    file.write_record("");
+    write_result_records(file, input, result, texts::viscosity_record_file);
+    file.flush();
+
+    screen.write_record("");
+    console.write_free(texts::results_written);
+    console.pause(texts::hit_enter);
+}
+
+void run(Console& console, console::RecordFile& file, const mixture_input& input) {
+    if (!mixture_is_complete(console, input)) return;
+    write_input_block(file, input);
+    file.flush();
+
+    const mixture_calculation calc =
+        mixture_properties(input, [&console](int species_number) { return ask_cp(console, species_number); });
+    switch (calc.outcome) {
+        case mixture_outcome::done:
+            show_results(console, file, input, calc.result);
+            break;
+        case mixture_outcome::abandoned:
+            break;
+        case mixture_outcome::species_out_of_range:
+            console.write(texts::species_out_of_range, {calc.species_number});
+            console.read_line();
+            break;
+        case mixture_outcome::pair_out_of_range:
+            console.write(texts::pair_out_of_range);
+            console.read_line();
+            break;
+        case mixture_outcome::not_representable:
+            console.write_record(texts::not_representable);
+            console.pause(texts::hit_enter);
+            break;
+    }
+}
+
+}  // namespace
+
+mixture_input initial_input() {
+    mixture_input input;
+    input.species_no.fill(unset_species);
+    input.mass_fraction.fill(0.0);
+    return input;
+}
+
+void show_species_menu(RecordSink& sink) { sink.write(texts::species_menu); }
+
+void write_input_block(RecordSink& sink, const mixture_input& input) {
+    const int n = input.species_count;
+    sink.write_record("");
+    sink.write_record(texts::input_heading);
+    sink.write_record("");
+    sink.write(texts::species_count_record, {n});
+
+    sink.write_record(texts::species_heading);
+    for (int first = 0; first < n; first += texts::row_length) {
+        const int count = std::min(texts::row_length, n - first);
+        std::vector<Value> values;
+        for (int i = first; i < first + count; ++i) {
+            values.emplace_back(i + 1);
+            values.emplace_back(species(input.species_no[std::size_t(i)]).name);
+        }
+        write_records(sink, texts::species_row(count), values);
+    }
+
+    sink.write_record(texts::mass_fraction_heading);
+    for (int first = 0; first < n; first += texts::row_length) {
+        const int count = std::min(texts::row_length, n - first);
+        std::vector<Value> values;
+        for (int i = first; i < first + count; ++i) {
+            values.emplace_back(i + 1);
+            values.emplace_back(input.mass_fraction[std::size_t(i)]);
+        }
+        write_records(sink, texts::mass_fraction_row(count), values);
+    }
+
+    sink.write(texts::temperature_record, {input.temperature});
+    sink.write(texts::pressure_record, {input.pressure});
+    sink.write_record("");
+}
+
+void write_result_records(RecordSink& sink, const mixture_input& input, const mixture_result& r,
+                          const Layout& viscosity_record) {
+    const int n = input.species_count;
+    for (int i = 0; i < n; ++i) {
+        const auto at = std::size_t(i);
+        sink.write(texts::composition_record,
+                   {i + 1, input.mass_fraction[at], i + 1, r.mole_fraction[at], i + 1, r.partial_pressure[at]});
+    }
+    sink.write(texts::density_record, {r.density, r.concentration});
+    sink.write(texts::cp_record, {r.cp, r.conductivity});
+    sink.write(viscosity_record, {r.viscosity, r.kinematic_viscosity});
+    sink.write(texts::prandtl_record, {r.prandtl});
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i + 1; j < n; ++j)
+            sink.write(texts::binary_diffusion_record,
+                       {i + 1, j + 1, r.diffusion[std::size_t(i)][std::size_t(j)], i + 1, j + 1,
+                        r.schmidt[std::size_t(i)][std::size_t(j)]});
+    for (int i = 0; i < n; ++i)
+        sink.write(texts::mixture_diffusion_record, {i + 1, r.diffusion_in_mixture[std::size_t(i)]});
+}
+
+void run_dialogue(Console& console, console::RecordFile& file) {
+    mixture_input input = initial_input();
+
+    input.species_count = ask_species_count(console);
+    show_species_menu(console);
+    for (int i = 0; i < input.species_count; ++i) input.species_no[std::size_t(i)] = ask_species(console, i + 1);
+    for (int i = 0; i < input.species_count; ++i)
+        input.mass_fraction[std::size_t(i)] = ask_mass_fraction(console, i + 1);
+    input.temperature = ask_positive(console, texts::temperature_prompt);
+    input.pressure = ask_positive(console, texts::pressure_prompt);
+
+    for (;;) {
+        write_input_block(console, input);
+        console.write_free(texts::item_prompt);
+        const auto answer = console.read_number(NumberKind::integer);
+        if (!answer) continue;
+        switch (static_cast<int>(*answer)) {
+            case -1:
+                file.close();
+                return;
+            case 0:
+                run(console, file, input);
+                break;
+            case 1:
+                input.species_count = ask_species_count(console);
+                break;
+            case 2: {
+                const int j = ask_position(console, input.species_count);
+                show_species_menu(console);
+                input.species_no[std::size_t(j - 1)] = ask_species(console, j);
+                break;
+            }
+            case 3: {
+                const int j = ask_position(console, input.species_count);
+                input.mass_fraction[std::size_t(j - 1)] = ask_mass_fraction(console, j);
+                break;
+            }
+            case 4:
+                input.temperature = ask_positive(console, texts::temperature_prompt);
+                break;
+            case 5:
+                input.pressure = ask_positive(console, texts::pressure_prompt);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace molaro

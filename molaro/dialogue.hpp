@@ -1,0 +1,29 @@
+// MOLARO as the user meets it: entering the mixture, the INPUT block with its
+// item numbers, the loop of changes and runs, the messages, the OUTPUT block
+// on the screen and in "MOLARO.OUT".
+#pragma once
+
+#include <string_view>
+
+#include "console/console.hpp"
+#include "console/record_file.hpp"
+#include "molaro/mixture.hpp"
+
+namespace molaro {
+
+// The mixture as the user first sees it: no species chosen, fractions zero.
+mixture_input initial_input();
+
+void show_species_menu(console::RecordSink& sink);
+void write_input_block(console::RecordSink& sink, const mixture_input& input);
+
+// The result records of a completed run (everything after the heading), the
+// viscosity record in the layout of its destination.
+void write_result_records(console::RecordSink& sink, const mixture_input& input, const mixture_result& result,
+                          const console::Layout& viscosity_record);
+
+// The whole program: entry, then changes and runs until the user quits.
+// `file` is "MOLARO.OUT", open from start-up; it is closed on quitting.
+void run_dialogue(console::Console& console, console::RecordFile& file);
+
+}  // namespace molaro
