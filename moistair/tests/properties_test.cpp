@@ -211,6 +211,10 @@ TYPED_TEST(MoistAirProperties, LiquidEnthalpyAt0005556IsWater) {
     // 9 · 0.005556 / 5 = 0.0100008 °F above freezing: just on the water side.
     EXPECT_TRUE(to_decimals(liquid_enthalpy(Real(0.005556)), 0.118767, 6));
     EXPECT_LT(liquid_enthalpy(Real(0.0055555)), Real(-333));
+    // Exactly 0.01 °F above freezing is still ice.
+    const Real at_bound = Real(0.01) * Real(5) / Real(9);
+    ASSERT_EQ(Real(9) * at_bound / Real(5), Real(0.01));
+    EXPECT_LT(liquid_enthalpy(at_bound), Real(-333));
 }
 
 TYPED_TEST(MoistAirProperties, HumidityRatioFromWetBulb) {

@@ -44,7 +44,7 @@ TYPED_TEST(MoistAirSolvers, DewPointFromTheFirstBracket) {
     EXPECT_TRUE(to_decimals(dew.value, 9.2792, 4));
     EXPECT_EQ(dew.search_steps, 1);  // the first step of 0.5 K already brackets the root
     EXPECT_FALSE(dew.interpolated);  // ended by the residual tolerance
-    EXPECT_LT(dew.midpoints, max_midpoints);
+    EXPECT_LT(dew.midpoints, 15);
     EXPECT_EQ(w, Real(0.0073));
 }
 
@@ -75,11 +75,11 @@ TYPED_TEST(MoistAirSolvers, WetBulbFromTheFinalInterpolation) {
         EXPECT_NEAR(wet.value, 18.0, 1e-11);
         // The residual never reaches 1e-8 kJ/kg: 15 midpoints, then the
         // interpolation between the bracket ends.
-        EXPECT_EQ(wet.midpoints, max_midpoints);
+        EXPECT_EQ(wet.midpoints, 15);
         EXPECT_TRUE(wet.interpolated);
     } else {
         EXPECT_TRUE(to_decimals(wet.value, 18.0, 4));
-        EXPECT_LE(wet.midpoints, max_midpoints);
+        EXPECT_LE(wet.midpoints, 15);
     }
 }
 
@@ -280,7 +280,7 @@ TEST(MoistAirNewton, NonConvergenceWritesTheMessageAndKeepsTheLastIterate) {
         }
         ++failures;
         EXPECT_EQ(r.outcome, Outcome::not_converged);
-        EXPECT_EQ(r.steps, max_newton_steps + 1);
+        EXPECT_EQ(r.steps, 501);
         EXPECT_EQ(out.records, newton_records);
         EXPECT_NEAR(r.value, t, 1e-3);
     }
