@@ -1,6 +1,7 @@
 #include "molaro/mixture.hpp"
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "molaro/spline.hpp"
@@ -15,16 +16,16 @@ constexpr double five_halves_R = 2.5 * gas_constant_J_kmolK;        // (5/2) R, 
 // of the sums in D(i,m) keep fewer than half their digits.
 constexpr double trace_partners = 1e-8;
 
-// cp of the pure gas at T from its table, a spline clamped to the chord slopes
-// of the end intervals; nothing when the table does not cover T.
-bool tabulated_cp(const gas_species& gas, double t_K, double& cp_J_kgK) {
+}  // namespace
+
+std::optional<double> tabulated_cp(const gas_species& gas, double t_K) {
     const auto n = std::size_t(gas.cp_count);
     std::array<double, cp_points_max> t{}, cp{}, cp_d2{};
     for (std::size_t j = 0; j < n; ++j) {
         t[j] = double(gas.cp_temperature[j]);
         cp[j] = double(gas.cp_value[j]);
     }
-    if (t[0] > t_K || t[n - 1] < t_K) return false;
+    if (t[0] > t_K || t[n - 1] < t_K) return std::nullopt;
 
     const auto slope_first = static_cast<float>((cp[0] - cp[1]) / (t[0] - t[1]));
     const auto slope_last = static_cast<float>((cp[n - 2] - cp[n - 1]) / (t[n - 2] - t[n - 1]));
@@ -32,9 +33,10 @@ bool tabulated_cp(const gas_species& gas, double t_K, double& cp_J_kgK) {
     const auto cps = std::span(cp).first(n);
     const auto d2 = std::span(cp_d2).first(n);
     spline_setup(ts, cps, slope_first, slope_last, d2);
-    cp_J_kgK = spline_eval_bisect(ts, cps, d2, t_K);
-    return true;
+    return spline_eval_bisect(ts, cps, d2, t_K);
 }
+
+namespace {
 
 double omega_mu(double t_star) {
     const auto& c = collision_integrals;
@@ -115,7 +117,9 @@ mixture_calculation mixture_properties(const mixture_input& input, const ask_cp_
         sigma[i] = double(gas.sigma);
         epsilon_k[i] = double(gas.epsilon_k);
 
-        if (!tabulated_cp(gas, t_K, r.cp_species[i])) {
+        if (const auto cp = tabulated_cp(gas, t_K)) {
+            r.cp_species[i] = *cp;
+        } else {
             r.cp_species[i] = ask_cp(k);
             if (r.cp_species[i] < 0.0) {
                 calc.outcome = mixture_outcome::abandoned;

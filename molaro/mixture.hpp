@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "molaro/species.hpp"
 
@@ -61,6 +62,11 @@ struct mixture_calculation {
     int species_number = 0;  // the species out of range (species_out_of_range)
     mixture_result result;   // complete when outcome is done
 };
+
+// cp of the pure gas at T, J/(kg K), from its table: a cubic spline clamped to
+// the chord slopes of the end intervals; nothing when the table does not
+// cover T (both ends belong to it).
+std::optional<double> tabulated_cp(const gas_species& gas, double t_K);
 
 // Asked when the cp table of species number k does not cover T: returns the
 // cp to use, J/(kg K), or a negative number to abandon the run.
