@@ -12,6 +12,8 @@
 
 #include <array>
 
+#include "cool/packings.hpp"
+
 namespace cool {
 
 // Nodes along each direction of the packing: 20 cells each way.
@@ -37,7 +39,7 @@ struct crossflow_case {
     //   C6 factor of the packing loss coefficient, velocity heads per metre
     //   C7, C8 its exponents of the relative water and air fluxes
     //   C5, C9 not used
-    std::array<float, 9> C{};
+    coefficient_row C{};
 };
 
 enum class crossflow_outcome {

@@ -11,13 +11,13 @@ namespace cool {
 namespace {
 
 // Splash packings 1 (Doron V-bar, 4"x8") and 6 (wood lath perpendicular to
-// the air flow), C1 … C9.
-constexpr std::array<float, 9> splash_1 = {0.161f, -0.58f, 0.52f, -0.44f, 0.0f, 1.44f, 0.66f, -0.73f, 0.0f};
-constexpr std::array<float, 9> splash_6 = {0.217f, -0.51f, 0.47f, -0.34f, 0.0f, 4.49f, 0.71f, -0.59f, 0.0f};
+// the air flow).
+const coefficient_row& splash_1 = splash_packing_table[0];
+const coefficient_row& splash_6 = splash_packing_table[5];
 
 // The worked tower: 3 m high, 2 m wide, 2 m deep, 10 kg/s of air at 25 °C with
 // a vapour mass fraction of 0.01, 8 kg/s of water at 40 °C, one atmosphere.
-crossflow_case worked_case(const std::array<float, 9>& packing) {
+crossflow_case worked_case(const coefficient_row& packing) {
     crossflow_case c;
     c.H_m = 3;
     c.W_m = 2;
