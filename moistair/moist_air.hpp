@@ -115,7 +115,9 @@ struct NewtonResult {
 
 // Receives the records of the library's one message, one call per record; the
 // first character of a record is its line-control character (a blank: a new
-// line), as the console's write_record expects.
+// line), as the console's write_record expects.  A program connects it with
+//     [&console](std::string_view record) { console.write_record(record); }
+// An empty sink drops the message.
 using MessageSink = std::function<void(std::string_view record)>;
 
 // The text of the Newton non-convergence message, blanks included.
