@@ -18,8 +18,9 @@ molaro::mixture_input all_species(double t_K) {
     return input;
 }
 
-// 1000 K: every cp table but UF6's covers it (its cp is answered), and every
-// reduced temperature lies in the collision-integral table.
+// 1000 K: every cp table covers it (UF6's ends there), and every reduced
+// temperature lies in the collision-integral table (He's pair with itself at
+// T* = 100), so the run completes without a question.
 void BM_mixture_properties_35_species(benchmark::State& state) {
     const molaro::mixture_input input = all_species(1000.0);
     const molaro::ask_cp_callback ask_cp = [](int) { return 450.0; };

@@ -87,7 +87,7 @@ private:
 
 // Checks before a run; true when the mixture may be computed, else the
 // message and its pause have been shown.
-bool mixture_is_complete(Console& console, const mixture_input& input) {
+bool ready_to_run(Console& console, const mixture_input& input) {
     const int n = input.species_count;
     for (int i = 0; i < n - 1; ++i) {
         for (int j = i + 1; j < n; ++j) {
@@ -146,7 +146,7 @@ void show_results(Console& console, console::RecordFile& file, const mixture_inp
 }
 
 void run(Console& console, console::RecordFile& file, const mixture_input& input) {
-    if (!mixture_is_complete(console, input)) return;
+    if (!ready_to_run(console, input)) return;
     write_input_block(file, input);
     file.flush();
 
@@ -174,13 +174,6 @@ void run(Console& console, console::RecordFile& file, const mixture_input& input
 }
 
 }  // namespace
-
-mixture_input initial_input() {
-    mixture_input input;
-    input.species_no.fill(unset_species);
-    input.mass_fraction.fill(0.0);
-    return input;
-}
 
 void show_species_menu(RecordSink& sink) { sink.write(texts::species_menu); }
 
@@ -240,7 +233,7 @@ void write_result_records(RecordSink& sink, const mixture_input& input, const mi
 }
 
 void run_dialogue(Console& console, console::RecordFile& file) {
-    mixture_input input = initial_input();
+    mixture_input input;
 
     input.species_count = ask_species_count(console);
     show_species_menu(console);

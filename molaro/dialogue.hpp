@@ -11,9 +11,6 @@
 
 namespace molaro {
 
-// The mixture as the user first sees it: no species chosen, fractions zero.
-mixture_input initial_input();
-
 void show_species_menu(console::RecordSink& sink);
 void write_input_block(console::RecordSink& sink, const mixture_input& input);
 

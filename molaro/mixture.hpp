@@ -17,13 +17,18 @@ namespace molaro {
 // Arrays are sized for this many positions; a mixture holds up to 35.
 inline constexpr std::size_t positions_max = 40;
 
-// The mixture as the user enters it.  Position i (1 … n) is held at index i-1.
+// The mixture as the user enters it.  Position i (1 … n) is held at index i-1;
+// at first no position has a species and every mass fraction is zero.
 struct mixture_input {
-    int species_count = 1;                                      // n, 1 … 35
-    std::array<int, positions_max> species_no{};               // 1 … 35, 36 = unset
-    std::array<double, positions_max> mass_fraction{};         // 0 … 1, summing to 1
-    double temperature = 0.0;                                   // T, K
-    double pressure = 0.0;                                      // P, Pa
+    int species_count = 1;  // n, 1 … 35
+    std::array<int, positions_max> species_no = [] {  // 1 … 35, or unset
+        std::array<int, positions_max> unset{};
+        unset.fill(unset_species);
+        return unset;
+    }();
+    std::array<double, positions_max> mass_fraction{};  // 0 … 1, summing to 1
+    double temperature = 0.0;                            // T, K
+    double pressure = 0.0;                               // P, Pa
 };
 
 using pair_matrix = std::array<std::array<double, positions_max>, positions_max>;

@@ -16,7 +16,7 @@ struct RecordList : console::RecordSink {
 };
 
 mixture_input numbered_mixture(int n) {
-    mixture_input input = initial_input();
+    mixture_input input;
     input.species_count = n;
     for (int i = 0; i < n; ++i) {
         input.species_no[std::size_t(i)] = i + 1;
@@ -86,7 +86,7 @@ TEST(InputBlock, WholeBlock) {
 }
 
 TEST(OutputBlock, AirFromNitrogenAndOxygenAsPrinted) {
-    mixture_input input = initial_input();
+    mixture_input input;
     input.species_count = 2;
     input.species_no[0] = 25;
     input.species_no[1] = 32;
