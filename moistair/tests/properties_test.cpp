@@ -97,7 +97,7 @@ constexpr ValueCase value_cases[] = {
     {"hf(40)", hf, 40, 167.5784, 4, 0},
     {"hf(0.005), ice", hf, 0.005, -333.445, 3, 0},
     {"hf(0.006), water", hf, 0.006, 0.1206, 4, 0},
-    {"ps over water at 0, above the ice value", hw_water, 0, 6.1121, 4, 0},
+    {"ps over water at 0 (611.21 Pa of the formulation)", hw_water, 0, 6.1121, 4, 0},
     {"hs(0)", hs, 0, 9.485, 3, enthalpy_scale},
     {"hs(20)", hs, 20, 57.574, 3, enthalpy_scale},
     {"hs(25)", hs, 25, 76.517, 3, enthalpy_scale},
@@ -208,7 +208,8 @@ TYPED_TEST(MoistAirProperties, GoffGratchBranchesAtProbeTemperatures) {
 
 TYPED_TEST(MoistAirProperties, LiquidEnthalpyAt0005556IsWater) {
     using Real = TypeParam;
-    // 9 · 0.005556 / 5 = 0.0100008 °F above freezing: just on the water side.
+    // 9 · 0.005556 / 5 = 0.0100008 °F above freezing: just on the water side,
+    // h = F + (−0.01125 F² + 0.6 F + 4.1) / 100 = 0.0510608 Btu/lb.
     EXPECT_TRUE(to_decimals(liquid_enthalpy(Real(0.005556)), 0.118767, 6));
     EXPECT_LT(liquid_enthalpy(Real(0.0055555)), Real(-333));
     // Exactly 0.01 °F above freezing is still ice.
