@@ -16,28 +16,6 @@ constexpr double five_halves_R = 2.5 * gas_constant_J_kmolK;        // (5/2) R, 
 // of the sums in D(i,m) keep fewer than half their digits.
 constexpr double trace_partners = 1e-8;
 
-}  // namespace
-
-std::optional<double> tabulated_cp(const gas_species& gas, double t_K) {
-    const auto n = std::size_t(gas.cp_count);
-    std::array<double, cp_points_max> t{}, cp{}, cp_d2{};
-    for (std::size_t j = 0; j < n; ++j) {
-        t[j] = double(gas.cp_temperature[j]);
-        cp[j] = double(gas.cp_value[j]);
-    }
-    if (t[0] > t_K || t[n - 1] < t_K) return std::nullopt;
-
-    const auto slope_first = static_cast<float>((cp[0] - cp[1]) / (t[0] - t[1]));
-    const auto slope_last = static_cast<float>((cp[n - 2] - cp[n - 1]) / (t[n - 2] - t[n - 1]));
-    const auto ts = std::span(t).first(n);
-    const auto cps = std::span(cp).first(n);
-    const auto d2 = std::span(cp_d2).first(n);
-    spline_setup(ts, cps, slope_first, slope_last, d2);
-    return spline_eval_bisect(ts, cps, d2, t_K);
-}
-
-namespace {
-
 double omega_mu(double t_star) {
     const auto& c = collision_integrals;
     return spline_eval_search(c.t_star, c.omega_mu, c.omega_mu_d2, t_star);
@@ -99,6 +77,24 @@ bool representable(const mixture_result& r, std::size_t n) {
 }
 
 }  // namespace
+
+std::optional<double> tabulated_cp(const gas_species& gas, double t_K) {
+    const auto n = std::size_t(gas.cp_count);
+    std::array<double, cp_points_max> t{}, cp{}, cp_d2{};
+    for (std::size_t j = 0; j < n; ++j) {
+        t[j] = double(gas.cp_temperature[j]);
+        cp[j] = double(gas.cp_value[j]);
+    }
+    if (t[0] > t_K || t[n - 1] < t_K) return std::nullopt;
+
+    const auto slope_first = static_cast<float>((cp[0] - cp[1]) / (t[0] - t[1]));
+    const auto slope_last = static_cast<float>((cp[n - 2] - cp[n - 1]) / (t[n - 2] - t[n - 1]));
+    const auto ts = std::span(t).first(n);
+    const auto cps = std::span(cp).first(n);
+    const auto d2 = std::span(cp_d2).first(n);
+    spline_setup(ts, cps, slope_first, slope_last, d2);
+    return spline_eval_bisect(ts, cps, d2, t_K);
+}
 
 mixture_calculation mixture_properties(const mixture_input& input, const ask_cp_callback& ask_cp) {
     mixture_calculation calc;

@@ -40,7 +40,9 @@ struct mixture_result {
     std::array<double, positions_max> k_species{};      // pure gas conductivity, W/(m K)
     std::array<double, positions_max> mole_fraction{};  // x
     std::array<double, positions_max> partial_pressure{};  // p, Pa
-    std::array<double, positions_max> diffusion_in_mixture{};  // D(i,m), m²/s
+    // D(i,m), m²/s; for a pure gas its self-diffusion coefficient D(i,i), and
+    // where the other species are all absent, the limit as they vanish alike.
+    std::array<double, positions_max> diffusion_in_mixture{};
     // The mixture.
     double density = 0.0;                // ρ, kg/m³
     double concentration = 0.0;          // c, kmol/m³
