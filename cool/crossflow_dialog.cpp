@@ -104,17 +104,7 @@ void show_crossflow_diagram(console::Console& console) {
     console.pause(press_enter_to_continue);
 }
 
-// ---------------------------------------------------------------------------
-// The inputs of the branch, kept between its runs.
-
-struct crossflow_inputs {
-    float H_m = 0, W_m = 0, X_m = 0;  // packing height, width, depth
-    float mG_kg_s = 0, mL_kg_s = 0;   // air and water flow rates
-    float TL_in_C = 0;                // inlet water temperature
-    float P_mbar = 0;                 // barometric pressure
-    inlet_air air;
-    packing_coefficients packing = splash_packing(1);
-};
+}  // namespace
 
 crossflow_case rating_case(const crossflow_inputs& in) {
     crossflow_case c;
@@ -131,6 +121,8 @@ crossflow_case rating_case(const crossflow_inputs& in) {
     c.C = in.packing.C;
     return c;
 }
+
+namespace {
 
 float ask_real(console::Console& console, std::string_view prompt_text) {
     return static_cast<float>(console.ask_number(prompt_text, NumberKind::real));
@@ -254,10 +246,10 @@ void show_pressure_drop_warning(console::Console& console) {
     console.write_free(three_blanks);
 }
 
-void run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in) {
-    console.write_free(seven_blanks);
-    console.write_free("                            < Please wait..... >");
-    const crossflow_result result = crossflow_rating(rating_case(in));
+}  // namespace
+
+void report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
+                          const crossflow_result& result) {
     if (!result.ok()) {
         show_refusal(console, result.outcome);
         return;
@@ -286,6 +278,14 @@ void run(console::Console& console, console::RecordFile& cool_out, const crossfl
         show_pressure_drop_warning(console);
     else
         write_free_times(console, two_blanks, 4);
+}
+
+namespace {
+
+void run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in) {
+    console.write_free(seven_blanks);
+    console.write_free("                            < Please wait..... >");
+    report_crossflow_run(console, cool_out, in, crossflow_rating(rating_case(in)));
 }
 
 // ---------------------------------------------------------------------------

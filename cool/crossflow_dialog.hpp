@@ -4,6 +4,9 @@
 
 #include "console/console.hpp"
 #include "console/record_file.hpp"
+#include "cool/crossflow_rating.hpp"
+#include "cool/inlet_air.hpp"
+#include "cool/packings.hpp"
 
 namespace cool {
 
@@ -16,5 +19,25 @@ void show_crossflow_description(console::Console& console);
 // menu, the runs with their results on the screen and in "COOL.OUT", until the
 // user goes back to the main menu.
 void crossflow_dialog(console::Console& console, console::RecordFile& cool_out);
+
+// The inputs of the branch, kept from one run to the next.
+struct crossflow_inputs {
+    float H_m = 0, W_m = 0, X_m = 0;  // packing height, width and depth
+    float mG_kg_s = 0, mL_kg_s = 0;   // air and water flow rates
+    float TL_in_C = 0;                // inlet water temperature
+    float P_mbar = 0;                 // barometric pressure
+    inlet_air air;
+    packing_coefficients packing = splash_packing(1);
+};
+
+// The rating case of these inputs.
+crossflow_case rating_case(const crossflow_inputs& inputs);
+
+// What a run shows and writes once the rating has been computed: a refusal
+// on the screen only, or the input summary and the results on the screen and
+// in "COOL.OUT" (flushed), with the pressure-drop warning on the screen when
+// the packing pressure drop is not greater than zero.
+void report_crossflow_run(console::Console& console, console::RecordFile& cool_out,
+                          const crossflow_inputs& inputs, const crossflow_result& result);
 
 }  // namespace cool
