@@ -104,25 +104,8 @@ void show_crossflow_diagram(console::Console& console) {
     console.pause(press_enter_to_continue);
 }
 
-}  // namespace
-
-crossflow_case rating_case(const crossflow_inputs& in) {
-    crossflow_case c;
-    c.H_m = in.H_m;
-    c.W_m = in.W_m;
-    c.X_m = in.X_m;
-    c.mG_kg_s = in.mG_kg_s;
-    c.mL_kg_s = in.mL_kg_s;
-    c.TL_in_C = in.TL_in_C;
-    c.P_mbar = in.P_mbar;
-    c.TG_in_C = in.air.TG_in_C;
-    c.m1_in = in.air.m1_in;
-    c.pv_in_mbar = in.air.pv_in_mbar;
-    c.C = in.packing.C;
-    return c;
-}
-
-namespace {
+// ---------------------------------------------------------------------------
+// The first entry of all inputs.
 
 float ask_real(console::Console& console, std::string_view prompt_text) {
     return static_cast<float>(console.ask_number(prompt_text, NumberKind::real));
@@ -246,42 +229,6 @@ void show_pressure_drop_warning(console::Console& console) {
     console.write_free(three_blanks);
 }
 
-}  // namespace
-
-void report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
-                          const crossflow_result& result) {
-    if (!result.ok()) {
-        show_refusal(console, result.outcome);
-        return;
-    }
-
-    cool_out.write_free(seven_blanks);
-    write_input_heading(cool_out);
-    write_input_records(cool_out, in);
-
-    console.write_free(two_blanks);
-    console.write_free(two_blanks);
-    console.write_free(three_blanks);
-    console.write_free(two_blanks);
-    write_results(console, result);
-    write_results(cool_out, result);
-
-    cool_out.write_free("  _____________________________________________________________________");
-    cool_out.write_free(two_blanks);
-    cool_out.write_free(three_blanks);
-    cool_out.write_free(two_blanks);
-    cool_out.flush();
-
-    console.write_free(two_blanks);
-    console.write_free(three_blanks);
-    if (!(result.dP_packing_Pa > 0.0f))
-        show_pressure_drop_warning(console);
-    else
-        write_free_times(console, two_blanks, 4);
-}
-
-namespace {
-
 void run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in) {
     console.write_free(seven_blanks);
     console.write_free("                            < Please wait..... >");
@@ -378,6 +325,54 @@ void change_menu(console::Console& console, crossflow_inputs& in) {
 }
 
 }  // namespace
+
+crossflow_case rating_case(const crossflow_inputs& in) {
+    crossflow_case c;
+    c.H_m = in.H_m;
+    c.W_m = in.W_m;
+    c.X_m = in.X_m;
+    c.mG_kg_s = in.mG_kg_s;
+    c.mL_kg_s = in.mL_kg_s;
+    c.TL_in_C = in.TL_in_C;
+    c.P_mbar = in.P_mbar;
+    c.TG_in_C = in.air.TG_in_C;
+    c.m1_in = in.air.m1_in;
+    c.pv_in_mbar = in.air.pv_in_mbar;
+    c.C = in.packing.C;
+    return c;
+}
+
+void report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
+                          const crossflow_result& result) {
+    if (!result.ok()) {
+        show_refusal(console, result.outcome);
+        return;
+    }
+
+    cool_out.write_free(seven_blanks);
+    write_input_heading(cool_out);
+    write_input_records(cool_out, in);
+
+    console.write_free(two_blanks);
+    console.write_free(two_blanks);
+    console.write_free(three_blanks);
+    console.write_free(two_blanks);
+    write_results(console, result);
+    write_results(cool_out, result);
+
+    cool_out.write_free("  _____________________________________________________________________");
+    cool_out.write_free(two_blanks);
+    cool_out.write_free(three_blanks);
+    cool_out.write_free(two_blanks);
+    cool_out.flush();
+
+    console.write_free(two_blanks);
+    console.write_free(three_blanks);
+    if (!(result.dP_packing_Pa > 0.0f))
+        show_pressure_drop_warning(console);
+    else
+        write_free_times(console, two_blanks, 4);
+}
 
 void show_crossflow_description(console::Console& console) {
     write_free_lines(console, crossflow_description);
