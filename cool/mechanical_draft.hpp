@@ -1,0 +1,103 @@
+// Counterflow cooling towers: the inputs of a design, Merkel's integral along
+// the operating line (shared with the natural draft), and the design of a tower
+// with a fan: the packing height that delivers the required cooling, the
+// outlet air state and the pressure drops.
+//
+// All arithmetic in 32 bits.  Temperatures in °C, enthalpies in kJ/kg, P in
+// mbar, flows in kg/s, lengths in m, pressure drops in Pa.
+#pragma once
+
+#include <array>
+
+#include "cool/inlet_air.hpp"
+#include "cool/packings.hpp"
+
+namespace cool {
+
+enum class design_mode { mechanical_draft, natural_draft };
+
+// The inputs of the current counterflow design; the same fields serve both
+// designs.
+struct counterflow_case {
+    design_mode mode = design_mode::mechanical_draft;
+    float A_m2 = 0;       // cross-sectional area of the packing (mechanical)
+    float mG_kg_s = 0;    // air flow rate (mechanical)
+    float H_m = 0;        // height of the tower, for the buoyancy (natural)
+    float D_m = 0;        // base diameter of the tower (natural)
+    float b_m = 0;        // height of the air inlet (natural)
+    float Zp_m = 0;       // height of the spray zone, packing to pool (natural)
+    float mL_kg_s = 0;    // water flow rate
+    float TL_in_C = 0;    // inlet water temperature
+    float TL_out_C = 0;   // required outlet water temperature
+    float P_mbar = 0;     // barometric pressure
+    inlet_air air{};      // the inlet-air record
+    packing_coefficients packing{};  // the chosen film packing
+};
+
+// Points of Merkel's integral: 14 equal intervals of the water enthalpy.
+inline constexpr int merkel_points = 15;
+
+// `simpson_integral`: the composite Simpson rule over the n equally spaced
+// samples f[0] … f[n−1] between a and b (n odd); positive whatever the order
+// of a and b.
+float simpson_integral(float a, float b, int n, const float* f);
+
+struct merkel_result {
+    float NTU = 0;                             // number of transfer units
+    std::array<float, merkel_points> f{};      // 1 / (hs − hG), kg/kJ, water inlet first
+    bool driving_force_positive = true;        // hs − hG > 0 at every point
+    bool finite = true;                        // every property had a value
+};
+
+// `merkel_ntu`: Merkel's integral of dhL / (hs − hG) from the water outlet to
+// the water inlet along the operating line hG = hG,in + ratio × (hL − hL,out),
+// ratio = mL / mG, with hs the enthalpy of saturated air (per kg of moist air)
+// at the water temperature.
+merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar);
+
+// Enthalpy of the moist air (per kg of moist air) with vapour mass fraction m1
+// at T: the two components mixed by mass.
+float moist_air_enthalpy(float P_mbar, float T_C, float m1);
+
+// Density of moist air [kg/m³] at T with the vapour pressure pv [kPa], at the
+// reference pressure of 101.33 kPa (the barometric pressure is not used).
+float moist_air_density(float T_C, float pv_kPa);
+
+struct pressure_drops {
+    float dP_packing_Pa = 0;  // through the packing
+    float dP_fan_Pa = 0;      // fan exit and miscellaneous losses, 3.5 velocity heads
+};
+
+// `mechanical_pressure_drops`: with the mean density of the inlet air and of
+// air saturated at TG,out; Kp is the loss coefficient of the EPRI form (unused
+// for flat sheets).
+pressure_drops mechanical_pressure_drops(const counterflow_case& c, float TG_out_C, float H_m, float Kp);
+
+enum class mechanical_outcome {
+    ok,
+    outlet_air_too_hot,  // TG,out > TL,in: the tower cannot be built
+    non_positive_input,  // a flow or the area is zero or negative
+    no_cooling,          // TL,out is not below TL,in
+    no_driving_force,    // hs − hG ≤ 0 somewhere along the packing: too little air
+    no_property_state,   // a property or result has no finite value
+};
+
+struct mechanical_result {
+    mechanical_outcome outcome = mechanical_outcome::ok;
+    float NTU = 0;
+    float H_m = 0;            // packing height
+    float dP_packing_Pa = 0;
+    float dP_fan_Pa = 0;
+    float TG_out_C = 0;       // outlet air temperature
+    float m1_out = 0;         // vapour mass fraction of the outlet air
+    float RH_out_pct = 0;     // only when unsaturated
+    bool unsaturated = false;  // the outlet air is not saturated
+    bool ok() const { return outcome == mechanical_outcome::ok; }
+};
+
+// `mechanical_draft_design`: Merkel's NTU, the packing height, the outlet air
+// (saturated, or at the inlet temperature when the operating line ends below
+// the saturation curve there) and the pressure drops.
+mechanical_result mechanical_draft_design(const counterflow_case& c);
+
+}  // namespace cool
