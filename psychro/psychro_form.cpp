@@ -1,0 +1,227 @@
+#include "psychro/psychro_form.hpp"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace psychro {
+namespace {
+
+using console::blanks;
+using console::Layout;
+using console::no_line_end;
+using console::scaled_general;
+
+// ---------------------------------------------------------------------------
+// Every text of the form, as the screen shows it.
+
+namespace ansi {
+constexpr std::string_view clear_screen = "\x1b[2J";
+constexpr std::string_view cursor_home = "\x1b[H";
+constexpr std::string_view cursor_origin = "\x1b[00;00H";
+constexpr std::string_view clear_to_line_end = "\x1b[K";
+constexpr std::string_view reverse = "\x1b[7m";
+constexpr std::string_view attributes_off = "\x1b[m";
+constexpr std::string_view primary_font = "\x1b[10m";
+constexpr std::string_view alternate_font = "\x1b[11m";
+constexpr std::string_view bell = "\a";
+
+// ESC[rr;ccH: the cursor to row rr, column cc (both from 1, two digits).
+std::string cursor_to(int row, int column) {
+    char text[16];
+    std::snprintf(text, sizeof text, "\x1b[%02d;%02dH", row, column);
+    return text;
+}
+}  // namespace ansi
+
+constexpr std::string_view title = "Psychrometric and Thermodynamic Properties:  ";
+
+// The 15-character label of each option, on row 3 from column 56.  The third
+// (fixed RH) is never selected.
+constexpr std::array<std::string_view, 3> option_labels = {"Fixed P & Tdry ", "Fixed P & m1   ",
+                                                           "Fixed P & RH   "};
+
+// Horizontal rule of the box, columns 8 to 73.
+std::string box_rule() {
+    std::string rule;
+    for (int i = 0; i < 66; ++i) rule += "─";
+    return rule;
+}
+
+// One field row of the form.
+struct FieldText {
+    int row;
+    std::string_view label;             // 9 characters, columns 13–21
+    int digits;                         // of the value's `scaled general 10.d`, columns 22–31
+    std::string_view unit_kelvin;       // 41 characters, columns 33–73
+    std::string_view unit_celsius;
+    std::string_view value_prompt_kelvin;
+    std::string_view value_prompt_celsius;
+};
+
+constexpr std::array<FieldText, field_count> fields = {{
+    {5, "P      = ", 3, "[Pa]                                     ", "[Pa]                                     ",
+     " NEW VALUE (P [Pa])   ", " NEW VALUE (P [Pa])   "},
+    {7, "Tdry   = ", 4, "[K]                                      ", "[C]                                      ",
+     " NEW VALUE (Td [K])   ", " NEW VALUE (Td [C])   "},
+    {9, "Twet   = ", 4, "[K]                                      ", "[C]                                      ",
+     " NEW VALUE (Tw [K])   ", " NEW VALUE (Tw [C])   "},
+    {11, "Tdew   = ", 4, "[K]         Enthalpy =            [kJ/kg]", "[C]         Enthalpy =            [kJ/kg]",
+     " NEW VALUE (Tdew [K])   ", " NEW VALUE (Tdew [C])   "},
+    {13, "RH     = ", 3, "[%]          Density =            [kg/m3]", "[%]          Density =            [kg/m3]",
+     " NEW VALUE (R.H. [%])   ", " NEW VALUE (R.H. [%])   "},
+    {15, "m1     = ", 3, "[]            Volume =            [m3/kg]", "[]            Volume =            [m3/kg]",
+     " NEW VALUE (m1 [])      ", " NEW VALUE (m1 [])      "},
+    {17, "w      = ", 3, "[kg/kga]          x1 =            []     ", "[kg/kga]          x1 =            []     ",
+     " NEW VALUE (w [kg/kg dry air])   ", " NEW VALUE (w [kg/kg dry air])   "},
+}};
+
+// Rows 11 to 17 hold a second value (h, rho, v, x1) inside the unit text: it
+// is written from column 56, `scaled general 10.3`.
+constexpr int first_row_with_second_value = 4;  // field number
+constexpr int second_value_column = 56;
+constexpr int second_value_digits = 3;
+constexpr std::size_t second_value_offset = second_value_column - 33;  // within the unit text
+constexpr int value_column = 22;
+constexpr int value_width = 10;
+
+constexpr std::string_view wait_notice = "Plesase wait !!!!";
+
+// The value of field k (1 … 7) and, for fields 4 to 7, the second value.
+double field_value(const State& s, int k) {
+    const std::array<double, field_count> values = {s.P, s.Tdry, s.Twet, s.Tdew, s.RH, s.m1, s.w};
+    return values[static_cast<std::size_t>(k - 1)];
+}
+double second_value(const State& s, int k) {
+    const std::array<double, field_count> values = {0, 0, 0, s.h, s.rho, s.v, s.x1};
+    return values[static_cast<std::size_t>(k - 1)];
+}
+
+const FieldText& field_text(int k) { return fields[static_cast<std::size_t>(k - 1)]; }
+
+// ---------------------------------------------------------------------------
+// Records.
+
+// The record of field row k.
+void write_field_row(console::Console& console, const State& s, int k, Unit unit) {
+    const FieldText& f = field_text(k);
+    const std::string_view unit_text = unit == Unit::kelvin ? f.unit_kelvin : f.unit_celsius;
+    Layout row;
+    row << blanks(1) << blanks(6) << "│" << ansi::alternate_font << blanks(1) << ansi::reverse
+        << std::string(1, static_cast<char>('0' + k)) << ansi::attributes_off << blanks(3) << f.label
+        << ansi::reverse << scaled_general(value_width, f.digits) << ansi::attributes_off << blanks(1);
+    if (k < first_row_with_second_value) {
+        row << unit_text << ansi::primary_font << "│";
+        console.write(row, {field_value(s, k)});
+    } else {
+        row << unit_text.substr(0, second_value_offset)
+            << scaled_general(value_width, second_value_digits)
+            << unit_text.substr(second_value_offset + value_width) << ansi::primary_font << "│";
+        console.write(row, {field_value(s, k), second_value(s, k)});
+    }
+}
+
+// A value in reverse video at row, column, with no line end.
+void write_value_at(console::Console& console, int row, int column, int digits, double value) {
+    console.write(Layout{} << blanks(1) << ansi::cursor_to(row, column) << ansi::reverse
+                           << scaled_general(value_width, digits) << ansi::attributes_off << no_line_end,
+                  {value});
+}
+
+void write_option_label(console::Console& console, Option option) {
+    console.prompt(std::string(" ") + ansi::cursor_to(3, 56) + std::string(ansi::reverse) +
+                   std::string(option_labels[static_cast<std::size_t>(option) - 1]) +
+                   std::string(ansi::attributes_off));
+}
+
+// The start of every prompt of row 24: column 6, the rest of the row cleared.
+std::string row_24() { return std::string(" ") + ansi::cursor_to(24, 6) + std::string(ansi::clear_to_line_end); }
+
+// A key shown in reverse video.
+std::string key(std::string_view label) {
+    return std::string(ansi::reverse) + std::string(label) + std::string(ansi::attributes_off);
+}
+
+}  // namespace
+
+void write_start(console::Console& console) { console.write_record(std::string(" ") + std::string(ansi::cursor_origin)); }
+
+void draw_form(console::Console& console, const State& shown, Option option, Unit unit,
+               const std::optional<Refusal>& refusal) {
+    const auto clear = [&] {
+        console.write_record(std::string(" ") + std::string(ansi::clear_screen));
+        console.write_record(std::string(" ") + std::string(ansi::cursor_home));
+    };
+    clear();
+    clear();
+
+    const std::string rule = box_rule();
+    const std::string left = "       ";  // line control and columns 1–6
+    console.write_record(left + std::string(ansi::primary_font) + "┌" + rule + "┐");
+    console.write_record(left + "│" + std::string(ansi::alternate_font) + "   " + std::string(title) +
+                         std::string(18, ' ') + std::string(ansi::primary_font) + "│");
+    console.write_record(left + "├" + rule + "┤");
+    const std::string empty_row = left + "│" + std::string(66, ' ') + "│";
+    for (int k = 1; k <= field_count; ++k) {
+        write_field_row(console, shown, k, unit);
+        if (k < field_count) console.write_record(empty_row);
+    }
+    console.write_record(left + "└" + rule + "┘" + std::string(ansi::alternate_font));
+
+    write_option_label(console, option);
+    write_values(console, shown);
+    if (refusal)
+        console.prompt(std::string(" ") + ansi::cursor_to(21, 8) + std::string(refusal_message(*refusal)));
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) write_option_label(console, option);
+        write_command_line(console);
+    }
+}
+
+void write_values(console::Console& console, const State& shown) {
+    for (int k = 1; k <= field_count; ++k)
+        write_value_at(console, field_text(k).row, value_column, field_text(k).digits, field_value(shown, k));
+    for (int k = first_row_with_second_value; k <= field_count; ++k)
+        write_value_at(console, field_text(k).row, second_value_column, second_value_digits, second_value(shown, k));
+}
+
+void write_command_line(console::Console& console) {
+    console.prompt(row_24() + key(" C ") + " to change option   " + key(" X ") + " to exit   " +
+                   key(" Enter No. ") + " to change data... ");
+}
+
+void write_option_prompt(console::Console& console) {
+    console.prompt(row_24() + key("1") + " Fixed Tdry " + key("2") + " Fixed m1   " + key("3") +
+                   " Change Unit [K/C]  ---> No. ");
+}
+
+void write_value_prompt(console::Console& console, int field, Unit unit) {
+    const FieldText& f = field_text(field);
+    console.prompt(row_24() + std::string(15, ' ') + key(" SPECIFY ") +
+                   std::string(unit == Unit::kelvin ? f.value_prompt_kelvin : f.value_prompt_celsius));
+}
+
+void echo_value(console::Console& console, int field, double value) {
+    write_value_at(console, field_text(field).row, value_column, field_text(field).digits, value);
+}
+
+void write_wait_notice(console::Console& console) {
+    console.write_record(std::string(" ") + ansi::cursor_to(20, 8));
+    console.write_record(std::string(" ") + std::string(30, ' ') + std::string(wait_notice));
+}
+
+void write_bell(console::Console& console) { console.prompt(std::string(" ") + std::string(ansi::bell)); }
+
+std::string_view refusal_message(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::non_positive_pressure: return "** Error: the pressure must be above 0 Pa.";
+        case Refusal::humidity_above_100: return "** Error: the relative humidity cannot exceed 100 %.";
+        case Refusal::mass_fraction_range: return "** Error: m1 must be at least 0 and below 1.";
+        case Refusal::above_boiling: return "** Error: Tdry is at or above the boiling point at this pressure.";
+        case Refusal::vapour_pressure: return "** Error: the vapour pressure would reach the total pressure.";
+        case Refusal::no_state: return "** Error: these values give no moist-air state.";
+    }
+    return "** Error: these values give no moist-air state.";
+}
+
+}  // namespace psychro

@@ -1,0 +1,306 @@
+#include "psychro/psychro_recompute.hpp"
+
+#include <cmath>
+
+namespace psychro {
+namespace {
+
+using moistair::Outcome;
+
+// ---------------------------------------------------------------------------
+// The humidity relations, on a state in library units (P and pv in mbar,
+// temperatures in °C), with the whole-number molar masses 18 and 29.
+
+// Saturation pressure over water (ice at and below 0 °C) at the dry bulb of
+// the moment, mbar.
+double saturation_pressure(const State& s) { return moistair::saturation_pressure_hw(s.Tdry); }
+
+void from_relative_humidity(State& s) {
+    s.pv = saturation_pressure(s) * s.RH / 100.0;
+    s.x1 = moistair::mole_fraction_from_vapour_pressure(s.pv, s.P);
+    s.m1 = moistair::mass_fraction_from_mole_fraction(s.x1);
+    s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
+}
+
+void from_mass_fraction(State& s) {
+    s.x1 = moistair::mole_fraction_from_mass_fraction(s.m1);
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+    s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
+}
+
+void from_humidity_ratio(State& s) {
+    s.m1 = moistair::mass_fraction_from_humidity_ratio(s.w);
+    s.x1 = moistair::mole_fraction_from_mass_fraction(s.m1);
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+}
+
+void from_mole_fraction(State& s) {
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+    s.m1 = moistair::mass_fraction_from_mole_fraction(s.x1);
+    s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
+}
+
+void set_relative_humidity(State& s) { s.RH = moistair::relative_humidity(s.pv, saturation_pressure(s)); }
+
+// ---------------------------------------------------------------------------
+// Checks and solver steps; each answers nothing when the state can go on.
+
+using Check = std::optional<Refusal>;
+
+// Saturated air exists at the dry bulb only below the boiling point at P.
+Check dry_bulb_below_boiling(const State& s) {
+    const moistair::Result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
+    if (Ws.outcome == Outcome::above_boiling) return Refusal::above_boiling;
+    if (!Ws.ok()) return Refusal::no_state;
+    return {};
+}
+
+// The vapour is part of the mixture: its pressure stays below the total.
+Check vapour_pressure_below_total(const State& s) {
+    if (!(s.pv < s.P)) return Refusal::vapour_pressure;
+    return {};
+}
+
+// A wet bulb of exactly zero humidity ratio is found for 1e-8, which the
+// solver leaves in the state's w.
+Check find_wet_bulb(State& s) {
+    const moistair::BracketResult<double> Twet = moistair::wet_bulb_temperature(s.P, s.Tdry, s.w);
+    if (!Twet.ok()) return Refusal::no_state;
+    s.Twet = Twet.value;
+    return {};
+}
+
+Check find_dew_point(State& s) {
+    const moistair::BracketResult<double> Tdew = moistair::dew_point_temperature(s.w, s.P);
+    if (!Tdew.ok()) return Refusal::no_state;
+    s.Tdew = Tdew.value;
+    return {};
+}
+
+// How a rule ended: consistent, with a negative humidity ratio (to be
+// recovered as dry air), or refused.
+struct RuleEnd {
+    bool negative_humidity = false;
+    Check refusal;
+};
+
+RuleEnd refused(Refusal why) { return {false, why}; }
+constexpr RuleEnd negative_humidity{true, {}};
+
+// The humidity ratio that a rule computed with the library, taken into the
+// state.  Saturated air at or above the boiling point has no humidity ratio:
+// like a negative one, it leads to the dry state.
+RuleEnd take_humidity_ratio(State& s, const moistair::Result<double>& w) {
+    if (w.outcome == Outcome::above_boiling) return negative_humidity;
+    if (!w.ok()) return refused(Refusal::no_state);
+    s.w = w.value;
+    if (s.w < 0.0) return negative_humidity;
+    return {};
+}
+
+// The steps that end most rules.
+RuleEnd wet_bulb_and_dew_point(State& s) {
+    if (const Check c = find_wet_bulb(s)) return refused(*c);
+    if (const Check c = find_dew_point(s)) return refused(*c);
+    return {};
+}
+
+// A new P or Tdry: option 1 keeps RH, option 2 keeps m1.
+RuleEnd new_pressure_or_dry_bulb(State& s, Option option) {
+    if (option == Option::fixed_tdry) {
+        from_relative_humidity(s);
+    } else {
+        from_mass_fraction(s);
+        set_relative_humidity(s);
+    }
+    if (s.w < 0.0) return negative_humidity;
+    return wet_bulb_and_dew_point(s);
+}
+
+// A new wet bulb.  Option 1 finds the humidity ratio by adiabatic saturation.
+// Option 2 keeps m1 and moves the dry bulb along the line where the air
+// enthalpy ha + w·hg equals the saturated-air enthalpy at the new wet bulb.
+RuleEnd new_wet_bulb(State& s, Option option) {
+    if (option == Option::fixed_tdry) {
+        const RuleEnd end = take_humidity_ratio(s, moistair::humidity_ratio_from_wet_bulb(s.P, s.Tdry, s.Twet));
+        if (end.negative_humidity || end.refusal) return end;
+        from_humidity_ratio(s);
+        set_relative_humidity(s);
+        if (const Check c = find_dew_point(s)) return refused(*c);
+        return {};
+    }
+    const moistair::Result<double> hsat = moistair::saturated_air_enthalpy(s.P, s.Twet);  // kJ/kg dry air
+    if (!hsat.ok()) return refused(Refusal::no_state);
+    from_mass_fraction(s);
+    const moistair::BracketResult<double> Tdry = moistair::dry_bulb_from_enthalpy(hsat.value, s.P, s.w);
+    if (!Tdry.ok()) return refused(Refusal::no_state);
+    s.Tdry = Tdry.value;
+    if (const Check c = dry_bulb_below_boiling(s)) return refused(*c);
+    set_relative_humidity(s);
+    if (s.w < 0.0) return negative_humidity;
+    if (const Check c = find_dew_point(s)) return refused(*c);
+    return {};
+}
+
+// A new dew point (both options): the air is saturated at the dew point.
+RuleEnd new_dew_point(State& s) {
+    const RuleEnd end = take_humidity_ratio(s, moistair::saturation_humidity_ratio(s.P, s.Tdew));
+    if (end.negative_humidity || end.refusal) return end;
+    from_humidity_ratio(s);
+    set_relative_humidity(s);
+    if (const Check c = find_wet_bulb(s)) return refused(*c);
+    return {};
+}
+
+// A new RH.  Option 1 keeps Tdry; option 2 keeps m1 and moves the dry bulb to
+// where the vapour pressure is RH of saturation.
+RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSink& newton_message) {
+    if (option == Option::fixed_tdry) {
+        from_relative_humidity(s);
+        if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
+        return wet_bulb_and_dew_point(s);
+    }
+    from_mass_fraction(s);
+    const double ps_mbar = 100.0 * s.pv / s.RH;  // saturation pressure at the new dry bulb
+    const moistair::NewtonResult<double> Tdry =
+        moistair::saturation_temperature_hw(ps_mbar, s.Tdry, newton_message);
+    // Without convergence the last iterate is taken, once it is a temperature.
+    if (Tdry.outcome == Outcome::not_finite) return refused(Refusal::no_state);
+    s.Tdry = Tdry.value;
+    if (const Check c = dry_bulb_below_boiling(s)) return refused(*c);
+    return wet_bulb_and_dew_point(s);
+}
+
+// A new m1, w, or P at constant x1: the humidity follows from that quantity.
+RuleEnd new_humidity(State& s, void (*from_quantity)(State&)) {
+    from_quantity(s);
+    if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
+    set_relative_humidity(s);
+    return wet_bulb_and_dew_point(s);
+}
+
+RuleEnd apply_rule(State& s, char command, Option option, const moistair::MessageSink& newton_message) {
+    switch (command) {
+        case '1':
+        case '2': return new_pressure_or_dry_bulb(s, option);
+        case '3': return new_wet_bulb(s, option);
+        case '4': return new_dew_point(s);
+        case '5': return new_relative_humidity(s, option, newton_message);
+        case '6': return new_humidity(s, from_mass_fraction);
+        case '7': return new_humidity(s, from_humidity_ratio);
+        case '8': return new_humidity(s, from_mole_fraction);
+        default: return {};  // no humidity change: only the derived quantities
+    }
+}
+
+// Enthalpy, density and specific volume of the mixture.
+void set_derived_quantities(State& s) {
+    const double v_dry_air = moistair::moist_air_volume(s.P, s.Tdry, s.w);  // cm³/g of dry air
+    s.v = v_dry_air / 1000.0 / (1.0 + s.w);                                  // m³/kg of mixture
+    const double ha = moistair::dry_air_enthalpy(s.P, s.Tdry);               // kJ/kg dry air
+    const double hg = moistair::vapour_enthalpy(s.Tdry);                     // kJ/kg vapour
+    s.h = (1.0 - s.m1) * ha + s.m1 * hg;                                     // kJ/kg of mixture
+    s.rho = 1.0 / s.v;
+}
+
+bool all_finite(const State& s) {
+    for (const double q : {s.P, s.Tdry, s.Twet, s.Tdew, s.RH, s.m1, s.w, s.x1, s.pv, s.h, s.rho, s.v})
+        if (!std::isfinite(q)) return false;
+    return true;
+}
+
+double raised_to_floor(double humidity) { return humidity > 0.0 ? humidity : humidity_floor; }
+double shown_as_zero_below_floor(double humidity) { return humidity > humidity_floor ? humidity : 0.0; }
+
+void add_to_temperatures(State& s, double offset_K) {
+    s.Tdry += offset_K;
+    s.Twet += offset_K;
+    s.Tdew += offset_K;
+}
+
+}  // namespace
+
+State start_state() {
+    State s{};
+    s.P = 1.013e5;  // Pa
+    s.Tdry = 300.0;  // K
+    s.Twet = 282.3;
+    s.Tdew = 229.3;
+    s.RH = 0.235;  // %
+    s.m1 = 5.102e-5;
+    s.w = 5.102e-5;
+    s.x1 = 8.219e-5;
+    s.pv = 0.0;  // not shown; every rule computes it before it is used
+    s.h = 27.1;   // kJ/kg
+    s.rho = 1.18;  // kg/m³
+    s.v = 0.85;    // m³/kg
+    return s;
+}
+
+State switch_unit(const State& shown, Unit from) {
+    State s = shown;
+    add_to_temperatures(s, from == Unit::kelvin ? -celsius_zero_K : celsius_zero_K);
+    return s;
+}
+
+std::optional<Refusal> check_entered_value(int field, double value) {
+    switch (field) {
+        case 1:
+            if (!(value > 0.0)) return Refusal::non_positive_pressure;
+            break;
+        case 5:
+            if (value > 100.0) return Refusal::humidity_above_100;
+            break;
+        case 6:
+            if (!(value >= 0.0 && value < 1.0)) return Refusal::mass_fraction_range;
+            break;
+        default: break;
+    }
+    return {};
+}
+
+RecomputeResult recompute(const State& shown, char command, Option option, Unit unit,
+                          const moistair::MessageSink& newton_message) {
+    RecomputeResult result{{}, shown, false};
+    const auto refuse = [&](Refusal why) {
+        result.refusal = why;
+        result.state = shown;
+        return result;
+    };
+
+    // Library units: mbar and °C.
+    State s = shown;
+    if (unit == Unit::kelvin) add_to_temperatures(s, -celsius_zero_K);
+    s.P /= Pa_per_mbar;
+    s.w = raised_to_floor(s.w);
+    s.RH = raised_to_floor(s.RH);
+    s.m1 = raised_to_floor(s.m1);
+    s.x1 = raised_to_floor(s.x1);
+
+    if (!(s.P > 0.0)) return refuse(Refusal::non_positive_pressure);
+    if (const Check c = dry_bulb_below_boiling(s)) return refuse(*c);
+
+    RuleEnd end = apply_rule(s, command, option, newton_message);
+    if (end.negative_humidity) {
+        // Recomputed as dry air: w = 0 and the rule of a new humidity ratio.
+        result.dried = true;
+        s.w = 0.0;
+        end = apply_rule(s, '7', option, newton_message);
+    }
+    if (end.refusal) return refuse(*end.refusal);
+
+    set_derived_quantities(s);
+    if (!all_finite(s)) return refuse(Refusal::no_state);
+
+    // Back to display units.
+    if (unit == Unit::kelvin) add_to_temperatures(s, celsius_zero_K);
+    s.P *= Pa_per_mbar;
+    s.w = shown_as_zero_below_floor(s.w);
+    s.RH = shown_as_zero_below_floor(s.RH);
+    s.m1 = shown_as_zero_below_floor(s.m1);
+    s.x1 = shown_as_zero_below_floor(s.x1);
+    result.state = s;
+    return result;
+}
+
+}  // namespace psychro

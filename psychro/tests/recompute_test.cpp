@@ -1,0 +1,323 @@
+// The recomputation rules against the worked states of the calculator, the
+// physics they must keep (the quantity held fixed, the enthalpy line of the
+// wet bulb) and the states that are recovered or refused.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "psychro/psychro_recompute.hpp"
+
+namespace psychro {
+namespace {
+
+// `actual` equals `expected` to the digits printed with it: within half a unit
+// of the last printed decimal.
+::testing::AssertionResult to_decimals(double actual, double expected, int decimals) {
+    const double tolerance = 0.5 * std::pow(10.0, -decimals);
+    if (std::abs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " differs from " << expected << " by more than "
+                                         << tolerance;
+}
+
+// A consistent state at 101325 Pa, 25 °C and RH = 50 %, shown in °C; built by
+// the rules themselves from the start state.
+State worked_state_celsius() {
+    State s = switch_unit(start_state(), Unit::kelvin);
+    s.P = 101325.0;
+    s.Tdry = 25.0;
+    s.RH = 50.0;
+    const RecomputeResult r = recompute(s, '5', Option::fixed_tdry, Unit::celsius);
+    EXPECT_FALSE(r.refusal);
+    return r.state;
+}
+
+TEST(Recompute, OptionOneNewRelativeHumidityGivesTheWorkedState) {
+    const State s = worked_state_celsius();
+    EXPECT_TRUE(to_decimals(s.P, 101325.0, 6));
+    EXPECT_TRUE(to_decimals(s.Tdry, 25.0, 9));
+    EXPECT_TRUE(to_decimals(s.RH, 50.0, 9));
+    EXPECT_TRUE(to_decimals(s.x1, 0.015639, 6));
+    EXPECT_TRUE(to_decimals(s.m1, 0.0097648, 7));
+    EXPECT_TRUE(to_decimals(s.w, 0.0098611, 7));
+    EXPECT_TRUE(to_decimals(s.Twet, 17.828, 3));
+    EXPECT_TRUE(to_decimals(s.Tdew, 13.762, 3));
+    EXPECT_TRUE(to_decimals(s.h, 49.774, 3));
+    EXPECT_TRUE(to_decimals(s.rho, 1.1773, 4));
+    EXPECT_TRUE(to_decimals(s.v, 0.84944, 5));
+    EXPECT_DOUBLE_EQ(s.rho * s.v, 1.0);
+}
+
+TEST(Recompute, KelvinAndCelsiusGiveTheSameStateOffsetBy273_15) {
+    const State c = worked_state_celsius();
+    State k = switch_unit(c, Unit::celsius);
+    const RecomputeResult r = recompute(k, '5', Option::fixed_tdry, Unit::kelvin);
+    ASSERT_FALSE(r.refusal);
+    EXPECT_NEAR(r.state.Tdry, c.Tdry + 273.15, 1e-9);
+    EXPECT_NEAR(r.state.Twet, c.Twet + 273.15, 1e-9);
+    EXPECT_NEAR(r.state.Tdew, c.Tdew + 273.15, 1e-9);
+    EXPECT_NEAR(r.state.w, c.w, 1e-14);
+    EXPECT_NEAR(r.state.h, c.h, 1e-9);
+}
+
+TEST(Recompute, OptionTwoNewRelativeHumidityKeepsM1AndMovesTheDryBulb) {
+    const State before = worked_state_celsius();
+    State s = before;
+    s.RH = 60.0;
+    const RecomputeResult r = recompute(s, '5', Option::fixed_m1, Unit::celsius);
+    ASSERT_FALSE(r.refusal);
+    EXPECT_TRUE(to_decimals(r.state.Tdry, 21.977, 3));
+    EXPECT_DOUBLE_EQ(r.state.m1, before.m1);
+    EXPECT_DOUBLE_EQ(r.state.RH, 60.0);
+    // The dew point belongs to the humidity, which has not changed.
+    EXPECT_NEAR(r.state.Tdew, before.Tdew, 1e-6);
+    EXPECT_LT(r.state.Twet, before.Twet);
+}
+
+TEST(Recompute, OptionTwoNewWetBulbMovesTheDryBulbAlongTheAirEnthalpyLine) {
+    // Entering the wet bulb the form shows: the line ha + w·hg = hs(Twet)
+    // leaves out the liquid term of the wet-bulb balance, so Tdry moves a little.
+    const State before = worked_state_celsius();
+    const RecomputeResult r = recompute(before, '3', Option::fixed_m1, Unit::celsius);
+    ASSERT_FALSE(r.refusal);
+    EXPECT_NEAR(r.state.Tdry, 25.22, 0.01);
+    EXPECT_DOUBLE_EQ(r.state.Twet, before.Twet);
+    EXPECT_DOUBLE_EQ(r.state.m1, before.m1);
+
+    const double P = before.P / 100.0, T = r.state.Tdry, w = r.state.w;
+    const double air = moistair::dry_air_enthalpy(P, T) + w * moistair::vapour_enthalpy(T);
+    EXPECT_NEAR(air, moistair::saturated_air_enthalpy(P, before.Twet).value, 1e-6);
+    EXPECT_NEAR(r.state.RH,
+                100.0 * r.state.x1 * P / moistair::saturation_pressure_hw(r.state.Tdry), 1e-9);
+}
+
+TEST(Recompute, OptionOneWetBulbAndDewPointLeadBackToTheWorkedHumidity) {
+    const State before = worked_state_celsius();
+    struct Case { char command; double value; };
+    for (const Case c : {Case{'3', 17.828}, Case{'4', 13.762}}) {
+        SCOPED_TRACE(std::string(1, c.command));
+        State s = before;
+        (c.command == '3' ? s.Twet : s.Tdew) = c.value;
+        const RecomputeResult r = recompute(s, c.command, Option::fixed_tdry, Unit::celsius);
+        ASSERT_FALSE(r.refusal);
+        EXPECT_DOUBLE_EQ(r.state.Tdry, 25.0);
+        EXPECT_NEAR(r.state.RH, 50.0, 0.01);
+        EXPECT_NEAR(r.state.w, before.w, 2e-6);
+        EXPECT_NEAR(r.state.Twet, before.Twet, 1e-3);
+        EXPECT_NEAR(r.state.Tdew, before.Tdew, 1e-3);
+    }
+}
+
+TEST(Recompute, EachHumidityFieldLeadsBackToTheSameState) {
+    // Entering the value of m1, w or (with "8", a new P) x1 that the state
+    // already holds recomputes the same state under either option.
+    const State before = worked_state_celsius();
+    for (const Option option : {Option::fixed_tdry, Option::fixed_m1}) {
+        for (const char command : {'6', '7', '8'}) {
+            SCOPED_TRACE(std::string(1, command));
+            const RecomputeResult r = recompute(before, command, option, Unit::celsius);
+            ASSERT_FALSE(r.refusal);
+            EXPECT_NEAR(r.state.Tdry, 25.0, 1e-12);
+            EXPECT_NEAR(r.state.RH, 50.0, 1e-9);
+            EXPECT_NEAR(r.state.w, before.w, 1e-12);
+            EXPECT_NEAR(r.state.x1, before.x1, 1e-12);
+            EXPECT_NEAR(r.state.Twet, before.Twet, 1e-6);
+            EXPECT_NEAR(r.state.Tdew, before.Tdew, 1e-6);
+            EXPECT_NEAR(r.state.h, before.h, 1e-9);
+        }
+    }
+}
+
+TEST(Recompute, NewPressureKeepsRhUnderOptionOneM1UnderOptionTwoX1WithEight) {
+    const State before = worked_state_celsius();
+    State s = before;
+    s.P = 90000.0;
+
+    const State one = recompute(s, '1', Option::fixed_tdry, Unit::celsius).state;
+    EXPECT_DOUBLE_EQ(one.RH, 50.0);
+    EXPECT_GT(one.w, before.w);  // the same vapour pressure in less air
+
+    const State two = recompute(s, '1', Option::fixed_m1, Unit::celsius).state;
+    EXPECT_DOUBLE_EQ(two.m1, before.m1);
+    EXPECT_NEAR(two.RH, 50.0 * 900.0 / 1013.25, 1e-9);
+
+    const State eight = recompute(s, '8', Option::fixed_tdry, Unit::celsius).state;
+    EXPECT_DOUBLE_EQ(eight.x1, before.x1);
+    EXPECT_NEAR(eight.RH, 50.0 * 900.0 / 1013.25, 1e-9);
+
+    // Any other key changes no humidity: only h, rho and v follow the pressure.
+    const State other = recompute(s, ' ', Option::fixed_tdry, Unit::celsius).state;
+    EXPECT_EQ(other.RH, before.RH);
+    EXPECT_EQ(other.Twet, before.Twet);
+    EXPECT_NEAR(other.rho, before.rho * 900.0 / 1013.25, 1e-4);
+}
+
+TEST(Recompute, ZeroRelativeHumidityIsWorkedWithAsTinyAndShownAsZero) {
+    State s = worked_state_celsius();
+    s.RH = 0.0;
+    const RecomputeResult r = recompute(s, '5', Option::fixed_tdry, Unit::celsius);
+    ASSERT_FALSE(r.refusal);
+    EXPECT_EQ(r.state.RH, 0.0);
+    EXPECT_EQ(r.state.m1, 0.0);
+    EXPECT_EQ(r.state.w, 0.0);
+    EXPECT_EQ(r.state.x1, 0.0);
+    // Dry air at 25 °C: a wet bulb near 9 °C and a dew point far below.
+    EXPECT_NEAR(r.state.Twet, 9.0, 1.0);
+    EXPECT_LT(r.state.Tdew, -100.0);
+    EXPECT_NEAR(r.state.h, moistair::dry_air_enthalpy(1013.25, 25.0), 1e-7);
+
+    // Shown as zero, worked with as 1e-8 again in the next recomputation.
+    const RecomputeResult again = recompute(r.state, '5', Option::fixed_tdry, Unit::celsius);
+    ASSERT_FALSE(again.refusal);
+    EXPECT_EQ(again.state.RH, 0.0);
+    EXPECT_NEAR(again.state.Twet, r.state.Twet, 1e-9);
+}
+
+TEST(Recompute, OptionChangeRecomputesOnlyEnthalpyDensityAndVolume) {
+    const State before = worked_state_celsius();
+    State s = before;
+    s.h = 1.0;
+    s.rho = 2.0;
+    s.v = 3.0;
+    const RecomputeResult r = recompute(s, 'C', Option::fixed_m1, Unit::celsius);
+    ASSERT_FALSE(r.refusal);
+    EXPECT_DOUBLE_EQ(r.state.h, before.h);
+    EXPECT_DOUBLE_EQ(r.state.rho, before.rho);
+    EXPECT_DOUBLE_EQ(r.state.v, before.v);
+    for (const auto field : {&State::P, &State::Tdry, &State::Twet, &State::Tdew, &State::RH, &State::m1,
+                             &State::w, &State::x1})
+        EXPECT_DOUBLE_EQ(r.state.*field, before.*field);
+}
+
+TEST(UnitSwitch, ShiftsTheThreeTemperaturesBy273_15) {
+    const State k = start_state();
+    const State c = switch_unit(k, Unit::kelvin);
+    EXPECT_NEAR(c.Tdry, 26.85, 1e-12);
+    EXPECT_NEAR(c.Twet, 9.15, 1e-12);
+    EXPECT_NEAR(c.Tdew, -43.85, 1e-12);
+    EXPECT_EQ(c.RH, k.RH);
+    EXPECT_EQ(c.P, k.P);
+    EXPECT_NEAR(switch_unit(c, Unit::celsius).Tdry, 300.0, 1e-12);
+}
+
+TEST(UnitSwitch, IsRecomputedAsANewRhWithTheRhShownBefore) {
+    // The start values are not consistent; after the switch they are, for
+    // the RH the start form shows.
+    const State c = switch_unit(start_state(), Unit::kelvin);
+    const RecomputeResult r = recompute(c, '5', Option::fixed_tdry, Unit::celsius);
+    ASSERT_FALSE(r.refusal);
+    EXPECT_NEAR(r.state.Tdry, 26.85, 1e-12);
+    EXPECT_DOUBLE_EQ(r.state.RH, 0.235);
+    const double ps = moistair::saturation_pressure_hw(26.85);
+    EXPECT_NEAR(r.state.x1, 0.235 / 100.0 * ps / 1013.0, 1e-12);
+    EXPECT_LT(r.state.Tdew, r.state.Twet);
+    EXPECT_LT(r.state.Twet, r.state.Tdry);
+}
+
+TEST(Recompute, NegativeHumidityRatioIsRecoveredAsDryAir) {
+    // A wet bulb too low for the dry bulb, and a dew point above the boiling
+    // point: no humidity ratio; the state becomes dry air at the same Tdry.
+    struct Case { char command; double value; };
+    for (const Case c : {Case{'3', 0.0}, Case{'4', 150.0}}) {
+        SCOPED_TRACE(std::string(1, c.command));
+        State s = worked_state_celsius();
+        s.Tdry = 40.0;
+        s = recompute(s, '2', Option::fixed_tdry, Unit::celsius).state;
+        (c.command == '3' ? s.Twet : s.Tdew) = c.value;
+        const RecomputeResult r = recompute(s, c.command, Option::fixed_tdry, Unit::celsius);
+        ASSERT_FALSE(r.refusal);
+        EXPECT_TRUE(r.dried);
+        EXPECT_EQ(r.state.w, 0.0);
+        EXPECT_EQ(r.state.m1, 0.0);
+        EXPECT_EQ(r.state.x1, 0.0);
+        EXPECT_EQ(r.state.RH, 0.0);
+        EXPECT_DOUBLE_EQ(r.state.Tdry, 40.0);
+        EXPECT_GT(r.state.Twet, 10.0);
+        EXPECT_LT(r.state.Twet, 40.0);
+        EXPECT_LT(r.state.Tdew, -90.0);
+    }
+}
+
+TEST(CheckEnteredValue, RefusesWhatNoStateCanHold) {
+    struct Case { int field; double value; std::optional<Refusal> expected; };
+    const std::vector<Case> cases = {
+        {1, 0.0, Refusal::non_positive_pressure},
+        {1, -5.0, Refusal::non_positive_pressure},
+        {1, 1.0, std::nullopt},
+        {5, 100.0, std::nullopt},
+        {5, 100.5, Refusal::humidity_above_100},
+        {5, -3.0, std::nullopt},  // worked with as 1e-8
+        {6, 0.0, std::nullopt},
+        {6, 0.999, std::nullopt},
+        {6, 1.0, Refusal::mass_fraction_range},
+        {6, -0.01, Refusal::mass_fraction_range},
+        {7, -1.0, std::nullopt},  // worked with as 1e-8
+        {2, -500.0, std::nullopt},  // refused by the recomputation
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + ": " + std::to_string(c.value));
+        EXPECT_EQ(check_entered_value(c.field, c.value), c.expected);
+    }
+}
+
+TEST(Recompute, RefusesStatesWithoutMeaningAndKeepsTheStateGiven) {
+    struct Case {
+        const char* what;
+        int field;
+        double value;
+        char command;
+        Option option;
+        Refusal expected;
+    };
+    const std::vector<Case> cases = {
+        {"Tdry above the boiling point", 2, 150.0, '2', Option::fixed_tdry, Refusal::above_boiling},
+        {"Tdry at 100 °C and 1 atm", 2, 100.0, '2', Option::fixed_m1, Refusal::above_boiling},
+        {"a pressure below the vapour pressure at Tdry", 1, 1000.0, '1', Option::fixed_tdry,
+         Refusal::above_boiling},
+        {"the same through any other key", 1, 1000.0, ' ', Option::fixed_tdry, Refusal::above_boiling},
+        {"a pressure of zero", 1, 0.0, '1', Option::fixed_tdry, Refusal::non_positive_pressure},
+        {"a humidity ratio that leaves no dry air", 7, 1e300, '7', Option::fixed_tdry,
+         Refusal::vapour_pressure},
+        {"RH far below what m1 allows moves Tdry above boiling", 5, 1.0, '5', Option::fixed_m1,
+         Refusal::above_boiling},
+        {"a temperature below absolute zero", 2, -300.0, '2', Option::fixed_tdry, Refusal::no_state},
+        {"a wet bulb below absolute zero", 3, -300.0, '3', Option::fixed_m1, Refusal::no_state},
+        {"a dew point below absolute zero", 4, -300.0, '4', Option::fixed_tdry, Refusal::no_state},
+        {"a wet bulb above the boiling point under option 2", 3, 120.0, '3', Option::fixed_m1,
+         Refusal::no_state},
+    };
+    const State before = worked_state_celsius();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        State s = before;
+        double* fields[] = {&s.P, &s.Tdry, &s.Twet, &s.Tdew, &s.RH, &s.m1, &s.w};
+        *fields[c.field - 1] = c.value;
+        const RecomputeResult r = recompute(s, c.command, c.option, Unit::celsius);
+        ASSERT_TRUE(r.refusal);
+        EXPECT_EQ(*r.refusal, c.expected);
+        EXPECT_EQ(r.state.Tdry, s.Tdry);
+        EXPECT_EQ(r.state.w, s.w);
+        EXPECT_EQ(r.state.h, s.h);
+    }
+}
+
+TEST(Recompute, NewtonMessageGoesToTheSinkGiven) {
+    // Under option 2 an RH of 1e-6 % asks for a saturation pressure of about
+    // 1.6e9 mbar: the Newton iteration loses itself, says so, and the state
+    // is refused.
+    std::vector<std::string> records;
+    const moistair::MessageSink sink = [&](std::string_view r) { records.emplace_back(r); };
+    State s = worked_state_celsius();
+    s.RH = 1e-6;
+    const RecomputeResult r = recompute(s, '5', Option::fixed_m1, Unit::celsius, sink);
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(*r.refusal, Refusal::no_state);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0], " ");
+    EXPECT_EQ(records[1], moistair::newton_message);
+    EXPECT_EQ(records[2], " ");
+}
+
+}  // namespace
+}  // namespace psychro
