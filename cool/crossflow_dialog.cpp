@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "cool/counterflow_screens.hpp"
 #include "cool/crossflow_rating.hpp"
 #include "cool/description_screens.hpp"
 #include "cool/inlet_air.hpp"
@@ -118,24 +119,6 @@ float read_real_unchecked(console::Console& console, std::string_view prompt_tex
     return static_cast<float>(console.read_number_unchecked(NumberKind::real));
 }
 
-// The list of what the first entry will ask.
-void show_input_overview(console::RecordSink& screen) {
-    screen.write(Layout{} << new_line << new_line << new_line << new_line << new_line << "    < Input >"
-                          << new_line << new_line << "      * Dimensions of packing  " << new_line
-                          << "      * Flow-rate of air   ; m°G (Mechanical draft towers only)" << new_line
-                          << "      * Flow-rate of water ; m°L  " << new_line
-                          << "      * Inlet temperature of water  ; TL,in   " << new_line
-                          << "      * Outlet temperature of water ; TL,out  " << new_line
-                          << "      * Barometric pressure ( millibars ); P " << new_line
-                          << "      * Inlet temperature and humidity of air ; " << new_line
-                          << "               ┌ Calculate the humidity of inlet air " << new_line
-                          << "               │      ∙ from wet & dry bulb temperature" << new_line
-                          << "               │      ∙ from dew-point temperature" << new_line
-                          << "               │      ∙ from relative humidity" << new_line
-                          << "               └      ∙ from mass fraction (m1,in)" << new_line << new_line
-                          << new_line << new_line << new_line);
-}
-
 // The whole first entry: packing dimensions, flows, water temperature,
 // pressure, then the inlet air at that pressure.
 void ask_all_inputs(console::Console& console, crossflow_inputs& in) {
@@ -166,8 +149,7 @@ void write_input_records(console::RecordSink& sink, const crossflow_inputs& in) 
                {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C, in.P_mbar});
     sink.write_free("      └  Inlet air temperature and humidity ");
     write_humidity_summary(sink, in.air);
-    sink.write(Layout{} << blanks(5) << "  *  Packing ( [" << integer(2) << "] " << text(50),
-               {in.packing.number, packing_name(in.packing)});
+    write_packing_line(sink, in.packing);
 }
 
 void write_input_heading(console::RecordSink& sink) {
@@ -207,18 +189,11 @@ void write_results(console::RecordSink& sink, const crossflow_result& r) {
 
 // A case the rating refuses: the screen says why; nothing goes to the file.
 void show_refusal(console::Console& console, crossflow_outcome outcome) {
-    write_free_times(console, two_blanks, 6);
-    console.write_free("      **  Error **      ");
     if (outcome == crossflow_outcome::non_positive_input)
-        console.write(Layout{} << new_line << new_line << new_line << blanks(10)
-                               << "From your input a dimension or a flow rate is zero or negative." << new_line
-                               << blanks(10) << "( H, W, X, m°G and m°L must be greater than zero )" << new_line);
+        show_error(console, "The dimensions of the packing and the flow rates",
+                   "of air and water must be greater than zero.");
     else
-        console.write(Layout{} << new_line << new_line << new_line << blanks(10)
-                               << "For your input the properties of moist air cannot be evaluated." << new_line
-                               << blanks(10) << "( Check the temperatures and the barometric pressure )"
-                               << new_line);
-    write_free_times(console, two_blanks, 5);
+        show_error(console, "No result can be calculated for these conditions.", "Check your input !");
 }
 
 void show_pressure_drop_warning(console::Console& console) {
@@ -360,7 +335,7 @@ void report_crossflow_run(console::Console& console, console::RecordFile& cool_o
     write_results(console, result);
     write_results(cool_out, result);
 
-    cool_out.write_free("  _____________________________________________________________________");
+    write_closing_line(cool_out);
     cool_out.write_free(two_blanks);
     cool_out.write_free(three_blanks);
     cool_out.write_free(two_blanks);

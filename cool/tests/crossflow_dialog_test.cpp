@@ -214,7 +214,7 @@ TEST(CrossflowDialog, RunWithoutPackingOrFlowIsRefusedAndWritesNothing) {
         const std::string typed = "\n" + std::string(zero) + "40\n1013.25\n4\n25\n0.01\nn\n";
         const session s = run_branch(typed + "B\n");
         EXPECT_TRUE(appear_in_order(s.screen, {"< Please wait..... >", "      **  Error **      \n",
-                                               "From your input a dimension or a flow rate is zero or negative.",
+                                               "The dimensions of the packing and the flow rates",
                                                "Choose one of these ( M, R, B ). "}))
             << zero;
         EXPECT_EQ(count(s.screen, "RESULTS"), 0) << zero;
@@ -228,7 +228,7 @@ TEST(CrossflowDialog, RunWithoutPackingOrFlowIsRefusedAndWritesNothing) {
 TEST(CrossflowDialog, ConditionsWithoutPropertiesAreRefusedAndWriteNothing) {
     const session s = run_branch("\n1\n3\n2\n2\n10\n8\n120\n1013.25\n4\n25\n0.01\nn\nB\n");
     EXPECT_TRUE(appear_in_order(s.screen, {"      **  Error **      \n",
-                                           "For your input the properties of moist air cannot be evaluated."}));
+                                           "No result can be calculated for these conditions."}));
     EXPECT_EQ(s.screen.find("nan"), std::string::npos);
     EXPECT_EQ(s.file, "");
 }
