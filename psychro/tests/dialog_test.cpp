@@ -1,0 +1,160 @@
+// The calculator driven by typed lines, as a person at a terminal would, and
+// the form read back from the screen it leaves.
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/program.hpp"
+#include "psychro/psychro_dialog.hpp"
+#include "psychro/tests/screen_model.hpp"
+
+namespace psychro {
+namespace {
+
+using psychro_test::ScreenModel;
+
+struct Session {
+    ScreenModel screen;  // as the form is left when the input ends
+    std::string output;
+    std::string errors;
+    int status;
+};
+
+// Types `lines` into the calculator; without a final "x" the input ends.
+Session type_in(const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out, err;
+    const int status = console::run_program(psychro_dialog, in, out, err, true);
+    Session r{{}, out.str(), err.str(), status};
+    // The line end that the console writes when the input ends moves the
+    // cursor off the form.
+    std::string_view shown = r.output;
+    if (status == console::exit_end_of_input && shown.ends_with('\n')) shown.remove_suffix(1);
+    r.screen.play(shown);
+    return r;
+}
+
+// The values of the form: field k at column 22, the second values at 56.
+std::string value(const ScreenModel& s, int k) { return s.text(3 + 2 * k, 22, 10); }
+std::string second_value(const ScreenModel& s, int k) { return s.text(3 + 2 * k, 56, 10); }
+
+// To 101325 Pa, 25 °C and RH 50 %, in °C.
+const std::string worked_state = "c\n3\n1\n101325\n2\n25\n5\n50\n";
+
+TEST(Dialog, WorkedStateInCelsius) {
+    const Session r = type_in(worked_state);
+    EXPECT_EQ(r.status, console::exit_end_of_input);
+    const ScreenModel& s = r.screen;
+    EXPECT_EQ(value(s, 1), " 1.013E+05");
+    EXPECT_EQ(value(s, 2), " 25.00    ");
+    EXPECT_EQ(value(s, 3), " 17.83    ");
+    EXPECT_EQ(value(s, 4), " 13.76    ");
+    EXPECT_EQ(value(s, 5), "  50.0    ");
+    EXPECT_EQ(value(s, 6), " 9.765E-03");
+    EXPECT_EQ(value(s, 7), " 9.861E-03");
+    EXPECT_EQ(second_value(s, 4), "  49.8    ");
+    EXPECT_EQ(second_value(s, 5), "  1.18    ");
+    EXPECT_EQ(second_value(s, 6), " 0.849    ");
+    EXPECT_EQ(second_value(s, 7), " 1.564E-02");
+    EXPECT_EQ(s.text(7, 33, 3), "[C]");
+    EXPECT_EQ(s.text(3, 56, 15), "Fixed P & Tdry ");
+    EXPECT_EQ(s.cursor_row(), 24);
+    EXPECT_EQ(s.cursor_column(), 73);
+}
+
+TEST(Dialog, OptionTwoAndANewRhMoveTheDryBulb) {
+    const Session r = type_in(worked_state + "C\n2\n5\n60\n");
+    EXPECT_EQ(r.screen.text(3, 56, 15), "Fixed P & m1   ");
+    EXPECT_EQ(value(r.screen, 2), " 21.98    ");
+    EXPECT_EQ(value(r.screen, 5), "  60.0    ");
+    EXPECT_EQ(value(r.screen, 6), " 9.765E-03");
+}
+
+TEST(Dialog, UnitSwitchBackToKelvin) {
+    const Session r = type_in(worked_state + "c\n3\n");
+    EXPECT_EQ(value(r.screen, 2), " 298.1    ");
+    EXPECT_EQ(value(r.screen, 5), "  50.0    ");
+    EXPECT_EQ(r.screen.text(9, 33, 3), "[K]");
+}
+
+TEST(Dialog, XAndLowerCaseXStopTheProgram) {
+    for (const char* quit : {"x\n", "X\n"}) {
+        const Session r = type_in(quit);
+        EXPECT_EQ(r.status, console::exit_normal);
+        EXPECT_TRUE(r.errors.empty());
+        EXPECT_NE(r.output.find("Stop - Program terminated."), std::string::npos);
+    }
+}
+
+TEST(Dialog, LettersAtAValuePromptRingTheBellAndAskAgain) {
+    const Session r = type_in("5\nabc\nfifty\n50\n");
+    EXPECT_EQ(r.screen.bells(), 2);
+    EXPECT_EQ(value(r.screen, 5), "  50.0    ");
+}
+
+TEST(Dialog, EnterAloneAsksForAPressureAndChangesNoHumidity) {
+    const Session r = type_in("\n90000\n");
+    EXPECT_EQ(value(r.screen, 1), " 9.000E+04");
+    EXPECT_EQ(value(r.screen, 3), " 282.3    ");  // the built-in start values stay
+    EXPECT_EQ(value(r.screen, 5), " 0.235    ");
+    EXPECT_NE(second_value(r.screen, 5), "  1.18    ");  // the density follows the pressure
+}
+
+TEST(Dialog, EightAsksForAPressureAndKeepsTheMoleFraction) {
+    const Session r = type_in(worked_state + "8\n90000\n");
+    EXPECT_EQ(value(r.screen, 1), " 9.000E+04");
+    EXPECT_EQ(second_value(r.screen, 7), " 1.564E-02");
+    EXPECT_EQ(value(r.screen, 5), "  44.4    ");  // 50 % · 900 / 1013.25
+}
+
+TEST(Dialog, OptionChangeKeepsTheState) {
+    const Session before = type_in(worked_state);
+    const Session after = type_in(worked_state + "c\n2\nc\n1\nc\n7\n");
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(value(after.screen, k), value(before.screen, k));
+    for (int k = 4; k <= 7; ++k) EXPECT_EQ(second_value(after.screen, k), second_value(before.screen, k));
+}
+
+TEST(Dialog, RefusedValueKeepsTheStateAndSaysWhy) {
+    struct Case { const char* keys; const char* message; };
+    const Case cases[] = {
+        {"5\n150\n", "** Error: the relative humidity cannot exceed 100 %."},
+        {"1\n-1\n", "** Error: the pressure must be above 0 Pa."},
+        {"6\n1\n", "** Error: m1 must be at least 0 and below 1."},
+        {"2\n120\n", "** Error: Tdry is at or above the boiling point at this pressure."},
+    };
+    const Session before = type_in(worked_state);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const Session r = type_in(worked_state + c.keys);
+        EXPECT_EQ(r.screen.text(21, 8, static_cast<int>(std::string(c.message).size())), c.message);
+        for (int k = 1; k <= 7; ++k) EXPECT_EQ(value(r.screen, k), value(before.screen, k));
+        EXPECT_EQ(r.screen.bells(), 1);
+        EXPECT_EQ(r.screen.cursor_row(), 24);
+        EXPECT_EQ(r.screen.cursor_column(), 73);
+
+        // The message goes with the next change.
+        const Session next = type_in(worked_state + c.keys + "5\n40\n");
+        EXPECT_EQ(next.screen.row_text(21), std::string(80, ' '));
+        EXPECT_EQ(value(next.screen, 5), "  40.0    ");
+    }
+}
+
+TEST(Dialog, DewPointAboveTheBoilingPointGivesDryAirWithTheBell) {
+    const Session r = type_in(worked_state + "4\n150\n");
+    EXPECT_EQ(r.screen.bells(), 1);
+    EXPECT_EQ(value(r.screen, 2), " 25.00    ");
+    EXPECT_EQ(value(r.screen, 4), "-98.93    ");  // the dew point of dry air (w = 1e-8)
+    for (int k = 5; k <= 7; ++k) EXPECT_EQ(value(r.screen, k), "  0.00    ");
+    EXPECT_EQ(second_value(r.screen, 7), "  0.00    ");
+}
+
+TEST(Dialog, EndOfInputStopsAtOnce) {
+    const Session r = type_in("5\n");
+    EXPECT_EQ(r.status, console::exit_end_of_input);
+    EXPECT_NE(r.errors.find("End of input"), std::string::npos);
+    EXPECT_EQ(r.output.find("Stop - Program terminated."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace psychro
