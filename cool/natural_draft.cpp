@@ -181,7 +181,9 @@ natural_result natural_draft_design(const counterflow_case& c) {
         float d = 1.0f;
         const ratio_result Rmax = max_water_air_ratio(c, TLt, R0);
         if (!Rmax.found) {
-            r.outcome = natural_outcome::no_ratio;
+            // Once the search has moved towards TL,in, the ratio is lost because
+            // no outlet temperature balances the draft.
+            r.outcome = TLt == c.TL_out_C ? natural_outcome::no_ratio : natural_outcome::no_outlet_temperature;
             r.TLt_C = TLt;
             return r;
         }
