@@ -1,0 +1,205 @@
+#include "cool/inlet_air.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "moistair/moist_air.hpp"
+
+namespace cool {
+namespace {
+
+inlet_air entered(int method, float TG_C, float second) {
+    inlet_air a;
+    a.humidity_method = method;
+    a.TG_in_C = TG_C;
+    switch (method) {
+        case 1: a.Twb_C = second; break;
+        case 2: a.Tdew_C = second; break;
+        case 3: a.RH_in_pct = second; break;
+        default: a.m1_in = second; break;
+    }
+    return a;
+}
+
+float saturation_mass_fraction(float P_mbar, float T_C) {
+    const float ws = moistair::saturation_humidity_ratio(P_mbar, T_C).value;
+    return ws / (ws + 1.0f);
+}
+
+TEST(ComputeInletAir, WetBulbAtTheDryBulbIsSaturationWithoutTheEnhancementFactorInRH) {
+    const inlet_air_humidity h = compute_inlet_air(entered(1, 30.0f, 30.0f), 1013.25f);
+    EXPECT_EQ(h.m1_in, saturation_mass_fraction(1013.25f, 30.0f));
+    // Saturation includes the enhancement factor, the relative humidity's
+    // reference pressure does not: close to 100 %, above it by the factor.
+    EXPECT_GT(h.RH_in_pct, 100.0f);
+    EXPECT_LT(h.RH_in_pct, 101.0f);
+    EXPECT_TRUE(h.finite);
+}
+
+TEST(ComputeInletAir, WetBulbBelowTheDryBulbGivesTheChartsHumidity) {
+    // 25 °C dry bulb, 20 °C wet bulb near one atmosphere: about 0.0125 kg/kg, 63 … 65 %.
+    const inlet_air_humidity h = compute_inlet_air(entered(1, 25.0f, 20.0f), 1013.0f);
+    EXPECT_NEAR(h.m1_in, 0.0125f, 0.0003f);
+    EXPECT_NEAR(h.RH_in_pct, 64.0f, 1.0f);
+    EXPECT_EQ(h.x1_in, h.m1_in / ((1.0f - h.m1_in) * 0.62068963f + h.m1_in));
+    EXPECT_EQ(h.pv_in_mbar, h.x1_in * 1013.0f);
+}
+
+TEST(ComputeInletAir, DewPointIsTheSaturationMassFractionThere) {
+    const inlet_air_humidity h = compute_inlet_air(entered(2, 25.0f, 15.0f), 1013.0f);
+    EXPECT_EQ(h.m1_in, saturation_mass_fraction(1013.0f, 15.0f));
+    // The vapour pressure is the saturation pressure at the dew point, raised
+    // by the enhancement factor of the saturation humidity ratio.
+    const float ratio = h.pv_in_mbar / moistair::water_saturation_pressure_hw(15.0f);
+    EXPECT_GT(ratio, 1.0f);
+    EXPECT_LT(ratio, 1.01f);
+}
+
+TEST(ComputeInletAir, RelativeHumidityConvertsThroughTheVapourPressure) {
+    const inlet_air_humidity dry = compute_inlet_air(entered(3, 20.0f, 0.0f), 1013.0f);
+    EXPECT_EQ(dry.m1_in, 0.0f);
+    EXPECT_EQ(dry.x1_in, 0.0f);
+    EXPECT_EQ(dry.RH_in_pct, 0.0f);
+
+    const inlet_air_humidity h = compute_inlet_air(entered(3, 20.0f, 50.0f), 1000.0f);
+    EXPECT_EQ(h.RH_in_pct, 50.0f);
+    EXPECT_FLOAT_EQ(h.pv_in_mbar, moistair::water_saturation_pressure_hw(20.0f) / 2.0f);
+    EXPECT_FLOAT_EQ(h.x1_in, h.pv_in_mbar / 1000.0f);
+    EXPECT_FLOAT_EQ(h.m1_in, 18.0f * h.x1_in / ((1.0f - h.x1_in) * 29.0f + 18.0f * h.x1_in));
+}
+
+TEST(ComputeInletAir, ANewPressureKeepsTheEntriesAndChangesWhatDependsOnIt) {
+    for (const int method : {1, 2, 3}) {
+        inlet_air a = entered(method, 25.0f, method == 3 ? 60.0f : 18.0f);
+        update_inlet_air(a, 1013.0f);
+        const inlet_air before = a;
+        update_inlet_air(a, 900.0f);
+        EXPECT_EQ(a.TG_in_C, before.TG_in_C) << method;
+        EXPECT_EQ(a.Twb_C, before.Twb_C) << method;
+        EXPECT_EQ(a.Tdew_C, before.Tdew_C) << method;
+        EXPECT_GT(a.m1_in, before.m1_in) << method;  // the same vapour in less air
+        EXPECT_GT(a.x1_in, before.x1_in) << method;
+    }
+    // The mass fraction fixes the mole fraction whatever P; the vapour pressure and RH follow P.
+    inlet_air a = entered(4, 25.0f, 0.01f);
+    update_inlet_air(a, 1013.0f);
+    const inlet_air before = a;
+    update_inlet_air(a, 900.0f);
+    EXPECT_EQ(a.m1_in, 0.01f);
+    EXPECT_EQ(a.x1_in, before.x1_in);
+    EXPECT_LT(a.pv_in_mbar, before.pv_in_mbar);
+    EXPECT_LT(a.RH_in_pct, before.RH_in_pct);
+}
+
+TEST(ComputeInletAir, AZeroPressureIsReportedAsNotFinite) {
+    EXPECT_FALSE(compute_inlet_air(entered(3, 20.0f, 50.0f), 0.0f).finite);
+}
+
+struct typed_console {
+    std::istringstream in;
+    std::ostringstream out;
+    console::Console console{in, out, false};
+    explicit typed_console(std::string typed) : in(std::move(typed)) {}
+};
+
+TEST(InletAirDialogue, AsksTheMethodAgainUntilItIsInTheMenu) {
+    typed_console t("0\n5\nx\n2\n24\n12\n");
+    inlet_air a = entered(3, 1.0f, 55.0f);
+    inlet_air_dialogue(t.console, inlet_air_wording::mechanical_draft, a, 1013.0f);
+    EXPECT_EQ(a.humidity_method, 2);
+    EXPECT_EQ(a.TG_in_C, 24.0f);
+    EXPECT_EQ(a.Tdew_C, 12.0f);
+    EXPECT_EQ(a.m1_in, compute_inlet_air(a, 1013.0f).m1_in);
+    // The entry of the other method stays in place.
+    EXPECT_EQ(a.RH_in_pct, compute_inlet_air(a, 1013.0f).RH_in_pct);
+    const std::string screen = t.out.str();
+    const std::string prompt = "      - Which one do you want ? (# 1,2,...) : ";
+    std::size_t asked = 0;
+    for (auto at = screen.find(prompt); at != std::string::npos; at = screen.find(prompt, at + 1)) ++asked;
+    EXPECT_EQ(asked, 4u);
+    EXPECT_NE(screen.find("\n           2. Calculate humidity from Dew-Point temperature\n   \n"
+                          "                 Dry-bulb temperature (C°) ?  = \n"
+                          "                 Dew-point temperature (C°) ? = "),
+              std::string::npos);
+}
+
+TEST(InletAirDialogue, TheWordingFollowsTheDesign) {
+    struct Case {
+        inlet_air_wording wording;
+        std::string method;
+        std::string expected;  // as shown, without the control character
+    } cases[] = {
+        {inlet_air_wording::natural_draft, "1", "\n         - Which one do you want ? (# 1,2,...): "},
+        {inlet_air_wording::natural_draft, "1", "\n           1. Calculate humidity from wet & dry bulb temp. \n"},
+        {inlet_air_wording::natural_draft, "3", "\n          3. Calculate humidity from relative humidity\n"},
+        {inlet_air_wording::cross_flow, "2", "\n           2. Calculate humidity from Dew-point temperature\n"},
+        {inlet_air_wording::cross_flow, "1", "\n           1. Calculate humidity from wet & dry bulb Temp. \n"},
+        {inlet_air_wording::mechanical_draft, "3", "\n           3. Calculate humidity from relative humidity\n"},
+    };
+    for (const Case& c : cases) {
+        typed_console t(c.method + "\n20\n10\n");
+        inlet_air a;
+        inlet_air_dialogue(t.console, c.wording, a, 1013.0f);
+        EXPECT_NE(t.out.str().find(c.expected), std::string::npos) << c.expected;
+    }
+}
+
+std::string summary_of(const inlet_air& a, bool change_menu) {
+    std::istringstream in;
+    std::ostringstream out;
+    {
+        console::Console screen(in, out, false);
+        if (change_menu)
+            write_humidity_change_menu(screen, a);
+        else
+            write_humidity_summary(screen, a);
+    }
+    return out.str();
+}
+
+TEST(HumidityBlocks, SummaryOfTheWetBulbMethod) {
+    inlet_air a = entered(1, 25.0f, 20.0f);
+    update_inlet_air(a, 1013.0f);
+    EXPECT_EQ(summary_of(a, false),
+              "           ( Humidity from wet & dry bulb temperature )\n"
+              "               dry-bulb temperature [°C] =  25.00\n"
+              "               wet-bulb temperature [°C] =  20.00\n"
+              "\n"
+              "                * R.H.=  64.69%\n"
+              "                * m1,in = 0.1266E-01     x1,in = 0.2024E-01\n"
+              "\n");
+}
+
+TEST(HumidityBlocks, TheMassFractionIsShownTwiceAndTwoEmptyLinesFollow) {
+    inlet_air a = entered(4, 20.0f, 0.01f);
+    update_inlet_air(a, 1013.0f);
+    EXPECT_EQ(summary_of(a, false),
+              "           ( Humidity from mass fraction )\n"
+              "               dry-bulb temperature [°C]   =  20.00\n"
+              "               Mass fraction       m1,in   =    0.0\n"
+              "                * m1,in = 0.1000E-01     x1,in = 0.1601E-01\n"
+              "\n\n");
+}
+
+TEST(HumidityBlocks, ChangeMenuIndentsOtherwiseAndEndsEveryMethodWithTwoEmptyLines) {
+    inlet_air a = entered(3, 30.0f, 45.0f);
+    update_inlet_air(a, 1013.0f);
+    EXPECT_EQ(summary_of(a, true),
+              "            ( Humidity from relative humidity )\n"
+              "                    dry-bulb temperature [°C]   =  30.00\n"
+              "                    Relative humidity (%)       =   45.0\n"
+              "                     * m1,in = 0.1179E-01     x1,in = 0.1886E-01\n"
+              "\n\n");
+    inlet_air d = entered(2, 30.0f, 10.0f);
+    update_inlet_air(d, 1013.0f);
+    const std::string dew = summary_of(d, true);
+    EXPECT_EQ(dew.substr(0, dew.find('\n', dew.find('\n') + 1) + 1),
+              "            ( Humidity from dew-point temperature )\n"
+              "                    dry-bulb temperature  [°C] =  30.00\n");
+    EXPECT_EQ(dew.substr(dew.size() - 3), "\n\n\n");
+}
+
+}  // namespace
+}  // namespace cool
