@@ -59,16 +59,24 @@ double lagrange(const double (&x)[4], const double (&y)[4], double t) {
 
 TEST(TableProperty, WindowsShareTheirEndPointsAndTheLastStretchUsesTheLastFourPoints) {
     struct Case {
+        Component gas;
         double T;
-        double x[4], y[4];  // air viscosity, 10⁻⁶ kg/(m s)
+        double x[4], y[4];  // viscosity, 10⁻⁶ kg/(m s)
     } cases[] = {
-        {275.0, {150, 200, 250, 300}, {10.64, 13.59, 16.14, 18.43}},
-        {300.5, {300, 400, 500, 600}, {18.43, 22.52, 26.33, 29.74}},   // 300 K starts the next window
-        {1200.0, {600, 800, 1000, 1500}, {29.74, 35.89, 41.52, 53.82}},
-        {1700.0, {800, 1000, 1500, 2000}, {35.89, 41.52, 53.82, 64.77}},  // last four points
+        {Component::air, 275.0, {150, 200, 250, 300}, {10.64, 13.59, 16.14, 18.43}},
+        {Component::air, 300.5, {300, 400, 500, 600}, {18.43, 22.52, 26.33, 29.74}},  // 300 K starts the next window
+        {Component::air, 1200.0, {600, 800, 1000, 1500}, {29.74, 35.89, 41.52, 53.82}},
+        {Component::air, 1700.0, {800, 1000, 1500, 2000}, {35.89, 41.52, 53.82, 64.77}},  // last four points
+        {Component::steam, 275.0, {273.15, 280, 290, 300}, {7.944, 8.292, 8.690, 9.091}},
+        {Component::steam, 305.0, {300, 310, 320, 330}, {9.091, 9.492, 9.888, 10.29}},
+        {Component::steam, 345.0, {330, 340, 350, 360}, {10.29, 10.69, 11.08, 11.50}},
+        {Component::steam, 372.0, {360, 370, 373.15, 400}, {11.50, 11.88, 12.01, 13.90}},
+        {Component::steam, 450.0, {400, 500, 600, 800}, {13.90, 17.68, 21.41, 28.13}},
+        {Component::steam, 1200.0, {800, 1000, 1500, 2000}, {28.13, 34.28, 49.06, 62.68}},  // last four points
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(air(Property::viscosity, c.T) * 1e6, lagrange(c.x, c.y, c.T), 1e-5) << c.T;
+        EXPECT_NEAR(table_property(c.gas, Property::viscosity, c.T).value() * 1e6, lagrange(c.x, c.y, c.T), 1e-5)
+            << (c.gas == Component::air ? "air " : "steam ") << c.T;
 }
 
 TEST(SolveLinearSystem, PivotsAndSolves) {
