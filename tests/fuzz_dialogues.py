@@ -145,7 +145,7 @@ def check_file(program, screen, content):
         if blocks < reported:
             problems.append(f"MOLARO.OUT holds {blocks} OUTPUT blocks for {reported} completed runs")
     if program == "cool":
-        underscores = len(re.findall(rb"^ {2}_{69}$", content, re.MULTILINE))
+        underscores = len(re.findall(rb"^ {3}_{69}$", content, re.MULTILINE))
         inputs = content.count(b"<Input>")
         if underscores > inputs:
             problems.append(f"COOL.OUT: {underscores} closing lines for {inputs} input summaries")
