@@ -1,0 +1,174 @@
+#include "cool/natural_draft.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "moistair/moist_air.hpp"
+
+namespace cool {
+namespace {
+
+// A tower 100 m high, 60 m across its base with an 8 m air inlet, cooling
+// 10 000 kg/s of water from 40 °C with outside air at 20 °C and 60 %.
+counterflow_case tower(float TL_out_C = 30.0f, int packing = 5) {
+    counterflow_case c;
+    c.mode = design_mode::natural_draft;
+    c.H_m = 100.0f;
+    c.D_m = 60.0f;
+    c.b_m = 8.0f;
+    c.Zp_m = 2.0f;
+    c.mL_kg_s = 10000.0f;
+    c.TL_in_C = 40.0f;
+    c.TL_out_C = TL_out_C;
+    c.P_mbar = 1013.0f;
+    c.air.humidity_method = humidity_from_relative_humidity;
+    c.air.TG_in_C = 20.0f;
+    c.air.RH_in_pct = 60.0f;
+    update_inlet_air(c.air, c.P_mbar);
+    c.packing = film_packing(packing);
+    return c;
+}
+
+TEST(NaturalDraftDesign, BalancesTheDraftAtTheRequiredOutletTemperature) {
+    for (const int packing : {1, 5, 9}) {
+        const counterflow_case c = tower(30.0f, packing);
+        const natural_result r = natural_draft_design(c);
+        ASSERT_EQ(r.outcome, natural_outcome::solved) << packing;
+        ASSERT_EQ(r.printed_count, 1) << packing;
+        const natural_evaluation& e = r.printed[0];
+        EXPECT_EQ(e.TLt_C, 30.0f);
+        EXPECT_LE(std::abs(e.residual_Pa), draft_tolerance_Pa) << packing;
+        // The losses add up to the buoyancy.
+        const float losses = e.dP_packing_Pa + e.dP_tower_Pa + e.dP_spray_Pa + e.dP_mist_Pa + e.dP_supports_Pa;
+        EXPECT_NEAR(losses, e.dP_buoyancy_Pa, 1e-3f) << packing;
+        EXPECT_NEAR(e.mG_kg_s, c.mL_kg_s / e.R, 1e-3f * e.mG_kg_s) << packing;
+        // A warm, saturated plume above cooler outside air.
+        EXPECT_GT(e.TG_out_C, c.air.TG_in_C) << packing;
+        EXPECT_LT(e.TG_out_C, c.TL_in_C) << packing;
+        EXPECT_FALSE(r.outlet_colder_than_inlet) << packing;
+    }
+}
+
+TEST(NaturalDraftDesign, AnOutletTemperatureOutOfReachGivesTheFirstReachableOneOfTheHalvingGrid) {
+    // No bracket at 22 °C; the midpoints towards 40 °C are 31, 35.5, …: the
+    // first that brackets is reported, not the exact limit.
+    const natural_result r = natural_draft_design(tower(22.0f));
+    EXPECT_EQ(r.outcome, natural_outcome::minimum_TL_out);
+    EXPECT_EQ(r.TLt_C, 31.0f);
+    const natural_result r25 = natural_draft_design(tower(25.0f));
+    EXPECT_EQ(r25.outcome, natural_outcome::minimum_TL_out);
+    EXPECT_EQ(r25.TLt_C, 32.5f);
+}
+
+TEST(NaturalDraftEvaluation, LossesFollowTheirVelocityHeads) {
+    const counterflow_case c = tower();
+    const natural_evaluation e = natural_draft_evaluation(c, 30.0f, 1.5f);
+    ASSERT_TRUE(e.finite);
+    // Mist eliminator 3, supports 4 velocity heads; the tower 0.167 (D/b)².
+    EXPECT_FLOAT_EQ(e.dP_supports_Pa / e.dP_mist_Pa, 4.0f / 3.0f);
+    EXPECT_NEAR(e.dP_tower_Pa / e.dP_mist_Pa, 0.167f * 7.5f * 7.5f / 3.0f, 1e-4f);
+    // The spray grows with Zp + 1.22 at the same flow …
+    counterflow_case higher_spray = c;
+    higher_spray.Zp_m = 2.0f * (2.0f + 1.22f) - 1.22f;
+    EXPECT_NEAR(natural_draft_evaluation(higher_spray, 30.0f, 1.5f).dP_spray_Pa, 2.0f * e.dP_spray_Pa,
+                1e-4f * e.dP_spray_Pa);
+    // … and with R^1.32 relative to the velocity head.
+    const natural_evaluation e2 = natural_draft_evaluation(c, 30.0f, 3.0f);
+    EXPECT_NEAR((e2.dP_spray_Pa / e2.dP_mist_Pa) / (e.dP_spray_Pa / e.dP_mist_Pa), std::pow(2.0f, 1.32f), 1e-4f);
+    // A narrower inlet raises only the tower loss, by (D/b)².
+    counterflow_case narrow = c;
+    narrow.b_m = 4.0f;
+    const natural_evaluation en = natural_draft_evaluation(narrow, 30.0f, 1.5f);
+    EXPECT_NEAR(en.dP_tower_Pa, 4.0f * e.dP_tower_Pa, 1e-4f * en.dP_tower_Pa);
+    EXPECT_EQ(en.dP_mist_Pa, e.dP_mist_Pa);
+}
+
+TEST(NaturalDraftEvaluation, BuoyancyUsesTheTowerHeightNotThePacking) {
+    const counterflow_case c = tower();
+    counterflow_case taller = c;
+    taller.H_m = 2.0f * c.H_m;
+    const natural_evaluation e = natural_draft_evaluation(c, 30.0f, 1.5f);
+    const natural_evaluation et = natural_draft_evaluation(taller, 30.0f, 1.5f);
+    EXPECT_FLOAT_EQ(et.dP_buoyancy_Pa, 2.0f * e.dP_buoyancy_Pa);
+    EXPECT_EQ(et.Hp_m, e.Hp_m);
+    EXPECT_EQ(et.dP_packing_Pa, e.dP_packing_Pa);
+}
+
+TEST(MaxWaterAirRatio, EndsOnTheLastRatioOfItsGridBelowTheSaturationCurve) {
+    const counterflow_case c = tower();
+    const ratio_result r = max_water_air_ratio(c, 30.0f, 0.001f);
+    ASSERT_TRUE(r.found);
+    const float hL_in = moistair::liquid_enthalpy(40.0f), hL_out = moistair::liquid_enthalpy(30.0f);
+    const float hG_in = moist_air_enthalpy(c.P_mbar, c.air.TG_in_C, c.air.m1_in);
+    EXPECT_TRUE(merkel_ntu(hL_in, hL_out, r.R, hG_in, c.P_mbar).driving_force_positive);
+    EXPECT_FALSE(merkel_ntu(hL_in, hL_out, r.R + 0.05f, hG_in, c.P_mbar).driving_force_positive);
+    // On the grid 0.001 + 10 − 1 … + 0.5 − 0.05 …
+    const float steps = (r.R - 0.001f) / 0.05f;
+    EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+}
+
+TEST(MaxWaterAirRatio, StopsWhereNoRatioKeepsTheAirBelowSaturation) {
+    // Inlet air at 35 °C and 90 % holds more enthalpy than saturated air at a
+    // 30 °C outlet: every operating line starts above the curve.
+    counterflow_case c = tower();
+    c.air.TG_in_C = 35.0f;
+    c.air.RH_in_pct = 90.0f;
+    update_inlet_air(c.air, c.P_mbar);
+    const ratio_result r = max_water_air_ratio(c, 30.0f, 0.001f);
+    EXPECT_FALSE(r.found);
+    EXPECT_LE(r.scans, max_ratio_scans);
+    EXPECT_EQ(natural_draft_design(c).outcome, natural_outcome::no_ratio);
+}
+
+TEST(MaxWaterAirRatio, StopsWhenItsStepsAreLostInTheRounding) {
+    // An outlet within 1e-5 K of the inlet: the largest ratio is beyond 1e6,
+    // where R − 0.05 rounds to R in 32 bits.
+    const counterflow_case c = tower(30.0f);
+    const ratio_result r = max_water_air_ratio(c, 39.99999f, 0.001f);
+    EXPECT_FALSE(r.found);
+    EXPECT_GT(r.R, 1e6f);
+    EXPECT_LT(r.scans, max_ratio_scans);
+}
+
+TEST(NaturalDraftDesign, NegativeBuoyancyEndsTheSearchTowardsTheInletTemperature) {
+    // Hot, dry outside air is lighter than the saturated plume: the draft
+    // never balances, and TLt approaches TL,in until the ratio is lost.
+    counterflow_case c = tower(25.0f);
+    c.TL_in_C = 30.0f;
+    c.air.TG_in_C = 45.0f;
+    c.air.RH_in_pct = 5.0f;
+    update_inlet_air(c.air, c.P_mbar);
+    ASSERT_LT(natural_draft_evaluation(c, 25.0f, 2.0f).dP_buoyancy_Pa, 0.0f);
+    const auto start = std::chrono::steady_clock::now();
+    const natural_result r = natural_draft_design(c);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(r.outcome, natural_outcome::no_outlet_temperature);
+    EXPECT_GT(r.TLt_C, 29.99f);
+    EXPECT_EQ(r.printed_count, 0);
+}
+
+TEST(NaturalDraftDesign, RefusesInputsItCannotCompute) {
+    struct Case {
+        const char* what;
+        void (*change)(counterflow_case&);
+        natural_outcome expected;
+    } cases[] = {
+        {"no diameter", [](counterflow_case& c) { c.D_m = 0.0f; }, natural_outcome::non_positive_input},
+        {"no inlet", [](counterflow_case& c) { c.b_m = 0.0f; }, natural_outcome::non_positive_input},
+        {"no height", [](counterflow_case& c) { c.H_m = -1.0f; }, natural_outcome::non_positive_input},
+        {"no water", [](counterflow_case& c) { c.mL_kg_s = 0.0f; }, natural_outcome::non_positive_input},
+        {"no cooling", [](counterflow_case& c) { c.TL_out_C = 40.0f; }, natural_outcome::no_cooling},
+    };
+    for (const Case& k : cases) {
+        counterflow_case c = tower();
+        k.change(c);
+        const natural_result r = natural_draft_design(c);
+        EXPECT_EQ(r.outcome, k.expected) << k.what;
+        EXPECT_EQ(r.printed_count, 0) << k.what;
+    }
+}
+
+}  // namespace
+}  // namespace cool
