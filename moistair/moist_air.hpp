@@ -97,7 +97,8 @@ struct BracketResult {
     Real value;           // °C: the root (or the last trial temperature when not ok)
     Outcome outcome;
     Real start_C;         // the start value T1 from the routine's start rule
-    int search_steps;     // steps of size D taken to bracket the root
+    int search_steps;     // steps of size D taken to bracket the root (with those down
+                          // from a start at or above the boiling point)
     int midpoints;        // bisection midpoints evaluated (at most 15)
     bool interpolated;    // the result is the final interpolation on the bracket
     constexpr bool ok() const { return outcome == Outcome::ok; }
@@ -569,7 +570,8 @@ inline constexpr int max_midpoints = 15;
 // changes sign or vanishes; then bisection until |R(Tm)| ≤ 1e-8 or 15
 // midpoints, and then one linear interpolation between the bracket ends.
 // `residual` maps a temperature in °C to a Result<Real>; a residual that is
-// not ok or not finite ends the solver with that outcome.
+// not ok or not finite ends the solver with that outcome, except at the start,
+// which moves down from the boiling point (below).
 template <class Real, class Residual>
 BracketResult<Real> bracket_and_bisect(const Residual& residual, Real start_C, Real step_K) {
     const Real tolerance = Real(1e-8);  // on the residual, in its own unit
@@ -587,12 +589,22 @@ BracketResult<Real> bracket_and_bisect(const Residual& residual, Real start_C, R
         return true;
     };
 
+    // The start rules are fitted at one atmosphere: for very humid air, or at
+    // a lower pressure, the start can lie at or above the boiling point at P,
+    // where saturated air has no humidity ratio and the residual no value.
+    // Every root lies below the boiling point, so the start moves down in
+    // steps D to the first temperature whose residual has a value.
     Real T1 = start_C, R1;
-    if (!evaluate(T1, R1)) return out;
+    while (!evaluate(T1, R1)) {
+        if (out.outcome != Outcome::above_boiling || out.search_steps >= max_search_steps) return out;
+        out.outcome = Outcome::ok;
+        T1 -= step_K;
+        ++out.search_steps;
+    }
     const Real S = R1 > Real(0) ? Real(1) : Real(-1);
 
     Real T2 = T1 + S * step_K, R2;
-    out.search_steps = 1;
+    ++out.search_steps;
     if (!evaluate(T2, R2)) return out;
     while (R1 * R2 > Real(0)) {
         if (out.search_steps >= max_search_steps) {

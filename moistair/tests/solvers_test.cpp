@@ -213,6 +213,40 @@ TYPED_TEST(MoistAirSolvers, OutcomesOutsideTheRange) {
     EXPECT_EQ(wet_bulb_temperature(P, Real(25), w).outcome, Outcome::not_finite);
 }
 
+// The start rules are fitted at one atmosphere: for air saturated a few
+// kelvin below the boiling point they start above it, where the residual has
+// no value (and the search, going up, would never change sign).  The start
+// moves down to the first temperature with a value and the root is found.
+TYPED_TEST(MoistAirSolvers, StartAboveTheBoilingPointMovesDown) {
+    using Real = TypeParam;
+    struct Case {
+        double p_mbar, t_C;
+    };
+    const Case cases[] = {{p_atm, 95}, {p_atm, 98}, {800, 90}, {500, 70}};
+    const int decimals = TestFixture::is_double ? 4 : 3;
+    for (const Case& c : cases) {
+        const Real P = Real(c.p_mbar), T = Real(c.t_C);
+        const Real Ws = saturation_humidity_ratio(P, T).value;
+        Real w = Ws;
+        const BracketResult<Real> dew = dew_point_temperature(w, P);
+        EXPECT_FALSE(saturation_humidity_ratio(P, dew.start_C).ok()) << c.p_mbar << " mbar, " << c.t_C;
+        ASSERT_TRUE(dew.ok()) << c.p_mbar << " mbar, " << c.t_C;
+        EXPECT_TRUE(to_decimals(dew.value, c.t_C, decimals, 100)) << c.p_mbar << " mbar, " << c.t_C;
+
+        const BracketResult<Real> wet = wet_bulb_temperature(P, T, w);
+        ASSERT_TRUE(wet.ok()) << c.p_mbar << " mbar, " << c.t_C;
+        EXPECT_NEAR(double(wet.value), c.t_C, 0.01) << c.p_mbar << " mbar, " << c.t_C;
+    }
+    // At 500 mbar the enthalpy start of saturated air at 46 °C lies above the
+    // boiling point (81.4 °C).
+    const Real P = Real(500);
+    const Real hs = saturated_air_enthalpy(P, Real(46)).value;
+    const BracketResult<Real> sat = saturation_temperature_from_enthalpy(hs, P);
+    EXPECT_FALSE(saturation_humidity_ratio(P, sat.start_C).ok());
+    ASSERT_TRUE(sat.ok());
+    EXPECT_TRUE(to_decimals(sat.value, 46.0, decimals, 300));
+}
+
 TYPED_TEST(MoistAirSolvers, BisectionOnAGivenResidual) {
     using Real = TypeParam;
     // R(T) = 3 − T: the search walks up from 0 in steps of 2 and the first
