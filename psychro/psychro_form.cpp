@@ -9,7 +9,6 @@ namespace {
 
 using console::blanks;
 using console::Layout;
-using console::no_line_end;
 using console::scaled_general;
 
 // ---------------------------------------------------------------------------
@@ -121,25 +120,30 @@ void write_field_row(console::Console& console, const State& s, int k, Unit unit
     }
 }
 
-// A value in reverse video at row, column, with no line end.
+// Writes that place themselves with the cursor go out as they are, without
+// the line end that a record would put before them: on row 25, where the
+// typed answer leaves the cursor, a line end would scroll the whole form.
+void write_at(console::Console& console, int row, int column, std::string_view text) {
+    console.write_raw(ansi::cursor_to(row, column) + std::string(text));
+}
+
+// A key or a value shown in reverse video.
+std::string reversed(std::string_view text) {
+    return std::string(ansi::reverse) + std::string(text) + std::string(ansi::attributes_off);
+}
+
+// A value in reverse video in its field at row, column.
 void write_value_at(console::Console& console, int row, int column, int digits, double value) {
-    console.write(Layout{} << blanks(1) << ansi::cursor_to(row, column) << ansi::reverse
-                           << scaled_general(value_width, digits) << ansi::attributes_off << no_line_end,
-                  {value});
+    write_at(console, row, column, reversed(console::format_scaled_general(value, value_width, digits)));
 }
 
 void write_option_label(console::Console& console, Option option) {
-    console.prompt(std::string(" ") + ansi::cursor_to(3, 56) + std::string(ansi::reverse) +
-                   std::string(option_labels[static_cast<std::size_t>(option) - 1]) +
-                   std::string(ansi::attributes_off));
+    write_at(console, 3, 56, reversed(option_labels[static_cast<std::size_t>(option) - 1]));
 }
 
-// The start of every prompt of row 24: column 6, the rest of the row cleared.
-std::string row_24() { return std::string(" ") + ansi::cursor_to(24, 6) + std::string(ansi::clear_to_line_end); }
-
-// A key shown in reverse video.
-std::string key(std::string_view label) {
-    return std::string(ansi::reverse) + std::string(label) + std::string(ansi::attributes_off);
+// Every prompt of row 24 starts at column 6 and clears the rest of the row.
+void write_row_24(console::Console& console, const std::string& text) {
+    write_at(console, 24, 6, std::string(ansi::clear_to_line_end) + text);
 }
 
 }  // namespace
@@ -170,8 +174,7 @@ void draw_form(console::Console& console, const State& shown, Option option, Uni
 
     write_option_label(console, option);
     write_values(console, shown);
-    if (refusal)
-        console.prompt(std::string(" ") + ansi::cursor_to(21, 8) + std::string(refusal_message(*refusal)));
+    if (refusal) write_at(console, 21, 8, refusal_message(*refusal));
     for (int i = 0; i < 3; ++i) {
         if (i > 0) write_option_label(console, option);
         write_command_line(console);
@@ -186,19 +189,19 @@ void write_values(console::Console& console, const State& shown) {
 }
 
 void write_command_line(console::Console& console) {
-    console.prompt(row_24() + key(" C ") + " to change option   " + key(" X ") + " to exit   " +
-                   key(" Enter No. ") + " to change data... ");
+    write_row_24(console, reversed(" C ") + " to change option   " + reversed(" X ") + " to exit   " +
+                              reversed(" Enter No. ") + " to change data... ");
 }
 
 void write_option_prompt(console::Console& console) {
-    console.prompt(row_24() + key("1") + " Fixed Tdry " + key("2") + " Fixed m1   " + key("3") +
-                   " Change Unit [K/C]  ---> No. ");
+    write_row_24(console, reversed("1") + " Fixed Tdry " + reversed("2") + " Fixed m1   " + reversed("3") +
+                              " Change Unit [K/C]  ---> No. ");
 }
 
 void write_value_prompt(console::Console& console, int field, Unit unit) {
     const FieldText& f = field_text(field);
-    console.prompt(row_24() + std::string(15, ' ') + key(" SPECIFY ") +
-                   std::string(unit == Unit::kelvin ? f.value_prompt_kelvin : f.value_prompt_celsius));
+    write_row_24(console, std::string(15, ' ') + reversed(" SPECIFY ") +
+                              std::string(unit == Unit::kelvin ? f.value_prompt_kelvin : f.value_prompt_celsius));
 }
 
 void echo_value(console::Console& console, int field, double value) {
@@ -210,7 +213,8 @@ void write_wait_notice(console::Console& console) {
     console.write_record(std::string(" ") + std::string(30, ' ') + std::string(wait_notice));
 }
 
-void write_bell(console::Console& console) { console.prompt(std::string(" ") + std::string(ansi::bell)); }
+// The bell moves no cursor: sent as it is, like the writes that place themselves.
+void write_bell(console::Console& console) { console.write_raw(ansi::bell); }
 
 std::string_view refusal_message(Refusal refusal) {
     switch (refusal) {

@@ -2,9 +2,10 @@
 // seven numbered fields, drawn with ANSI escape sequences, the values in
 // reverse video at fixed rows and columns, and the prompts of row 24.
 //
-// Every function writes records to the console (the first character of a
-// record is its line control, a blank); writes that position the cursor
-// themselves leave no line end, so that the next record starts after them.
+// The rows of the form go out as records (the first character of a record is
+// its line control, a blank); the writes that place themselves with the
+// cursor (values, option label, prompts, messages) and the bell go out as
+// they are and leave the cursor where they end.
 #pragma once
 
 #include <string_view>

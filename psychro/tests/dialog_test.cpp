@@ -22,10 +22,10 @@ struct Session {
 };
 
 // Types `lines` into the calculator; without a final "x" the input ends.
-Session type_in(const std::string& lines) {
+Session type_in(const std::string& lines, bool input_is_terminal = true) {
     std::istringstream in(lines);
     std::ostringstream out, err;
-    const int status = console::run_program(psychro_dialog, in, out, err, true);
+    const int status = console::run_program(psychro_dialog, in, out, err, input_is_terminal);
     Session r{{}, out.str(), err.str(), status};
     // The line end that the console writes when the input ends moves the
     // cursor off the form.
@@ -147,6 +147,19 @@ TEST(Dialog, DewPointAboveTheBoilingPointGivesDryAirWithTheBell) {
     EXPECT_EQ(value(r.screen, 4), "-98.93    ");  // the dew point of dry air (w = 1e-8)
     for (int k = 5; k <= 7; ++k) EXPECT_EQ(value(r.screen, k), "  0.00    ");
     EXPECT_EQ(second_value(r.screen, 7), "  0.00    ");
+}
+
+TEST(Dialog, TypedOrPipedTheFormStaysInPlace) {
+    // Input from a file or a pipe shows the same screen, and nothing scrolls
+    // the form, also where the bell rings under the prompt row.
+    const std::string keys = worked_state + "5\nabc\n40\n4\n150\n5\n150\nc\n2\n";
+    const Session typed = type_in(keys, true);
+    const Session piped = type_in(keys, false);
+    EXPECT_EQ(typed.screen.scrolls(), 0);
+    EXPECT_EQ(piped.screen.scrolls(), 0);
+    for (int row = 1; row <= ScreenModel::rows; ++row) EXPECT_EQ(piped.screen.row_text(row), typed.screen.row_text(row));
+    EXPECT_EQ(typed.screen.bells(), 3);
+    EXPECT_EQ(piped.screen.bells(), 3);
 }
 
 TEST(Dialog, EndOfInputStopsAtOnce) {

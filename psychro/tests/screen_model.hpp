@@ -73,6 +73,7 @@ public:
     int cursor_row() const { return row_; }
     int cursor_column() const { return column_; }
     int bells() const { return bells_; }
+    // Scrolls that moved something shown (those of an empty screen move nothing).
     int scrolls() const { return scrolls_; }
 
 private:
@@ -86,6 +87,13 @@ private:
         return grid_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
     }
 
+    bool blank() const {
+        for (const auto& line : grid_)
+            for (const Cell& c : line)
+                if (c.glyph != " ") return false;
+        return true;
+    }
+
     void clear() {
         for (auto& line : grid_) line.fill(Cell{});
     }
@@ -96,7 +104,7 @@ private:
             ++row_;
             return;
         }
-        ++scrolls_;
+        if (!blank()) ++scrolls_;
         for (int r = 1; r < rows; ++r) grid_[static_cast<std::size_t>(r - 1)] = grid_[static_cast<std::size_t>(r)];
         grid_[rows - 1].fill(Cell{});
     }
