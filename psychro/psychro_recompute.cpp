@@ -47,10 +47,14 @@ void set_relative_humidity(State& s) { s.RH = moistair::relative_humidity(s.pv, 
 
 using Check = std::optional<Refusal>;
 
-// Saturated air exists at the dry bulb only below the boiling point at P.
+// Moist air at the dry bulb needs a temperature below the boiling point at P
+// (the saturation pressure below P) and a saturated state the formulation
+// can describe (its enhancement factor fails far above atmospheric pressure).
 Check dry_bulb_below_boiling(const State& s) {
+    const double ps_mbar = saturation_pressure(s);
     const moistair::Result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
-    if (Ws.outcome == Outcome::above_boiling) return Refusal::above_boiling;
+    if (!std::isfinite(ps_mbar) || Ws.outcome == Outcome::not_finite) return Refusal::no_state;
+    if (ps_mbar >= s.P) return Refusal::above_boiling;
     if (!Ws.ok()) return Refusal::no_state;
     return {};
 }
@@ -203,10 +207,12 @@ void set_derived_quantities(State& s) {
     s.rho = 1.0 / s.v;
 }
 
-bool all_finite(const State& s) {
+// Every quantity finite, and a volume that is one: far beyond saturation at
+// low temperatures the virial terms of the vapour exceed the ideal-gas volume.
+bool describes_moist_air(const State& s) {
     for (const double q : {s.P, s.Tdry, s.Twet, s.Tdew, s.RH, s.m1, s.w, s.x1, s.pv, s.h, s.rho, s.v})
         if (!std::isfinite(q)) return false;
-    return true;
+    return s.v > 0.0;
 }
 
 double raised_to_floor(double humidity) { return humidity > 0.0 ? humidity : humidity_floor; }
@@ -290,7 +296,7 @@ RecomputeResult recompute(const State& shown, char command, Option option, Unit 
     if (end.refusal) return refuse(*end.refusal);
 
     set_derived_quantities(s);
-    if (!all_finite(s)) return refuse(Refusal::no_state);
+    if (!describes_moist_air(s)) return refuse(Refusal::no_state);
 
     // Back to display units.
     if (unit == Unit::kelvin) add_to_temperatures(s, celsius_zero_K);

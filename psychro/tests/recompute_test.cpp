@@ -276,6 +276,8 @@ TEST(Recompute, RefusesStatesWithoutMeaningAndKeepsTheStateGiven) {
         {"a pressure below the vapour pressure at Tdry", 1, 1000.0, '1', Option::fixed_tdry,
          Refusal::above_boiling},
         {"the same through any other key", 1, 1000.0, ' ', Option::fixed_tdry, Refusal::above_boiling},
+        {"a pressure far above the range of the formulation", 1, 1e9, '1', Option::fixed_tdry,
+         Refusal::no_state},
         {"a pressure of zero", 1, 0.0, '1', Option::fixed_tdry, Refusal::non_positive_pressure},
         {"a humidity ratio that leaves no dry air", 7, 1e300, '7', Option::fixed_tdry,
          Refusal::vapour_pressure},
@@ -300,6 +302,55 @@ TEST(Recompute, RefusesStatesWithoutMeaningAndKeepsTheStateGiven) {
         EXPECT_EQ(r.state.w, s.w);
         EXPECT_EQ(r.state.h, s.h);
     }
+}
+
+TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
+    // Any value in any field, under either option and in either unit, from
+    // two states: the form is either refused or holds moist air.
+    const double values[] = {-1e300, -1e5, -300, -273.15, -100, -10, -1e-9, 0, 1e-12, 1e-8, 1e-5, 0.01, 0.5,
+                             0.999999, 1, 17.8, 25, 60, 99.9, 100, 150, 273.15, 300, 400, 1000, 1e5, 2e5,
+                             1e9, 1e300};
+    int refused = 0, taken = 0;
+    const State worked = worked_state_celsius();
+    State dry = worked;
+    dry.RH = 0.0;
+    dry = recompute(dry, '5', Option::fixed_tdry, Unit::celsius).state;
+    for (const Unit unit : {Unit::celsius, Unit::kelvin}) {
+        for (const State& from_celsius : {worked, dry}) {
+            const State from = unit == Unit::kelvin ? switch_unit(from_celsius, Unit::celsius) : from_celsius;
+            for (const Option option : {Option::fixed_tdry, Option::fixed_m1}) {
+                for (char command = '1'; command <= '8'; ++command) {
+                    for (const double value : values) {
+                        const int field = command == '8' ? 1 : command - '0';
+                        if (check_entered_value(field, value)) continue;
+                        State s = from;
+                        double* fields[] = {&s.P, &s.Tdry, &s.Twet, &s.Tdew, &s.RH, &s.m1, &s.w};
+                        *fields[field - 1] = value;
+                        const RecomputeResult r = recompute(s, command, option, unit);
+                        if (r.refusal) {
+                            ++refused;
+                            continue;
+                        }
+                        ++taken;
+                        const State& t = r.state;
+                        SCOPED_TRACE(std::string(1, command) + " = " + std::to_string(value));
+                        for (const double q : {t.P, t.Tdry, t.Twet, t.Tdew, t.RH, t.m1, t.w, t.x1, t.h, t.rho, t.v})
+                            ASSERT_TRUE(std::isfinite(q));
+                        EXPECT_GE(t.RH, 0.0);
+                        EXPECT_GE(t.w, 0.0);
+                        EXPECT_GE(t.m1, 0.0);
+                        EXPECT_LT(t.m1, 1.0);
+                        EXPECT_GE(t.x1, 0.0);
+                        EXPECT_LT(t.x1, 1.0);
+                        EXPECT_GT(t.rho, 0.0);
+                        EXPECT_GT(t.P, 0.0);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(taken, 100);
+    EXPECT_GT(refused, 100);
 }
 
 TEST(Recompute, NewtonMessageGoesToTheSinkGiven) {
