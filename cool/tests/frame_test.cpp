@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "console/program.hpp"
+
 namespace cool {
 namespace {
 
@@ -176,6 +178,28 @@ TEST(CoolProgram, RetryAsksEverythingAgainWithoutTheDrawing) {
     EXPECT_EQ(runs, 2u);
     EXPECT_NE(r.file.find("Packing ( [ 6]"), std::string::npos);
     EXPECT_NE(r.file.find("TL,out [\xf8" "C] =  32.00"), std::string::npos);  // code page 437 degree sign
+}
+
+}  // namespace
+}  // namespace cool
+
+namespace cool {
+namespace {
+
+TEST(CoolProgram, AnOutputFileThatCannotBeCreatedStopsTheProgram) {
+    // A folder named COOL.OUT where the file should go.
+    const auto folder = std::filesystem::temp_directory_path() / "cool_frame_test_unwritable";
+    std::filesystem::create_directories(folder / "COOL.OUT");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::istringstream in("3\n");
+    std::ostringstream out, err;
+    const int status = console::run_program([](console::Console& c) { cool_program(c); }, in, out, err, false);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(status, console::exit_output_file);
+    EXPECT_NE(err.str().find("COOL.OUT"), std::string::npos);
+    EXPECT_EQ(out.str().find("MENU"), std::string::npos);
 }
 
 }  // namespace
