@@ -86,6 +86,19 @@ constexpr int value_width = 10;
 
 constexpr std::string_view wait_notice = "Plesase wait !!!!";
 
+// Why a value or a state was not taken, on row 21 from column 8.
+std::string_view refusal_text(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::non_positive_pressure: return "** Error: the pressure must be above 0 Pa.";
+        case Refusal::humidity_above_100: return "** Error: the relative humidity cannot exceed 100 %.";
+        case Refusal::mass_fraction_range: return "** Error: m1 must be at least 0 and below 1.";
+        case Refusal::above_boiling: return "** Error: Tdry is at or above the boiling point at this pressure.";
+        case Refusal::vapour_pressure: return "** Error: the vapour pressure would reach the total pressure.";
+        case Refusal::no_state: break;
+    }
+    return "** Error: these values give no moist-air state.";
+}
+
 // The value of field k (1 … 7) and, for fields 4 to 7, the second value.
 double field_value(const State& s, int k) {
     const std::array<double, field_count> values = {s.P, s.Tdry, s.Twet, s.Tdew, s.RH, s.m1, s.w};
@@ -99,7 +112,7 @@ double second_value(const State& s, int k) {
 const FieldText& field_text(int k) { return fields[static_cast<std::size_t>(k - 1)]; }
 
 // ---------------------------------------------------------------------------
-// Records.
+// Records and writes.
 
 // The record of field row k.
 void write_field_row(console::Console& console, const State& s, int k, Unit unit) {
@@ -148,29 +161,26 @@ void write_row_24(console::Console& console, const std::string& text) {
 
 }  // namespace
 
-void write_start(console::Console& console) { console.write_record(std::string(" ") + std::string(ansi::cursor_origin)); }
+void write_start(console::Console& console) { console.write(Layout{} << blanks(1) << ansi::cursor_origin); }
 
 void draw_form(console::Console& console, const State& shown, Option option, Unit unit,
                const std::optional<Refusal>& refusal) {
-    const auto clear = [&] {
-        console.write_record(std::string(" ") + std::string(ansi::clear_screen));
-        console.write_record(std::string(" ") + std::string(ansi::cursor_home));
-    };
-    clear();
-    clear();
+    for (int i = 0; i < 2; ++i) {
+        console.write(Layout{} << blanks(1) << ansi::clear_screen);
+        console.write(Layout{} << blanks(1) << ansi::cursor_home);
+    }
 
+    // Columns 1 to 6 are blank; the box stands in columns 7 to 74.
     const std::string rule = box_rule();
-    const std::string left = "       ";  // line control and columns 1–6
-    console.write_record(left + std::string(ansi::primary_font) + "┌" + rule + "┐");
-    console.write_record(left + "│" + std::string(ansi::alternate_font) + "   " + std::string(title) +
-                         std::string(18, ' ') + std::string(ansi::primary_font) + "│");
-    console.write_record(left + "├" + rule + "┤");
-    const std::string empty_row = left + "│" + std::string(66, ' ') + "│";
+    console.write(Layout{} << blanks(1) << blanks(6) << ansi::primary_font << "┌" << rule << "┐");
+    console.write(Layout{} << blanks(1) << blanks(6) << "│" << ansi::alternate_font << blanks(3) << title
+                           << blanks(18) << ansi::primary_font << "│");
+    console.write(Layout{} << blanks(1) << blanks(6) << "├" << rule << "┤");
     for (int k = 1; k <= field_count; ++k) {
         write_field_row(console, shown, k, unit);
-        if (k < field_count) console.write_record(empty_row);
+        if (k < field_count) console.write(Layout{} << blanks(1) << blanks(6) << "│" << blanks(66) << "│");
     }
-    console.write_record(left + "└" + rule + "┘" + std::string(ansi::alternate_font));
+    console.write(Layout{} << blanks(1) << blanks(6) << "└" << rule << "┘" << ansi::alternate_font);
 
     write_option_label(console, option);
     write_values(console, shown);
@@ -209,23 +219,13 @@ void echo_value(console::Console& console, int field, double value) {
 }
 
 void write_wait_notice(console::Console& console) {
-    console.write_record(std::string(" ") + ansi::cursor_to(20, 8));
-    console.write_record(std::string(" ") + std::string(30, ' ') + std::string(wait_notice));
+    console.write(Layout{} << blanks(1) << ansi::cursor_to(20, 8));
+    console.write(Layout{} << blanks(1) << blanks(30) << wait_notice);
 }
 
 // The bell moves no cursor: sent as it is, like the writes that place themselves.
 void write_bell(console::Console& console) { console.write_raw(ansi::bell); }
 
-std::string_view refusal_message(Refusal refusal) {
-    switch (refusal) {
-        case Refusal::non_positive_pressure: return "** Error: the pressure must be above 0 Pa.";
-        case Refusal::humidity_above_100: return "** Error: the relative humidity cannot exceed 100 %.";
-        case Refusal::mass_fraction_range: return "** Error: m1 must be at least 0 and below 1.";
-        case Refusal::above_boiling: return "** Error: Tdry is at or above the boiling point at this pressure.";
-        case Refusal::vapour_pressure: return "** Error: the vapour pressure would reach the total pressure.";
-        case Refusal::no_state: return "** Error: these values give no moist-air state.";
-    }
-    return "** Error: these values give no moist-air state.";
-}
+std::string_view refusal_message(Refusal refusal) { return refusal_text(refusal); }
 
 }  // namespace psychro

@@ -31,6 +31,7 @@ class Terminal:
     def __init__(self, program, folder):
         self.socket = "psychro_test_%d_%d" % (os.getpid(), int(time.time() * 1000) % 100000)
         self.env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        self.env.pop("TMUX", None)  # a server of its own, also when run from inside tmux
         # The exit status is left in a file: tmux may report a dead pane
         # before it knows how its process ended.
         self.status_file = os.path.join(folder, "exit_status")
