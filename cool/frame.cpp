@@ -185,12 +185,29 @@ void change_menu_loop(console::Console& console, counterflow_case& c) {
     }
 }
 
-// The summary, the question whether to change, and the change menu if so.
-void confirm_inputs(console::Console& console, counterflow_case& c) {
+// After the first entry of a design: the summary, the question whether to
+// change, the change menu if so, then the runs, each followed by "M"odify
+// (the change menu and another run), "R"etry or "B"ack.  True for "R"etry.
+bool confirm_and_run(console::Console& console, console::RecordFile& cool_out, counterflow_case& c) {
     show_input_summary(console, c);
     console.write_free();
     console.write_free();
     if (ask_change_input(console, c.mode)) change_menu_loop(console, c);
+    for (;;) {
+        console.write_free(texts::seven_blanks);
+        if (c.mode == design_mode::mechanical_draft) {
+            run_mechanical_draft(console, cool_out, c);
+        } else {
+            console.write_free();
+            console.write_free(texts::please_wait);
+            console.write_free();
+            run_natural_draft(console, cool_out, c);
+        }
+        cool_out.flush();  // every completed run is kept
+        const char answer = ask_modify_retry_back(console, c.mode);
+        if (answer != 'M') return answer == 'R';
+        change_menu_loop(console, c);
+    }
 }
 
 }  // namespace
@@ -244,17 +261,7 @@ void mechanical_draft_dialogue(console::Console& console, console::RecordFile& c
         c.P_mbar = ask_real(console, texts::mechanical_pressure_prompt);
         console.write_free();
         inlet_air_dialogue(console, inlet_air_wording::mechanical_draft, c.air, c.P_mbar);
-        confirm_inputs(console, c);
-        char answer;
-        for (;;) {
-            console.write_free(texts::seven_blanks);
-            run_mechanical_draft(console, cool_out, c);
-            cool_out.flush();
-            answer = ask_modify_retry_back(console, c.mode);
-            if (answer != 'M') break;
-            change_menu_loop(console, c);
-        }
-        if (answer == 'B') return;
+        if (!confirm_and_run(console, cool_out, c)) return;
     }
 }
 
@@ -275,20 +282,7 @@ void natural_draft_dialogue(console::Console& console, console::RecordFile& cool
         c.P_mbar = ask_real(console, texts::pressure_prompt);
         console.write_free();
         inlet_air_dialogue(console, inlet_air_wording::natural_draft, c.air, c.P_mbar);
-        confirm_inputs(console, c);
-        char answer;
-        for (;;) {
-            console.write_free(texts::seven_blanks);
-            console.write_free();
-            console.write_free(texts::please_wait);
-            console.write_free();
-            run_natural_draft(console, cool_out, c);
-            cool_out.flush();
-            answer = ask_modify_retry_back(console, c.mode);
-            if (answer != 'M') break;
-            change_menu_loop(console, c);
-        }
-        if (answer == 'B') return;
+        if (!confirm_and_run(console, cool_out, c)) return;
     }
 }
 

@@ -66,13 +66,36 @@ float moist_air_density(float T_C, float pv_kPa) {
     return (reference_pressure_kPa - pv_kPa) * molar_mass_air / RT + pv_kPa * molar_mass_water / RT;
 }
 
-pressure_drops mechanical_pressure_drops(const counterflow_case& c, float TG_out_C, float H_m, float Kp) {
-    // Inlet air with its humidity; outlet air taken as saturated at TG,out.
-    const float pv1_kPa = moistair::water_saturation_pressure_hw(c.air.TG_in_C) * c.air.RH_in_pct / 100.0f / 10.0f;
+air_densities inlet_and_outlet_densities(const inlet_air& air, float TG_out_C) {
+    // Vapour pressures in kPa: the inlet air with its humidity, the outlet air
+    // taken as saturated at TG,out.
+    const float pv1_kPa = moistair::water_saturation_pressure_hw(air.TG_in_C) * air.RH_in_pct / 100.0f / 10.0f;
     const float pv2_kPa = moistair::water_saturation_pressure_hw(TG_out_C) / 10.0f;
-    const float rho1 = moist_air_density(c.air.TG_in_C, pv1_kPa);
-    const float rho2 = moist_air_density(TG_out_C, pv2_kPa);
-    const float rho_m = (rho1 + rho2) / 2.0f;
+    return {moist_air_density(air.TG_in_C, pv1_kPa), moist_air_density(TG_out_C, pv2_kPa)};
+}
+
+packing_height required_packing_height(const packing_coefficients& p, float NTU, float mG, float mL, float A,
+                                       float TL_in_C) {
+    using std::pow;
+    if (p.flat_sheet()) {
+        // Renstad: volumetric coefficient from the air and water mass fluxes.
+        const float Ka = p.transfer_factor_per_m * pow(mG / A, p.air_flux_exponent) * pow(mL / A, p.water_flux_exponent);
+        return {NTU / Ka * mL / A, 0.0f};
+    }
+    // EPRI: transfer and loss coefficients per metre from the relative fluxes
+    // and the water temperature in °F.
+    const auto& C = p.C;
+    const float Ln = (mL / A) / epri_reference_flux_kg_s_m2;
+    const float Gn = (mG / A) / epri_reference_flux_kg_s_m2;
+    const float TF = 1.8f * TL_in_C + 32.0f;
+    const float K = C[0] * pow(TF / epri_reference_water_F, C[3]) * pow(Ln, C[1]) * pow(Gn, C[2]);
+    const float H = NTU / (K * mL / A) * mL / A;
+    return {H, C[5] * pow(Ln, C[6]) * pow(Gn, C[7]) * H};
+}
+
+pressure_drops mechanical_pressure_drops(const counterflow_case& c, float TG_out_C, float H_m, float Kp) {
+    const air_densities rho = inlet_and_outlet_densities(c.air, TG_out_C);
+    const float rho_m = (rho.rho1_kg_m3 + rho.rho2_kg_m3) / 2.0f;
 
     pressure_drops dp;
     if (c.packing.flat_sheet()) {
@@ -89,7 +112,6 @@ pressure_drops mechanical_pressure_drops(const counterflow_case& c, float TG_out
 }
 
 mechanical_result mechanical_draft_design(const counterflow_case& c) {
-    using std::pow;
     const float P = c.P_mbar;
     const float mL = c.mL_kg_s, mG = c.mG_kg_s, A = c.A_m2;
     const bool positive_input = mL > 0.0f && mG > 0.0f && A > 0.0f;
@@ -106,20 +128,9 @@ mechanical_result mechanical_draft_design(const counterflow_case& c) {
     if (positive_input && cooling) {
         merkel = merkel_ntu(hL_in, hL_out, ratio, hG_in, P);
         r.NTU = merkel.NTU;
-        const auto& C = c.packing.C;
-        if (c.packing.flat_sheet()) {
-            const packing_coefficients& p = c.packing;
-            const float Ka = p.transfer_factor_per_m * pow(mG / A, p.air_flux_exponent) *
-                             pow(mL / A, p.water_flux_exponent);
-            r.H_m = r.NTU / Ka * mL / A;
-        } else {
-            const float Ln = (mL / A) / epri_reference_flux_kg_s_m2;
-            const float Gn = (mG / A) / epri_reference_flux_kg_s_m2;
-            const float TF = 1.8f * c.TL_in_C + 32.0f;
-            const float K = C[0] * pow(TF / epri_reference_water_F, C[3]) * pow(Ln, C[1]) * pow(Gn, C[2]);
-            r.H_m = r.NTU / (K * mL / A) * mL / A;
-            Kp = C[5] * pow(Ln, C[6]) * pow(Gn, C[7]) * r.H_m;
-        }
+        const packing_height height = required_packing_height(c.packing, r.NTU, mG, mL, A, c.TL_in_C);
+        r.H_m = height.H_m;
+        Kp = height.Kp;
     }
 
     // The outlet air, saturated unless the operating line ends below the

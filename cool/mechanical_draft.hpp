@@ -63,6 +63,22 @@ float moist_air_enthalpy(float P_mbar, float T_C, float m1);
 // reference pressure of 101.33 kPa (the barometric pressure is not used).
 float moist_air_density(float T_C, float pv_kPa);
 
+// Density of the inlet air (with its humidity) and of air saturated at TG,out.
+struct air_densities {
+    float rho1_kg_m3;  // inlet (outside) air
+    float rho2_kg_m3;  // outlet air
+};
+air_densities inlet_and_outlet_densities(const inlet_air& air, float TG_out_C);
+
+// Packing height for a required NTU, by the packing's correlation, with the
+// loss coefficient Kp of the EPRI form (zero for flat sheets).
+struct packing_height {
+    float H_m;
+    float Kp;
+};
+packing_height required_packing_height(const packing_coefficients& packing, float NTU, float mG_kg_s,
+                                       float mL_kg_s, float area_m2, float TL_in_C);
+
 struct pressure_drops {
     float dP_packing_Pa = 0;  // through the packing
     float dP_fan_Pa = 0;      // fan exit and miscellaneous losses, 3.5 velocity heads

@@ -9,8 +9,6 @@ namespace {
 constexpr float base_area_factor = 0.785375f;  // π/4 with π = 3.1415
 constexpr float pi = 3.1415f;
 constexpr float gravity_m_s2 = 9.81f;
-constexpr float epri_reference_flux_kg_s_m2 = 3.391f;
-constexpr float epri_reference_water_F = 110.0f;
 
 // Losses in velocity heads of the air at the base of the tower.
 constexpr float tower_loss_factor = 0.167f;     // × (D / b)²
@@ -33,7 +31,6 @@ void keep_printed(natural_result& r, const natural_evaluation& e) {
 }  // namespace
 
 natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt_C, float R) {
-    using std::pow;
     const float P = c.P_mbar;
     const float D = c.D_m, mL = c.mL_kg_s;
     natural_evaluation e;
@@ -49,21 +46,8 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     const float Ab = D * D * base_area_factor;  // base area, m²
     e.mG_kg_s = mL / R;
     const float mG = e.mG_kg_s;
-    float Kp = 0;  // loss coefficient of the EPRI form
-    if (c.packing.flat_sheet()) {
-        const packing_coefficients& p = c.packing;
-        const float Ka =
-            p.transfer_factor_per_m * pow(mG / Ab, p.air_flux_exponent) * pow(mL / Ab, p.water_flux_exponent);
-        e.Hp_m = e.NTU / Ka * mL / Ab;
-    } else {
-        const auto& C = c.packing.C;
-        const float Ln = (mL / Ab) / epri_reference_flux_kg_s_m2;
-        const float Gn = (mG / Ab) / epri_reference_flux_kg_s_m2;
-        const float TF = 1.8f * c.TL_in_C + 32.0f;
-        const float K = C[0] * pow(TF / epri_reference_water_F, C[3]) * pow(Ln, C[1]) * pow(Gn, C[2]);
-        e.Hp_m = e.NTU / (K * mL / Ab) * mL / Ab;
-        Kp = C[5] * pow(Ln, C[6]) * pow(Gn, C[7]) * e.Hp_m;
-    }
+    const packing_height height = required_packing_height(c.packing, e.NTU, mG, mL, Ab, c.TL_in_C);
+    e.Hp_m = height.H_m;
 
     // Outlet air saturated.
     const float hG_out = (hL_in - hL_out) * R + hG_in;
@@ -71,10 +55,8 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     e.TG_out_C = TG_out.value;
 
     // Outside air with its humidity, air in the tower saturated at TG,out.
-    const float pv1_kPa = moistair::water_saturation_pressure_hw(c.air.TG_in_C) * c.air.RH_in_pct / 100.0f / 10.0f;
-    const float pv2_kPa = moistair::water_saturation_pressure_hw(e.TG_out_C) / 10.0f;
-    const float rho1 = moist_air_density(c.air.TG_in_C, pv1_kPa);
-    const float rho2 = moist_air_density(e.TG_out_C, pv2_kPa);
+    const air_densities rho = inlet_and_outlet_densities(c.air, e.TG_out_C);
+    const float rho1 = rho.rho1_kg_m3, rho2 = rho.rho2_kg_m3;
     e.dP_buoyancy_Pa = (rho1 - rho2) * c.H_m * gravity_m_s2;
 
     // Velocity head of the outside air at the base.
@@ -82,7 +64,7 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     const float q = V * V * rho1 * 0.5f;
     const float D_b = D / c.b_m;
     e.dP_tower_Pa = D_b * D_b * q * tower_loss_factor;
-    e.dP_spray_Pa = (c.Zp_m + spray_height_offset_m) * pow(R, spray_ratio_exponent) * q * spray_loss_factor;
+    e.dP_spray_Pa = (c.Zp_m + spray_height_offset_m) * std::pow(R, spray_ratio_exponent) * q * spray_loss_factor;
     e.dP_mist_Pa = mist_eliminator_heads * q;
     e.dP_supports_Pa = supports_heads * q;
     if (c.packing.flat_sheet()) {
@@ -90,7 +72,7 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
         e.dP_packing_Pa = e.Hp_m * (V * V) * K * rho1 * 0.5f;
     } else {
         const float Gs = mG / Ab;
-        e.dP_packing_Pa = Kp * (Gs * Gs) / 2.0f / rho1;
+        e.dP_packing_Pa = height.Kp * (Gs * Gs) / 2.0f / rho1;
     }
 
     const auto ws = moistair::saturation_humidity_ratio(P, e.TG_out_C);

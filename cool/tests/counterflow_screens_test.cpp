@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cool/tests/counterflow_cases.hpp"
+
 namespace cool {
 namespace {
 
@@ -21,47 +23,11 @@ struct record_list : console::RecordSink {
     bool contains(std::string_view part) const { return text().find(part) != std::string::npos; }
 };
 
-counterflow_case mechanical_case() {
-    counterflow_case c;
-    c.mode = design_mode::mechanical_draft;
-    c.A_m2 = 10.0f;
-    c.mG_kg_s = 20.0f;
-    c.mL_kg_s = 20.0f;
-    c.TL_in_C = 40.0f;
-    c.TL_out_C = 30.0f;
-    c.P_mbar = 1013.0f;
-    c.air.humidity_method = humidity_from_wet_bulb;
-    c.air.TG_in_C = 25.0f;
-    c.air.Twb_C = 20.0f;
-    update_inlet_air(c.air, c.P_mbar);
-    c.packing = film_packing(5);
-    return c;
-}
-
-counterflow_case natural_case(float TL_out_C) {
-    counterflow_case c;
-    c.mode = design_mode::natural_draft;
-    c.H_m = 100.0f;
-    c.D_m = 60.0f;
-    c.b_m = 8.0f;
-    c.Zp_m = 2.0f;
-    c.mL_kg_s = 10000.0f;
-    c.TL_in_C = 40.0f;
-    c.TL_out_C = TL_out_C;
-    c.P_mbar = 1013.0f;
-    c.air.humidity_method = humidity_from_relative_humidity;
-    c.air.TG_in_C = 20.0f;
-    c.air.RH_in_pct = 60.0f;
-    update_inlet_air(c.air, c.P_mbar);
-    c.packing = film_packing(5);
-    return c;
-}
-
 const std::string closing_line = "   " + std::string(69, '_');
 
 TEST(MechanicalRun, WritesTheWholeRecordToTheFile) {
     record_list screen, file;
-    run_mechanical_draft(screen, file, mechanical_case());
+    run_mechanical_draft(screen, file, test_cases::mechanical());
     EXPECT_EQ(file.text(),
               " \n"
               "     <Input> \n"
@@ -106,7 +72,7 @@ TEST(MechanicalRun, WritesTheWholeRecordToTheFile) {
 
 TEST(MechanicalRun, TwoRunsGiveTwoRecordsInTheirOrder) {
     record_list screen, file;
-    counterflow_case c = mechanical_case();
+    counterflow_case c = test_cases::mechanical();
     run_mechanical_draft(screen, file, c);
     c.TL_out_C = 32.0f;
     run_mechanical_draft(screen, file, c);
@@ -123,7 +89,7 @@ TEST(MechanicalRun, TwoRunsGiveTwoRecordsInTheirOrder) {
 
 TEST(MechanicalRun, OutletAirHotterThanTheWaterLeavesTheFileUnchanged) {
     record_list screen, file;
-    counterflow_case c = mechanical_case();
+    counterflow_case c = test_cases::mechanical();
     c.mG_kg_s = 2.0f;
     const mechanical_result r = run_mechanical_draft(screen, file, c);
     EXPECT_EQ(r.outcome, mechanical_outcome::outlet_air_too_hot);
@@ -137,10 +103,10 @@ TEST(MechanicalRun, OutletAirHotterThanTheWaterLeavesTheFileUnchanged) {
 
 TEST(MechanicalRun, OtherInfeasibleInputsShowAnErrorAndWriteNothing) {
     record_list screen, file;
-    counterflow_case c = mechanical_case();
+    counterflow_case c = test_cases::mechanical();
     c.TL_out_C = 45.0f;
     run_mechanical_draft(screen, file, c);
-    c = mechanical_case();
+    c = test_cases::mechanical();
     c.A_m2 = 0.0f;
     run_mechanical_draft(screen, file, c);
     EXPECT_TRUE(file.records.empty());
@@ -151,13 +117,7 @@ TEST(MechanicalRun, OtherInfeasibleInputsShowAnErrorAndWriteNothing) {
 
 TEST(MechanicalRun, UnsaturatedOutletAirAddsItsHumidityAndTheWarning) {
     record_list screen, file;
-    counterflow_case c = mechanical_case();
-    c.air.humidity_method = humidity_from_relative_humidity;
-    c.air.TG_in_C = 30.0f;
-    c.air.RH_in_pct = 10.0f;
-    update_inlet_air(c.air, c.P_mbar);
-    c.mG_kg_s = 100.0f;
-    c.TL_out_C = 35.0f;
+    const counterflow_case c = test_cases::unsaturated_outlet();
     run_mechanical_draft(screen, file, c);
     // The record ends with R.H,out and the closing line, without empty lines.
     const std::string all = file.text();
@@ -172,12 +132,7 @@ TEST(MechanicalRun, UnsaturatedOutletAirAddsItsHumidityAndTheWarning) {
 
 TEST(MechanicalRun, NoPackingPressureDropIsWarnedAboutOnTheScreenOnly) {
     record_list screen, file;
-    counterflow_case c = mechanical_case();
-    c.air.Twb_C = c.air.TG_in_C;
-    update_inlet_air(c.air, c.P_mbar);
-    c.packing = film_packing(1);
-    c.A_m2 = 40.0f;
-    c.mG_kg_s = 800.0f;
+    const counterflow_case c = test_cases::flat_sheet_without_loss();
     run_mechanical_draft(screen, file, c);
     EXPECT_TRUE(file.contains("           Pressure drop through packing     : 0.0000E+00 [Pa]\n"));
     EXPECT_TRUE(screen.contains("    ** Warning ** \n"
@@ -188,7 +143,7 @@ TEST(MechanicalRun, NoPackingPressureDropIsWarnedAboutOnTheScreenOnly) {
 
 TEST(NaturalRun, WritesTheSummaryFirstThenTheResultBlock) {
     record_list screen, file;
-    const natural_result r = run_natural_draft(screen, file, natural_case(30.0f));
+    const natural_result r = run_natural_draft(screen, file, test_cases::natural(30.0f));
     ASSERT_EQ(r.outcome, natural_outcome::solved);
     const std::string all = file.text();
     EXPECT_EQ(all.find(" \n     <Input> \n \n       ** Counterflow, natural draft ** \n\n"
@@ -220,7 +175,7 @@ TEST(NaturalRun, WritesTheSummaryFirstThenTheResultBlock) {
 
 TEST(NaturalRun, AnOutletTemperatureOutOfReachLeavesOnlyTheSummary) {
     record_list screen, file;
-    run_natural_draft(screen, file, natural_case(22.0f));
+    run_natural_draft(screen, file, test_cases::natural(22.0f));
     EXPECT_TRUE(file.contains("<Input>"));
     EXPECT_FALSE(file.contains("RESULTS"));
     EXPECT_TRUE(screen.contains("\n\n\n\n\n\n     ** Error **  \n\n\n\n"
@@ -231,7 +186,7 @@ TEST(NaturalRun, AnOutletTemperatureOutOfReachLeavesOnlyTheSummary) {
 
 TEST(InputSummary, ScreenAndFileDifferOnlyInTheirHeading) {
     record_list screen, file;
-    const counterflow_case c = natural_case(30.0f);
+    const counterflow_case c = test_cases::natural(30.0f);
     show_input_summary(screen, c);
     write_input_summary(file, c);
     const std::string shown = screen.text(), kept = file.text();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/program.hpp"
+#include "cool/tests/counterflow_cases.hpp"
 
 namespace cool {
 namespace {
@@ -59,19 +60,12 @@ TEST(ModifyRetryBack, AsksUntilTheAnswerIsOneOfTheThreeLetters) {
     EXPECT_NE(natural.out.str().find("            Choose one of these ( M, R, B ).   "), std::string::npos);
 }
 
+// Relative humidity, and a packing other than the first of each form.
 counterflow_case mechanical_case() {
-    counterflow_case c;
-    c.A_m2 = 10.0f;
-    c.mG_kg_s = 20.0f;
-    c.mL_kg_s = 20.0f;
-    c.TL_in_C = 40.0f;
-    c.TL_out_C = 30.0f;
-    c.P_mbar = 1013.0f;
+    counterflow_case c = test_cases::mechanical(7);
     c.air.humidity_method = humidity_from_relative_humidity;
-    c.air.TG_in_C = 25.0f;
     c.air.RH_in_pct = 50.0f;
     update_inlet_air(c.air, c.P_mbar);
-    c.packing = film_packing(7);
     return c;
 }
 

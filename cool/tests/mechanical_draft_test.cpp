@@ -4,29 +4,14 @@
 
 #include <cmath>
 
+#include "cool/tests/counterflow_cases.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
 namespace {
 
-// A tower of 10 m² cooling 20 kg/s of water from 40 to 30 °C with 20 kg/s of
-// air at 25 °C dry bulb, 20 °C wet bulb.
-counterflow_case base_case(int packing = 5) {
-    counterflow_case c;
-    c.mode = design_mode::mechanical_draft;
-    c.A_m2 = 10.0f;
-    c.mG_kg_s = 20.0f;
-    c.mL_kg_s = 20.0f;
-    c.TL_in_C = 40.0f;
-    c.TL_out_C = 30.0f;
-    c.P_mbar = 1013.0f;
-    c.air.humidity_method = humidity_from_wet_bulb;
-    c.air.TG_in_C = 25.0f;
-    c.air.Twb_C = 20.0f;
-    update_inlet_air(c.air, c.P_mbar);
-    c.packing = film_packing(packing);
-    return c;
-}
+counterflow_case base_case(int packing = 5) { return test_cases::mechanical(packing); }
+
 
 TEST(SimpsonIntegral, IsExactForCubicsInEitherDirection) {
     float f[merkel_points];
@@ -125,15 +110,7 @@ TEST(MechanicalPressureDrops, DensitiesAreTakenAt101_33kPaWhateverThePressure) {
 }
 
 TEST(MechanicalDraftDesign, OutletAirBelowSaturationAtTheInletTemperatureStaysAtIt) {
-    // Much dry air for little water: the operating line ends below the
-    // saturation curve at the inlet-air temperature.
-    counterflow_case c = base_case(5);
-    c.air.humidity_method = humidity_from_relative_humidity;
-    c.air.TG_in_C = 30.0f;
-    c.air.RH_in_pct = 10.0f;
-    update_inlet_air(c.air, c.P_mbar);
-    c.mG_kg_s = 100.0f;
-    c.TL_out_C = 35.0f;
+    const counterflow_case c = test_cases::unsaturated_outlet();
     const mechanical_result r = mechanical_draft_design(c);
     ASSERT_TRUE(r.ok());
     EXPECT_TRUE(r.unsaturated);
@@ -201,14 +178,7 @@ TEST(MechanicalDraftDesign, InfeasibleInputsAreReportedWithoutNumbersThatAreNone
 }
 
 TEST(MechanicalDraftDesign, AFlatSheetLossBelowZeroGivesNoPackingPressureDrop) {
-    // Packing 1 loses resistance with the velocity: with much air at a small
-    // water loading the coefficient extrapolates below zero.  Saturated inlet
-    // air keeps the outlet saturated.
-    counterflow_case c = base_case(1);
-    c.air.Twb_C = c.air.TG_in_C;
-    update_inlet_air(c.air, c.P_mbar);
-    c.A_m2 = 40.0f;
-    c.mG_kg_s = 800.0f;
+    const counterflow_case c = test_cases::flat_sheet_without_loss();
     const mechanical_result r = mechanical_draft_design(c);
     ASSERT_TRUE(r.ok());
     EXPECT_FALSE(r.unsaturated);

@@ -5,31 +5,14 @@
 #include <chrono>
 #include <cmath>
 
+#include "cool/tests/counterflow_cases.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
 namespace {
 
-// A tower 100 m high, 60 m across its base with an 8 m air inlet, cooling
-// 10 000 kg/s of water from 40 °C with outside air at 20 °C and 60 %.
-counterflow_case tower(float TL_out_C = 30.0f, int packing = 5) {
-    counterflow_case c;
-    c.mode = design_mode::natural_draft;
-    c.H_m = 100.0f;
-    c.D_m = 60.0f;
-    c.b_m = 8.0f;
-    c.Zp_m = 2.0f;
-    c.mL_kg_s = 10000.0f;
-    c.TL_in_C = 40.0f;
-    c.TL_out_C = TL_out_C;
-    c.P_mbar = 1013.0f;
-    c.air.humidity_method = humidity_from_relative_humidity;
-    c.air.TG_in_C = 20.0f;
-    c.air.RH_in_pct = 60.0f;
-    update_inlet_air(c.air, c.P_mbar);
-    c.packing = film_packing(packing);
-    return c;
-}
+counterflow_case tower(float TL_out_C = 30.0f, int packing = 5) { return test_cases::natural(TL_out_C, packing); }
+
 
 TEST(NaturalDraftDesign, BalancesTheDraftAtTheRequiredOutletTemperature) {
     for (const int packing : {1, 5, 9}) {
