@@ -198,6 +198,18 @@ void write_natural_results(RecordSink& sink, const natural_evaluation& e, float 
                {e.m1_out});
 }
 
+void show_and_write_mechanical_results(RecordSink& screen, RecordSink& file, const mechanical_result& r) {
+    write_mechanical_results(screen, r);
+    write_mechanical_results(file, r);
+}
+
+void show_and_write_natural_results(RecordSink& screen, RecordSink& file, const natural_evaluation& e,
+                                    float mL_kg_s) {
+    empty_lines(screen, 7, "   ");
+    write_natural_results(screen, e, mL_kg_s);
+    write_natural_results(file, e, mL_kg_s);
+}
+
 void write_closing_line(RecordSink& file) { file.write_free("  " + std::string(69, '_')); }
 
 void show_error(RecordSink& screen, std::string_view first_line, std::string_view second_line) {
@@ -221,8 +233,7 @@ mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, con
 
     write_input_summary(file, c);
     empty_lines(screen, 4);
-    write_mechanical_results(screen, r);
-    write_mechanical_results(file, r);
+    show_and_write_mechanical_results(screen, file, r);
     if (r.unsaturated) {
         write_outlet_relative_humidity(screen, r);
         write_outlet_relative_humidity(file, r);
@@ -246,12 +257,8 @@ mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, con
 natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const counterflow_case& c) {
     write_input_summary(file, c);
     const natural_result r = natural_draft_design(c);
-    for (int i = 0; i < r.printed_count; ++i) {
-        const natural_evaluation& e = r.printed[static_cast<std::size_t>(i)];
-        empty_lines(screen, 7, "   ");
-        write_natural_results(screen, e, c.mL_kg_s);
-        write_natural_results(file, e, c.mL_kg_s);
-    }
+    for (int i = 0; i < r.printed_count; ++i)
+        show_and_write_natural_results(screen, file, r.printed[static_cast<std::size_t>(i)], c.mL_kg_s);
     switch (r.outcome) {
         case natural_outcome::solved:
             if (r.outlet_colder_than_inlet) {

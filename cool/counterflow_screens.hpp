@@ -36,6 +36,14 @@ void write_outlet_relative_humidity(console::RecordSink& sink, const mechanical_
 // Natural draft: the 13 lines of one result block (with its closing rule).
 void write_natural_results(console::RecordSink& sink, const natural_evaluation& e, float mL_kg_s);
 
+// The result lines NTU … m1,out on the screen, then in the file.
+void show_and_write_mechanical_results(console::RecordSink& screen, console::RecordSink& file,
+                                       const mechanical_result& r);
+// One natural-draft result block on the screen (after seven empty lines),
+// then in the file.
+void show_and_write_natural_results(console::RecordSink& screen, console::RecordSink& file,
+                                    const natural_evaluation& e, float mL_kg_s);
+
 // The closing line of a mechanical-draft record in the file.
 void write_closing_line(console::RecordSink& file);
 

@@ -316,8 +316,8 @@ void cool_program(console::Console& console, console::RecordFile& cool_out) {
 }
 
 void cool_program(console::Console& console) {
-    console::RecordFile cool_out{std::string(texts::output_file_name)};
-    cool_program(console, cool_out);
+    console::RecordFile cool_output_file{std::string(texts::output_file_name)};
+    cool_program(console, cool_output_file);
 }
 
 }  // namespace cool
