@@ -10,7 +10,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "moistair/moist_air.hpp"
 

@@ -1,5 +1,6 @@
 // The calculator driven by typed lines, as a person at a terminal would, and
 // the form read back from the screen it leaves.
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -21,11 +22,39 @@ struct Session {
     int status;
 };
 
-// Types `lines` into the calculator; without a final "x" the input ends.
+// Keyboard input as a terminal gives it: each line, when the program comes
+// to read it, is echoed where the cursor stands, and its Enter moves the
+// cursor to the start of the next row.
+class EchoedLines : public std::streambuf {
+public:
+    EchoedLines(const std::string& lines, std::ostream& screen) : lines_(lines), screen_(screen) {}
+
+protected:
+    int_type underflow() override {
+        if (next_ >= lines_.size()) return traits_type::eof();
+        const std::size_t end = std::min(lines_.find('\n', next_), lines_.size() - 1) + 1;
+        line_ = lines_.substr(next_, end - next_);
+        next_ = end;
+        screen_ << line_;
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(line_.front());
+    }
+
+private:
+    std::string lines_, line_;
+    std::size_t next_ = 0;
+    std::ostream& screen_;
+};
+
+// Types `lines` into the calculator, at a terminal (echoed) or from a file;
+// without a final "x" the input ends.
 Session type_in(const std::string& lines, bool input_is_terminal = true) {
-    std::istringstream in(lines);
     std::ostringstream out, err;
-    const int status = console::run_program(psychro_dialog, in, out, err, input_is_terminal);
+    EchoedLines typed(lines, out);
+    std::istringstream from_file(lines);
+    std::istream keyboard(&typed);
+    const int status =
+        console::run_program(psychro_dialog, input_is_terminal ? keyboard : from_file, out, err, input_is_terminal);
     Session r{{}, out.str(), err.str(), status};
     // The line end that the console writes when the input ends moves the
     // cursor off the form.
@@ -150,14 +179,14 @@ TEST(Dialog, DewPointAboveTheBoilingPointGivesDryAirWithTheBell) {
 }
 
 TEST(Dialog, TypedOrPipedTheFormStaysInPlace) {
-    // Input from a file or a pipe shows the same screen, and nothing scrolls
-    // the form, also where the bell rings under the prompt row.
+    // Typed at the terminal or read from a file: the same form, and nothing
+    // scrolls it, also where the bell rings with the cursor on row 25.
     const std::string keys = worked_state + "5\nabc\n40\n4\n150\n5\n150\nc\n2\n";
     const Session typed = type_in(keys, true);
     const Session piped = type_in(keys, false);
     EXPECT_EQ(typed.screen.scrolls(), 0);
     EXPECT_EQ(piped.screen.scrolls(), 0);
-    for (int row = 1; row <= ScreenModel::rows; ++row) EXPECT_EQ(piped.screen.row_text(row), typed.screen.row_text(row));
+    for (int row = 1; row <= 23; ++row) EXPECT_EQ(piped.screen.row_text(row), typed.screen.row_text(row));
     EXPECT_EQ(typed.screen.bells(), 3);
     EXPECT_EQ(piped.screen.bells(), 3);
 }
