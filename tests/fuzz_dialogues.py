@@ -10,7 +10,7 @@ lines, bytes that are not text.  Each run has a time bound.  A case fails when
   - it dies on a signal, or a sanitizer reports (build with --preset sanitize);
   - it exits with a status other than 0 (quit), 1 (unreadable input),
     2 (end of input) or 3 (output file);
-  - its screen shows nan or inf, or a number field of asterisks;
+  - its screen shows nan or inf, or a result field of asterisks;
   - its output file ("COOL.OUT", "MOLARO.OUT") holds a partial record, text
     that is not code page 437, or a number of result blocks other than the
     runs the screen reported.
@@ -133,6 +133,29 @@ def generate(rng, seed_inputs):
     return data + b"\n" + b"\n".join(random_line(rng) for _ in range(rng.randint(1, 40))), "seed then random"
 
 
+# Where a program shows results, as (start, end) markers on its screen; psychro
+# shows its whole state on the form.  An input echoed in a field too narrow for
+# it is shown as asterisks, as the layouts prescribe; a result never should be.
+RESULT_REGIONS = {
+    "steamair": (b"OUTPUT:", b"Hit [Enter] to continue."),
+    "MOLARO": (b"OUTPUT:", b"The results are written on the file"),
+    "cool": (b" RESULTS", b"Choose one of these ( M, R, B )."),
+}
+
+
+def result_regions(program, screen):
+    if program not in RESULT_REGIONS:
+        return [screen]
+    start, end = RESULT_REGIONS[program]
+    regions = []
+    at = screen.find(start)
+    while at >= 0:
+        stop = screen.find(end, at)
+        regions.append(screen[at: stop if stop >= 0 else len(screen)])
+        at = screen.find(start, at + 1) if stop < 0 else screen.find(start, stop)
+    return regions
+
+
 def check_file(program, screen, content):
     problems = []
     if content and not content.endswith(b"\n"):
@@ -178,8 +201,8 @@ def judge(program, status, screen, errors, content):
         problems.append(f"exit status {status}")
     if NAN_INF.search(screen):
         problems.append("nan or inf on the screen")
-    if ASTERISK_FIELD.search(screen):
-        problems.append("a number field of asterisks on the screen")
+    if any(ASTERISK_FIELD.search(region) for region in result_regions(program, screen)):
+        problems.append("a result field of asterisks on the screen")
     if content and NAN_INF.search(content):
         problems.append("nan or inf in the output file")
     problems += check_file(program, screen, content)
