@@ -144,6 +144,10 @@ RESULT_REGIONS = {
 
 
 def result_regions(program, screen):
+    if program == "psychro":
+        # The value typed at a prompt is echoed into its field before the wait
+        # notice; that echo is input, the rest of the form is the state.
+        return re.split(rb"SPECIFY .*?\x1b\[20;08H", screen, flags=re.DOTALL)
     if program not in RESULT_REGIONS:
         return [screen]
     start, end = RESULT_REGIONS[program]
