@@ -90,6 +90,16 @@ float ask_real(console::Console& console, std::string_view prompt) {
     return static_cast<float>(console.ask_number(prompt, NumberKind::real));
 }
 
+// The barometric pressure of a first entry, asked until it is one the
+// humidity of the inlet air can be computed at.
+float ask_pressure(console::Console& console, std::string_view prompt) {
+    for (;;) {
+        const float P_mbar = ask_real(console, prompt);
+        if (pressure_acceptable(P_mbar)) return P_mbar;
+        console.write_free(inlet_air_fault_message(inlet_air_fault::pressure_not_positive));
+    }
+}
+
 // A value entered from a change menu: read without a status check.
 float read_real_unchecked(console::Console& console, std::string_view prompt) {
     console.prompt(prompt);
@@ -171,11 +181,20 @@ void change_menu_loop(console::Console& console, counterflow_case& c) {
             case water_flow_item: c.mL_kg_s = read_real_unchecked(console, texts::water_flow_prompt); break;
             case water_in_item: c.TL_in_C = read_real_unchecked(console, texts::water_in_prompt); break;
             case water_out_item: c.TL_out_C = read_real_unchecked(console, texts::water_out_prompt); break;
-            case pressure_item:
-                c.P_mbar = read_real_unchecked(console, texts::pressure_prompt);
-                // The same humidity entries at the new pressure.
-                update_inlet_air(c.air, c.P_mbar);
+            case pressure_item: {
+                // The same humidity entries at the new pressure; a pressure at
+                // which they give no state of moist air is refused and the
+                // earlier one kept.
+                const float P_mbar = read_real_unchecked(console, texts::pressure_prompt);
+                const inlet_air_fault fault = update_inlet_air_checked(c.air, P_mbar);
+                if (fault == inlet_air_fault::none) {
+                    c.P_mbar = P_mbar;
+                } else {
+                    console.write_free();
+                    console.write_free(inlet_air_fault_message(fault));
+                }
                 break;
+            }
             case inlet_air_item: inlet_air_dialogue(console, wording_of(c.mode), c.air, c.P_mbar); break;
             case area_item:
                 if (mechanical) c.A_m2 = read_real_unchecked(console, texts::change_area_prompt);
@@ -258,7 +277,7 @@ void mechanical_draft_dialogue(console::Console& console, console::RecordFile& c
         c.mL_kg_s = ask_real(console, texts::water_flow_prompt);
         c.TL_in_C = ask_real(console, texts::water_in_prompt);
         c.TL_out_C = ask_real(console, texts::water_out_prompt);
-        c.P_mbar = ask_real(console, texts::mechanical_pressure_prompt);
+        c.P_mbar = ask_pressure(console, texts::mechanical_pressure_prompt);
         console.write_free();
         inlet_air_dialogue(console, inlet_air_wording::mechanical_draft, c.air, c.P_mbar);
         if (!confirm_and_run(console, cool_out, c)) return;
@@ -279,7 +298,7 @@ void natural_draft_dialogue(console::Console& console, console::RecordFile& cool
         c.mL_kg_s = ask_real(console, texts::natural_water_flow_prompt);
         c.TL_in_C = ask_real(console, texts::water_in_prompt);
         c.TL_out_C = ask_real(console, texts::water_out_prompt);
-        c.P_mbar = ask_real(console, texts::pressure_prompt);
+        c.P_mbar = ask_pressure(console, texts::pressure_prompt);
         console.write_free();
         inlet_air_dialogue(console, inlet_air_wording::natural_draft, c.air, c.P_mbar);
         if (!confirm_and_run(console, cool_out, c)) return;

@@ -62,6 +62,12 @@ constexpr method_texts method_prompts[4] = {
     {"  ", "                 Dry-bulb temperature (C°)   ? = ", "                 Mass fraction     m1        ? = "},
 };
 
+// Inlet air that the conversion cannot turn into a state of moist air.
+constexpr std::string_view pressure_not_positive = "** Error: the barometric pressure must be above 0 millibars.";
+constexpr std::string_view temperature_at_boiling =
+    "** Error: a temperature is at or above the boiling point at this pressure.";
+constexpr std::string_view no_moist_air_state = "** Error: these values give no state of moist air.";
+
 }  // namespace texts
 
 // Ratio of the molar masses of water and air, 18/29 in 32-bit arithmetic.
@@ -101,7 +107,7 @@ inlet_air_humidity compute_inlet_air(const inlet_air& a, float P_mbar) {
             const float ws = moistair::saturation_humidity_ratio(P_mbar, a.Twb_C).value;
             const float Tm = (a.TG_in_C + a.Twb_C) / 2.0f + wet_bulb_mean_offset_K;
             const float Cpm =
-                (1044.66f - 0.31597f * Tm + 0.0007079f * Tm * Tm - 2.703E-07f * Tm * Tm * Tm) / 1.08f;
+                (1044.66f - 0.31597f * Tm + 0.0007079f * (Tm * Tm) - 2.703E-07f * (Tm * Tm * Tm)) / 1.08f;
             const float Hfg = (373.15f - Tm) * 2597.0f + 2257000.0f;
             const float m1 = ws / (ws + 1.0f) - (Cpm / Hfg) * (a.TG_in_C - a.Twb_C);
             h = from_mass_fraction(m1, a.TG_in_C, P_mbar);
@@ -138,38 +144,86 @@ void update_inlet_air(inlet_air& record, float P_mbar) {
     record.pv_in_mbar = h.pv_in_mbar;
 }
 
+bool pressure_acceptable(float P_mbar) { return std::isfinite(P_mbar) && P_mbar > 0.0f; }
+
+inlet_air_fault check_inlet_air(const inlet_air& a, float P_mbar) {
+    if (!pressure_acceptable(P_mbar)) return inlet_air_fault::pressure_not_positive;
+
+    // The temperatures that enter the conversion: the dry bulb, and the wet
+    // bulb or the dew point where saturation is taken there.
+    float temperatures_C[2] = {a.TG_in_C, a.TG_in_C};
+    if (a.humidity_method == humidity_from_wet_bulb) temperatures_C[1] = a.Twb_C;
+    if (a.humidity_method == humidity_from_dew_point) temperatures_C[1] = a.Tdew_C;
+    for (const float T_C : temperatures_C) {
+        const float ps_mbar = moistair::water_saturation_pressure_hw(T_C);
+        if (!std::isfinite(T_C) || !(ps_mbar > 0.0f)) return inlet_air_fault::no_moist_air_state;
+        if (!(ps_mbar < P_mbar)) return inlet_air_fault::temperature_at_boiling;
+    }
+
+    const inlet_air_humidity h = compute_inlet_air(a, P_mbar);
+    const bool moist_air = h.finite && h.m1_in >= 0.0f && h.m1_in < 1.0f && h.x1_in >= 0.0f && h.x1_in < 1.0f &&
+                           h.pv_in_mbar < P_mbar && h.RH_in_pct >= 0.0f;
+    return moist_air ? inlet_air_fault::none : inlet_air_fault::no_moist_air_state;
+}
+
+std::string_view inlet_air_fault_message(inlet_air_fault fault) {
+    switch (fault) {
+        case inlet_air_fault::pressure_not_positive: return texts::pressure_not_positive;
+        case inlet_air_fault::temperature_at_boiling: return texts::temperature_at_boiling;
+        case inlet_air_fault::no_moist_air_state: return texts::no_moist_air_state;
+        case inlet_air_fault::none: break;
+    }
+    return {};
+}
+
+inlet_air_fault update_inlet_air_checked(inlet_air& record, float P_mbar) {
+    const inlet_air_fault fault = check_inlet_air(record, P_mbar);
+    if (fault == inlet_air_fault::none) update_inlet_air(record, P_mbar);
+    return fault;
+}
+
 void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, inlet_air& record,
                         float P_mbar) {
-    console::Layout menu;
-    for (const std::string_view line : texts::humidity_menu) menu << line << console::new_line;
-    // The last item of the menu is the empty line; the layout ends after it.
-    console.write(menu);
-
     const texts::wording_texts& words = wording_of(wording);
-    int method = 0;
-    while (method < humidity_from_wet_bulb || method > humidity_from_mass_fraction) {
-        const double answer = console.ask_number(words.method_prompt, console::NumberKind::integer);
-        if (answer >= humidity_from_wet_bulb && answer <= humidity_from_mass_fraction)
-            method = static_cast<int>(answer);
-    }
-    record.humidity_method = method;
+    inlet_air entry = record;  // the record changes only when the entry is accepted
+    for (;;) {
+        console::Layout menu;
+        for (const std::string_view line : texts::humidity_menu) menu << line << console::new_line;
+        // The last item of the menu is the empty line; the layout ends after it.
+        console.write(menu);
 
-    const auto index = static_cast<std::size_t>(method - 1);
-    const texts::method_texts& prompts = texts::method_prompts[index];
-    console.write_free(words.titles[index]);
-    console.write_free(prompts.empty_line);
-    auto ask = [&](std::string_view text) {
-        return static_cast<float>(console.ask_number(text, console::NumberKind::real));
-    };
-    record.TG_in_C = ask(prompts.first_prompt);
-    const float second = ask(prompts.second_prompt);
-    switch (method) {
-        case humidity_from_wet_bulb: record.Twb_C = second; break;
-        case humidity_from_dew_point: record.Tdew_C = second; break;
-        case humidity_from_relative_humidity: record.RH_in_pct = second; break;
-        default: record.m1_in = second; break;
+        int method = 0;
+        while (method < humidity_from_wet_bulb || method > humidity_from_mass_fraction) {
+            const double answer = console.ask_number(words.method_prompt, console::NumberKind::integer);
+            if (answer >= humidity_from_wet_bulb && answer <= humidity_from_mass_fraction)
+                method = static_cast<int>(answer);
+        }
+        entry.humidity_method = method;
+
+        const auto index = static_cast<std::size_t>(method - 1);
+        const texts::method_texts& prompts = texts::method_prompts[index];
+        console.write_free(words.titles[index]);
+        console.write_free(prompts.empty_line);
+        auto ask = [&](std::string_view text) {
+            return static_cast<float>(console.ask_number(text, console::NumberKind::real));
+        };
+        entry.TG_in_C = ask(prompts.first_prompt);
+        const float second = ask(prompts.second_prompt);
+        switch (method) {
+            case humidity_from_wet_bulb: entry.Twb_C = second; break;
+            case humidity_from_dew_point: entry.Tdew_C = second; break;
+            case humidity_from_relative_humidity: entry.RH_in_pct = second; break;
+            default: entry.m1_in = second; break;
+        }
+
+        const inlet_air_fault fault = check_inlet_air(entry, P_mbar);
+        if (fault == inlet_air_fault::none || fault == inlet_air_fault::pressure_not_positive) break;
+        console.write_free();
+        console.write_free(inlet_air_fault_message(fault));
+        console.write_free();
     }
-    update_inlet_air(record, P_mbar);
+    update_inlet_air(entry, P_mbar);
+    record = entry;
 }
 
 namespace {

@@ -46,8 +46,35 @@ inlet_air_humidity compute_inlet_air(const inlet_air& record, float P_mbar);
 // `compute_inlet_air` stored into the record.
 void update_inlet_air(inlet_air& record, float P_mbar);
 
+// Why the entries of a record give no state of moist air at a pressure.
+enum class inlet_air_fault {
+    none,
+    pressure_not_positive,   // P is zero, negative or no number
+    temperature_at_boiling,  // an entered temperature at or above the boiling point at P
+    no_moist_air_state,      // the vapour content is no number, negative, or the whole mixture
+};
+
+// The entered temperatures below the boiling point at P, and the derived
+// humidity a state of moist air: m1,in and x1,in from 0 up to (not including)
+// 1, pv,in below P, every value a number.
+inlet_air_fault check_inlet_air(const inlet_air& record, float P_mbar);
+
+// The one-line error the dialogues show for a fault.
+std::string_view inlet_air_fault_message(inlet_air_fault fault);
+
+// A barometric pressure the program can work with: a positive number.
+bool pressure_acceptable(float P_mbar);
+
+// The derived values at a new pressure, stored only when the state there is
+// one of moist air; otherwise the record is left as it was.
+inlet_air_fault update_inlet_air_checked(inlet_air& record, float P_mbar);
+
 // The humidity menu, the method (asked until it is one of 1 … 4) and its two
-// values, stored in the record with the derived values at P.
+// values, stored in the record with the derived values at P.  Values that give
+// no state of moist air are refused with their error and the dialogue starts
+// again from its menu; the record keeps its earlier entries meanwhile.  (At a
+// pressure that is not acceptable nothing could be accepted, so there the
+// values are taken as they are.)
 void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, inlet_air& record,
                         float P_mbar);
 

@@ -13,17 +13,18 @@
 namespace cool {
 namespace {
 
+std::size_t occurrences(const std::string& shown, std::string_view part) {
+    std::size_t n = 0;
+    for (auto at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) ++n;
+    return n;
+}
+
 struct typed_console {
     std::istringstream in;
     std::ostringstream out;
     console::Console console{in, out, false};
     explicit typed_console(std::string typed) : in(std::move(typed)) {}
-    std::size_t count(std::string_view part) const {
-        const std::string shown = out.str();
-        std::size_t n = 0;
-        for (auto at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) ++n;
-        return n;
-    }
+    std::size_t count(std::string_view part) const { return occurrences(out.str(), part); }
 };
 
 TEST(Menus, AnswerOutsideTheListBringsOnlyThePromptAgain) {
@@ -143,14 +144,23 @@ TEST(MechanicalDraftDialogue, ANewPressureRecomputesTheHumidityWithTheSameEntrie
     EXPECT_NE(r.file.find("Barometric pressure  [millibars] ; P =  900.00"), std::string::npos);
 }
 
+TEST(MechanicalDraftDialogue, APressureWithoutAStateOfMoistAirIsRefused) {
+    // At the first entry 0 and −5 are asked again; from the change menu 20 mbar
+    // (water boils below 25 °C there) is refused and 1013 mbar kept.
+    const std::string entry = "1\n\n1\n\n5\n10\n20\n20\n40\n30\n0\n-5\n1013\n3\n25\n50\n";
+    const program_run r = run_program(entry + "y\n5\n20\n0\nB\n3\n3\n");
+    const auto refusals = [&](std::string_view part) { return occurrences(r.screen, part); };
+    EXPECT_EQ(refusals("** Error: the barometric pressure must be above 0 millibars."), 2u);
+    EXPECT_EQ(refusals("** Error: a temperature is at or above the boiling point at this pressure."), 1u);
+    EXPECT_EQ(refusals("Barometric Pressure  P[millibars] = "), 3u);
+    EXPECT_NE(r.file.find("Barometric pressure  [millibars] ; P = 1013.00"), std::string::npos);
+    EXPECT_NE(r.file.find("RESULTS"), std::string::npos);
+}
+
 TEST(MechanicalDraftDialogue, ThePackingFromTheChangeMenuReturnsToIt) {
     const program_run r = run_program(mechanical_entry + "Y\n7\n1\n0\nB\n3\n3\n");
     // The list twice, the area asked once, the change menu twice.
-    const auto lists = [&](std::string_view part) {
-        std::size_t n = 0;
-        for (auto at = r.screen.find(part); at != std::string::npos; at = r.screen.find(part, at + 1)) ++n;
-        return n;
-    };
+    const auto lists = [&](std::string_view part) { return occurrences(r.screen, part); };
     EXPECT_EQ(lists("< * Choose one of the following packings >"), 2u);
     EXPECT_EQ(lists("Cross-sectional area [m²] = "), 1u);
     EXPECT_EQ(lists("Which one do you want to change ?"), 2u);

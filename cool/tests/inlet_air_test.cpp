@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -97,6 +98,57 @@ TEST(ComputeInletAir, AZeroPressureIsReportedAsNotFinite) {
     EXPECT_FALSE(compute_inlet_air(entered(3, 20.0f, 50.0f), 0.0f).finite);
 }
 
+TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
+    struct Case {
+        int method;
+        float TG_C, second, P_mbar;
+        inlet_air_fault expected;
+        const char* why;
+    } cases[] = {
+        {1, 25.0f, 20.0f, 1013.0f, inlet_air_fault::none, "an ordinary wet bulb"},
+        {1, 25.0f, 25.0f, 1013.0f, inlet_air_fault::none, "wet bulb at the dry bulb, RH just above 100 %"},
+        {1, 20.0f, 24.0f, 1013.0f, inlet_air_fault::none, "wet bulb above the dry bulb, converted as entered"},
+        {2, 20.0f, 25.0f, 1013.0f, inlet_air_fault::none, "dew point above the dry bulb"},
+        {3, 20.0f, 0.0f, 1013.0f, inlet_air_fault::none, "dry air"},
+        {3, 30.0f, 150.0f, 1013.0f, inlet_air_fault::none, "RH above 100 %, vapour below P"},
+        {4, 20.0f, 0.5f, 1013.0f, inlet_air_fault::none, "half vapour by mass"},
+        {3, 20.0f, 50.0f, 0.0f, inlet_air_fault::pressure_not_positive, "zero pressure"},
+        {3, 20.0f, 50.0f, -5.0f, inlet_air_fault::pressure_not_positive, "negative pressure"},
+        {3, 20.0f, 50.0f, std::numeric_limits<float>::infinity(), inlet_air_fault::pressure_not_positive,
+         "pressure beyond 32 bits"},
+        {3, 120.0f, 10.0f, 1013.0f, inlet_air_fault::temperature_at_boiling, "dry bulb above boiling"},
+        {3, 25.0f, 10.0f, 20.0f, inlet_air_fault::temperature_at_boiling, "boiling at 20 mbar is below 25 °C"},
+        {1, 25.0f, 105.0f, 1013.0f, inlet_air_fault::temperature_at_boiling, "wet bulb above boiling"},
+        {2, 25.0f, 101.0f, 1013.0f, inlet_air_fault::temperature_at_boiling, "dew point above boiling"},
+        {3, -4.62354e+29f, 10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "no temperature of air"},
+        {1, 60.0f, 10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "wet bulb far below: negative m1"},
+        {3, 20.0f, -10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "negative RH"},
+        {3, 95.0f, 150.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "vapour pressure above P"},
+        {4, 20.0f, 1.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "vapour only"},
+        {4, 20.0f, -0.01f, 1013.0f, inlet_air_fault::no_moist_air_state, "negative mass fraction"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(check_inlet_air(entered(c.method, c.TG_C, c.second), c.P_mbar), c.expected) << c.why;
+}
+
+TEST(CheckInletAir, ANewPressureIsTakenOnlyWhereTheStateStaysOneOfMoistAir) {
+    inlet_air a = entered(3, 25.0f, 50.0f);
+    update_inlet_air(a, 1013.0f);
+    const inlet_air before = a;
+    // At 20 mbar water boils below 25 °C: the record stays as it was.
+    EXPECT_EQ(update_inlet_air_checked(a, 20.0f), inlet_air_fault::temperature_at_boiling);
+    EXPECT_EQ(a.m1_in, before.m1_in);
+    EXPECT_EQ(a.x1_in, before.x1_in);
+    EXPECT_EQ(update_inlet_air_checked(a, 900.0f), inlet_air_fault::none);
+    EXPECT_EQ(a.m1_in, compute_inlet_air(before, 900.0f).m1_in);
+}
+
+std::size_t occurrences(const std::string& shown, std::string_view part) {
+    std::size_t n = 0;
+    for (auto at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) ++n;
+    return n;
+}
+
 struct typed_console {
     std::istringstream in;
     std::ostringstream out;
@@ -116,13 +168,29 @@ TEST(InletAirDialogue, AsksTheMethodAgainUntilItIsInTheMenu) {
     EXPECT_EQ(a.RH_in_pct, compute_inlet_air(a, 1013.0f).RH_in_pct);
     const std::string screen = t.out.str();
     const std::string prompt = "      - Which one do you want ? (# 1,2,...) : ";
-    std::size_t asked = 0;
-    for (auto at = screen.find(prompt); at != std::string::npos; at = screen.find(prompt, at + 1)) ++asked;
-    EXPECT_EQ(asked, 4u);
+    EXPECT_EQ(occurrences(screen, prompt), 4u);
     EXPECT_NE(screen.find("\n           2. Calculate humidity from Dew-Point temperature\n   \n"
                           "                 Dry-bulb temperature (C°) ?  = \n"
                           "                 Dew-point temperature (C°) ? = "),
               std::string::npos);
+}
+
+TEST(InletAirDialogue, ValuesWithoutAStateOfMoistAirAreRefusedAndTheDialogueStartsAgain) {
+    // A dry bulb above boiling, then a wet bulb far below the dry bulb, then
+    // an ordinary relative humidity.
+    typed_console t("3\n120\n10\n1\n60\n10\n3\n25\n50\n");
+    inlet_air a = entered(4, 20.0f, 0.01f);
+    inlet_air_dialogue(t.console, inlet_air_wording::mechanical_draft, a, 1013.0f);
+    EXPECT_EQ(a.humidity_method, 3);
+    EXPECT_EQ(a.TG_in_C, 25.0f);
+    EXPECT_EQ(a.RH_in_pct, 50.0f);
+    EXPECT_EQ(a.m1_in, compute_inlet_air(a, 1013.0f).m1_in);
+    const std::string screen = t.out.str();
+    EXPECT_NE(screen.find("\n\n** Error: a temperature is at or above the boiling point at this pressure.\n\n"
+                          "       Inlet temperature and humidity of air \n"),
+              std::string::npos);
+    EXPECT_NE(screen.find("\n\n** Error: these values give no state of moist air.\n\n"), std::string::npos);
+    EXPECT_EQ(occurrences(screen, "MENU"), 3u);
 }
 
 TEST(InletAirDialogue, TheWordingFollowsTheDesign) {
