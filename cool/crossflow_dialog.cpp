@@ -1,5 +1,6 @@
 #include "cool/crossflow_dialog.hpp"
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -119,6 +120,17 @@ float read_real_unchecked(console::Console& console, std::string_view prompt_tex
     return static_cast<float>(console.read_number_unchecked(NumberKind::real));
 }
 
+// No air of any humidity is a state of moist air at a pressure of zero or
+// less, so the inlet-air dialogue could accept nothing: such a pressure is
+// asked again.
+float ask_pressure(console::Console& console) {
+    for (;;) {
+        const float P = ask_real(console, "      Barometric pressure  P[millibars] = ");
+        if (P > 0.0f && std::isfinite(P)) return P;
+        console.write_free("     ** Error: enter a barometric pressure greater than zero.");
+    }
+}
+
 // The whole first entry: packing dimensions, flows, water temperature,
 // pressure, then the inlet air at that pressure.
 void ask_all_inputs(console::Console& console, crossflow_inputs& in) {
@@ -129,7 +141,7 @@ void ask_all_inputs(console::Console& console, crossflow_inputs& in) {
     in.mG_kg_s = ask_real(console, "      Flow-rate of air    m°G [kg/s] = ");
     in.mL_kg_s = ask_real(console, "      Flow-rate of water  m°L [kg/s] = ");
     in.TL_in_C = ask_real(console, "      Inlet temperature of water  TL,in  [°C] = ");
-    in.P_mbar = ask_real(console, "      Barometric pressure  P[millibars] = ");
+    in.P_mbar = ask_pressure(console);
     console.write_free(seven_blanks);
     inlet_air_dialogue(console, inlet_air_wording::cross_flow, in.air, in.P_mbar);
 }
@@ -268,6 +280,24 @@ int read_change_item(console::Console& console) {
     return static_cast<int>(item);
 }
 
+// A new barometric pressure, with the humidity recomputed from its entered
+// values at once.  A pressure at which the entered humidity is no state of
+// moist air (a wet bulb or dew point at or above the boiling point there, a
+// vapour pressure not below the pressure …) is refused and the old one kept,
+// so that the menu never shows a humidity without meaning.
+void change_pressure(console::Console& console, crossflow_inputs& in) {
+    const float P = read_real_unchecked(console, "      Barometric pressure  P[millibars] = ");
+    const inlet_air_humidity h = compute_inlet_air(in.air, P);
+    if (h.finite && is_moist_air_state(P, h.m1_in, h.pv_in_mbar)) {
+        in.P_mbar = P;
+        update_inlet_air(in.air, P);
+        return;
+    }
+    console.write_free("     ** Error: the inlet air has no physical state at this pressure;");
+    console.write_free("               the pressure is not changed.");
+    console.pause();
+}
+
 // Returns when item 0 is chosen: the inputs are to be run.
 void change_menu(console::Console& console, crossflow_inputs& in) {
     for (;;) {
@@ -288,11 +318,7 @@ void change_menu(console::Console& console, crossflow_inputs& in) {
             case 2: in.mG_kg_s = read_real_unchecked(console, "      Flow-rate of air m°G [kg/s] = "); break;
             case 3: in.mL_kg_s = read_real_unchecked(console, "      Flow-rate of water m°L [kg/s] = "); break;
             case 4: in.TL_in_C = read_real_unchecked(console, "      Inlet temperature of water TL,in [°C] = "); break;
-            case 5:
-                // The humidity is recomputed from its entered values at the new pressure.
-                in.P_mbar = read_real_unchecked(console, "      Barometric pressure  P[millibars] = ");
-                update_inlet_air(in.air, in.P_mbar);
-                break;
+            case 5: change_pressure(console, in); break;
             case 6: inlet_air_dialogue(console, inlet_air_wording::cross_flow, in.air, in.P_mbar); break;
             default: break;  // no such item: the menu again
         }

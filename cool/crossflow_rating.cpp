@@ -53,6 +53,10 @@ bool finite(float value) { return std::isfinite(value); }
 
 }  // namespace
 
+bool is_moist_air_state(float P_mbar, float m1, float pv_mbar) {
+    return finite(P_mbar) && P_mbar > 0.0f && m1 >= 0.0f && m1 < 1.0f && pv_mbar >= 0.0f && pv_mbar < P_mbar;
+}
+
 crossflow_result crossflow_rating(const crossflow_case& in) {
     crossflow_result out;
     const float H = in.H_m, W = in.W_m, X = in.X_m, P = in.P_mbar, TL_in = in.TL_in_C;
@@ -61,6 +65,13 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
     // meaning for an empty packing or no flow.
     if (!(H > 0.0f && W > 0.0f && X > 0.0f && in.mG_kg_s > 0.0f && in.mL_kg_s > 0.0f)) {
         out.outcome = crossflow_outcome::non_positive_input;
+        return out;
+    }
+    // Inlet air with a vapour mass fraction outside [0, 1) or a vapour
+    // pressure not below the whole pressure is no moist air: its enthalpy and
+    // density have no meaning.
+    if (!is_moist_air_state(P, in.m1_in, in.pv_in_mbar)) {
+        out.outcome = crossflow_outcome::no_property_state;
         return out;
     }
     bool properties_ok = true;

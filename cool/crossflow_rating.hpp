@@ -47,8 +47,14 @@ enum class crossflow_outcome {
     non_positive_input,  // a dimension or a flow rate is zero or negative
     no_property_state,   // the moist-air properties have no value for these
                          // conditions (water or air at or above the boiling
-                         // point, a pressure of zero …): no finite result
+                         // point, a pressure of zero, inlet air that is no
+                         // state of moist air …): no finite result
 };
+
+// Whether inlet air of vapour mass fraction m1 and vapour pressure pv is a
+// state of moist air at the barometric pressure P: a positive pressure, a mass
+// fraction in [0, 1) and a vapour pressure in [0, P).
+bool is_moist_air_state(float P_mbar, float m1, float pv_mbar);
 
 // A grid of node values, indexed [j][i]: j along the air path (0 = the air
 // inlet face, 20 = the outlet face), i down the water path (0 = the water

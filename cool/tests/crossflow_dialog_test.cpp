@@ -179,6 +179,51 @@ TEST(CrossflowDialog, NewPressureRecomputesTheHumidityFromTheWetBulbAtOnce) {
     EXPECT_EQ(count(s.screen, "Wet-bulb temperature (C°) ? = "), 1);  // not asked again
 }
 
+TEST(CrossflowDialog, PressureOfZeroOrLessIsAskedAgain) {
+    const session s = run_branch("\n1\n3\n2\n2\n10\n8\n40\n0\n-1013.25\n1013.25\n4\n25\n0.01\nn\nB\n");
+    EXPECT_EQ(count(s.screen, "     Barometric pressure  P[millibars] = "), 3);
+    EXPECT_EQ(count(s.screen, "\n     ** Error: enter a barometric pressure greater than zero.\n"), 2);
+    EXPECT_TRUE(appear_in_order(s.file, {"; P = 1013.25\n", "   0.57814\n"}));
+}
+
+// A new pressure at which the entered humidity is no state of moist air:
+// the message and a pause, then the menu with the pressure and humidity as
+// they were; the run uses them.
+TEST(CrossflowDialog, PressureAtWhichTheHumidityHasNoMeaningIsRefused) {
+    struct refused {
+        const char* what;
+        const char* humidity;  // method and its two values
+        const char* pressure;  // the new pressure of item 5
+    };
+    const refused cases[] = {
+        {"wet bulb above boiling at 5 mbar", "1\n25\n18\n", "5"},
+        {"dew point above boiling at 10 mbar", "2\n25\n15\n", "10"},
+        {"vapour pressure of saturation at 25 °C above 20 mbar", "3\n25\n100\n", "20"},
+        {"no pressure", "4\n25\n0.01\n", "0"},
+        {"negative pressure", "4\n25\n0.01\n", "-1013.25"},
+    };
+    for (const refused& r : cases) {
+        const std::string typed = std::string("\n1\n3\n2\n2\n10\n8\n40\n1013.25\n") + r.humidity + "y\n5\n" +
+                                  r.pressure + "\n\n0\nB\n";
+        const session s = run_branch(typed);
+        const auto first_menu = s.screen.find("     0.  Run       ");
+        const auto second_menu = s.screen.find("     0.  Run       ", first_menu + 1);
+        ASSERT_NE(second_menu, std::string::npos) << r.what;
+        const auto block = [&](std::size_t at) {
+            const auto from = s.screen.find("     5.  Barometric", at);
+            return s.screen.substr(from, s.screen.find("     7.  Packing", from) - from);
+        };
+        EXPECT_EQ(block(first_menu), block(second_menu)) << r.what;
+        EXPECT_TRUE(appear_in_order(s.screen, {"     Barometric pressure  P[millibars] = ",
+                                               "\n     ** Error: the inlet air has no physical state at this "
+                                               "pressure;\n               the pressure is not changed.\n"
+                                               "Hit [Enter] to continue.\n",
+                                               "     0.  Run       "}))
+            << r.what;
+        EXPECT_TRUE(appear_in_order(s.file, {"; P = 1013.25\n", " RESULTS\n"})) << r.what;
+    }
+}
+
 TEST(CrossflowDialog, NumbersThatAreNoItemShowTheChangeMenuAgain) {
     const session s = run_branch(first_entry(1) + "y\n8\n-1\n0\nB\n");
     EXPECT_EQ(count(s.screen, "     0.  Run       "), 3);

@@ -185,5 +185,31 @@ TEST(CrossflowRating, ConditionsWithoutMoistAirPropertiesGiveNoResult) {
     }
 }
 
+TEST(CrossflowRating, InletAirThatIsNoMoistAirGivesNoResult) {
+    struct no_moist_air {
+        const char* what;
+        float m1_in, pv_in_mbar;
+    };
+    const no_moist_air cases[] = {
+        {"negative mass fraction", -0.01f, 10},
+        {"all vapour", 1, 10},
+        {"more than all vapour", 1.5f, 10},
+        {"negative vapour pressure", 0.01f, -1},
+        {"vapour pressure of the whole pressure", 0.01f, 1013.25f},
+        {"vapour pressure above the whole pressure", 0.01f, 2000},
+    };
+    for (const no_moist_air& n : cases) {
+        crossflow_case c = worked_case(splash_1);
+        c.m1_in = n.m1_in;
+        c.pv_in_mbar = n.pv_in_mbar;
+        EXPECT_EQ(crossflow_rating(c).outcome, crossflow_outcome::no_property_state) << n.what;
+    }
+    // Dry air is moist air without vapour.
+    crossflow_case dry = worked_case(splash_1);
+    dry.m1_in = 0;
+    dry.pv_in_mbar = 0;
+    EXPECT_TRUE(crossflow_rating(dry).ok());
+}
+
 }  // namespace
 }  // namespace cool
