@@ -76,6 +76,8 @@ constexpr float molar_mass_water = 18.0f;
 constexpr float molar_mass_air = 29.0f;
 // The mean absolute temperature of the wet-bulb correction counts from 273.13 K.
 constexpr float wet_bulb_mean_offset_K = 273.13f;
+// A relative humidity that follows from the entries stays below this, %.
+constexpr float most_derived_RH_pct = 1000.0f;
 
 const texts::wording_texts& wording_of(inlet_air_wording wording) {
     switch (wording) {
@@ -163,7 +165,12 @@ inlet_air_fault check_inlet_air(const inlet_air& a, float P_mbar) {
     const inlet_air_humidity h = compute_inlet_air(a, P_mbar);
     const bool moist_air = h.finite && h.m1_in >= 0.0f && h.m1_in < 1.0f && h.x1_in >= 0.0f && h.x1_in < 1.0f &&
                            h.pv_in_mbar < P_mbar && h.RH_in_pct >= 0.0f;
-    return moist_air ? inlet_air_fault::none : inlet_air_fault::no_moist_air_state;
+    // Air holding ten times the vapour of saturated air is no moist air either
+    // (a wet bulb or dew point far above the dry bulb); an entered relative
+    // humidity is taken as it stands.
+    const bool derived_RH_possible =
+        a.humidity_method == humidity_from_relative_humidity || h.RH_in_pct < most_derived_RH_pct;
+    return moist_air && derived_RH_possible ? inlet_air_fault::none : inlet_air_fault::no_moist_air_state;
 }
 
 std::string_view inlet_air_fault_message(inlet_air_fault fault) {

@@ -56,7 +56,8 @@ enum class inlet_air_fault {
 
 // The entered temperatures below the boiling point at P, and the derived
 // humidity a state of moist air: m1,in and x1,in from 0 up to (not including)
-// 1, pv,in below P, every value a number.
+// 1, pv,in below P, every value a number, and a relative humidity that is not
+// entered below 1000 %.
 inlet_air_fault check_inlet_air(const inlet_air& record, float P_mbar);
 
 // The one-line error the dialogues show for a fault.

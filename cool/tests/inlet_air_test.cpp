@@ -111,7 +111,8 @@ TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
         {2, 20.0f, 25.0f, 1013.0f, inlet_air_fault::none, "dew point above the dry bulb"},
         {3, 20.0f, 0.0f, 1013.0f, inlet_air_fault::none, "dry air"},
         {3, 30.0f, 150.0f, 1013.0f, inlet_air_fault::none, "RH above 100 %, vapour below P"},
-        {4, 20.0f, 0.5f, 1013.0f, inlet_air_fault::none, "half vapour by mass"},
+        {4, 20.0f, 0.1f, 1013.0f, inlet_air_fault::none, "mass fraction above saturation"},
+        {3, 20.0f, 2000.0f, 1013.0f, inlet_air_fault::none, "an entered RH far above 100 %, vapour below P"},
         {3, 20.0f, 50.0f, 0.0f, inlet_air_fault::pressure_not_positive, "zero pressure"},
         {3, 20.0f, 50.0f, -5.0f, inlet_air_fault::pressure_not_positive, "negative pressure"},
         {3, 20.0f, 50.0f, std::numeric_limits<float>::infinity(), inlet_air_fault::pressure_not_positive,
@@ -125,6 +126,9 @@ TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
         {3, 20.0f, -10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "negative RH"},
         {3, 95.0f, 150.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "vapour pressure above P"},
         {4, 20.0f, 1.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "vapour only"},
+        {4, 20.0f, 0.5f, 1013.0f, inlet_air_fault::no_moist_air_state, "half vapour: RH over 1000 %"},
+        {1, -30.0f, 10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "wet bulb 40 K above: RH over 1000 %"},
+        {2, -30.0f, 20.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "dew point 50 K above: RH over 1000 %"},
         {4, 20.0f, -0.01f, 1013.0f, inlet_air_fault::no_moist_air_state, "negative mass fraction"},
     };
     for (const Case& c : cases)
