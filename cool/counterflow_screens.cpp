@@ -114,8 +114,9 @@ void show_minimum_TL_out(RecordSink& screen, float TLt_C, float TL_out_C) {
                           << "From your input the minimum possible value of TL,out " << new_line << blanks(10)
                           << "is " << fixed(6, 2) << " °C ." << new_line,
                  {TLt_C});
+    // Seven empty lines follow the record.
     screen.write(Layout{} << blanks(15) << "( Your input value was TL,out = " << fixed(6, 2) << " °C )" << new_line
-                          << new_line << new_line << new_line << new_line << new_line << new_line << new_line,
+                          << new_line << new_line << new_line << new_line << new_line << new_line,
                  {TL_out_C});
 }
 

@@ -178,10 +178,15 @@ TEST(NaturalRun, AnOutletTemperatureOutOfReachLeavesOnlyTheSummary) {
     run_natural_draft(screen, file, test_cases::natural(22.0f));
     EXPECT_TRUE(file.contains("<Input>"));
     EXPECT_FALSE(file.contains("RESULTS"));
-    EXPECT_TRUE(screen.contains("\n\n\n\n\n\n     ** Error **  \n\n\n\n"
-                                "          From your input the minimum possible value of TL,out \n"
-                                "          is  31.00 °C .\n\n"
-                                "               ( Your input value was TL,out =  22.00 °C )\n\n\n\n\n\n\n\n"));
+    // The error closes the run's screen: seven empty lines after its last line.
+    const std::string shown = screen.text();
+    const std::string error = "\n\n\n\n\n\n     ** Error **  \n\n\n\n"
+                              "          From your input the minimum possible value of TL,out \n"
+                              "          is  31.00 °C .\n\n"
+                              "               ( Your input value was TL,out =  22.00 °C )\n" +
+                              std::string(7, '\n');
+    ASSERT_GE(shown.size(), error.size());
+    EXPECT_EQ(shown.substr(shown.size() - error.size()), error);
 }
 
 TEST(InputSummary, ScreenAndFileDifferOnlyInTheirHeading) {
