@@ -1,6 +1,5 @@
 #include "cool/crossflow_dialog.hpp"
 
-#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -120,14 +119,13 @@ float read_real_unchecked(console::Console& console, std::string_view prompt_tex
     return static_cast<float>(console.read_number_unchecked(NumberKind::real));
 }
 
-// No air of any humidity is a state of moist air at a pressure of zero or
-// less, so the inlet-air dialogue could accept nothing: such a pressure is
-// asked again.
+// The barometric pressure of the first entry, asked until it is one the
+// humidity of the inlet air can be computed at.
 float ask_pressure(console::Console& console) {
     for (;;) {
         const float P = ask_real(console, "      Barometric pressure  P[millibars] = ");
-        if (P > 0.0f && std::isfinite(P)) return P;
-        console.write_free("     ** Error: enter a barometric pressure greater than zero.");
+        if (pressure_acceptable(P)) return P;
+        console.write_free(inlet_air_fault_message(inlet_air_fault::pressure_not_positive));
     }
 }
 
@@ -281,21 +279,18 @@ int read_change_item(console::Console& console) {
 }
 
 // A new barometric pressure, with the humidity recomputed from its entered
-// values at once.  A pressure at which the entered humidity is no state of
-// moist air (a wet bulb or dew point at or above the boiling point there, a
-// vapour pressure not below the pressure …) is refused and the old one kept,
-// so that the menu never shows a humidity without meaning.
+// values at once.  A pressure at which they give no state of moist air is
+// refused and the earlier one kept, so that the menu never shows a humidity
+// without meaning.
 void change_pressure(console::Console& console, crossflow_inputs& in) {
     const float P = read_real_unchecked(console, "      Barometric pressure  P[millibars] = ");
-    const inlet_air_humidity h = compute_inlet_air(in.air, P);
-    if (h.finite && is_moist_air_state(P, h.m1_in, h.pv_in_mbar)) {
+    const inlet_air_fault fault = update_inlet_air_checked(in.air, P);
+    if (fault == inlet_air_fault::none) {
         in.P_mbar = P;
-        update_inlet_air(in.air, P);
         return;
     }
-    console.write_free("     ** Error: the inlet air has no physical state at this pressure;");
-    console.write_free("               the pressure is not changed.");
-    console.pause();
+    console.write_free();
+    console.write_free(inlet_air_fault_message(fault));
 }
 
 // Returns when item 0 is chosen: the inputs are to be run.

@@ -51,11 +51,14 @@ saturated_air saturated_air_at(float P_mbar, float T_C) {
 
 bool finite(float value) { return std::isfinite(value); }
 
-}  // namespace
-
+// Inlet air of vapour mass fraction m1 and vapour pressure pv is a state of
+// moist air at P: a positive pressure, a mass fraction in [0, 1) and a vapour
+// pressure in [0, P).
 bool is_moist_air_state(float P_mbar, float m1, float pv_mbar) {
     return finite(P_mbar) && P_mbar > 0.0f && m1 >= 0.0f && m1 < 1.0f && pv_mbar >= 0.0f && pv_mbar < P_mbar;
 }
+
+}  // namespace
 
 crossflow_result crossflow_rating(const crossflow_case& in) {
     crossflow_result out;

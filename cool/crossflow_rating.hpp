@@ -51,11 +51,6 @@ enum class crossflow_outcome {
                          // state of moist air …): no finite result
 };
 
-// Whether inlet air of vapour mass fraction m1 and vapour pressure pv is a
-// state of moist air at the barometric pressure P: a positive pressure, a mass
-// fraction in [0, 1) and a vapour pressure in [0, P).
-bool is_moist_air_state(float P_mbar, float m1, float pv_mbar);
-
 // A grid of node values, indexed [j][i]: j along the air path (0 = the air
 // inlet face, 20 = the outlet face), i down the water path (0 = the water
 // inlet at the top, 20 = the bottom).

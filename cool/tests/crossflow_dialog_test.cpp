@@ -182,29 +182,33 @@ TEST(CrossflowDialog, NewPressureRecomputesTheHumidityFromTheWetBulbAtOnce) {
 TEST(CrossflowDialog, PressureOfZeroOrLessIsAskedAgain) {
     const session s = run_branch("\n1\n3\n2\n2\n10\n8\n40\n0\n-1013.25\n1013.25\n4\n25\n0.01\nn\nB\n");
     EXPECT_EQ(count(s.screen, "     Barometric pressure  P[millibars] = "), 3);
-    EXPECT_EQ(count(s.screen, "\n     ** Error: enter a barometric pressure greater than zero.\n"), 2);
+    EXPECT_EQ(count(s.screen, "\n** Error: the barometric pressure must be above 0 millibars.\n"), 2);
     EXPECT_TRUE(appear_in_order(s.file, {"; P = 1013.25\n", "   0.57814\n"}));
 }
 
 // A new pressure at which the entered humidity is no state of moist air:
-// the message and a pause, then the menu with the pressure and humidity as
-// they were; the run uses them.
+// the message, then the menu with the pressure and humidity as they were; the
+// run uses them.
 TEST(CrossflowDialog, PressureAtWhichTheHumidityHasNoMeaningIsRefused) {
     struct refused {
         const char* what;
         const char* humidity;  // method and its two values
         const char* pressure;  // the new pressure of item 5
+        const char* message;
     };
+    const char* boiling = "** Error: a temperature is at or above the boiling point at this pressure.";
+    const char* no_pressure = "** Error: the barometric pressure must be above 0 millibars.";
     const refused cases[] = {
-        {"wet bulb above boiling at 5 mbar", "1\n25\n18\n", "5"},
-        {"dew point above boiling at 10 mbar", "2\n25\n15\n", "10"},
-        {"vapour pressure of saturation at 25 °C above 20 mbar", "3\n25\n100\n", "20"},
-        {"no pressure", "4\n25\n0.01\n", "0"},
-        {"negative pressure", "4\n25\n0.01\n", "-1013.25"},
+        {"wet bulb above boiling at 5 mbar", "1\n25\n18\n", "5", boiling},
+        {"dew point above boiling at 10 mbar", "2\n10\n8\n", "10", boiling},
+        {"wet bulb 10 K below the dry bulb at 5000 mbar: a negative mass fraction", "1\n30\n20\n", "5000",
+         "** Error: these values give no state of moist air."},
+        {"no pressure", "4\n25\n0.01\n", "0", no_pressure},
+        {"negative pressure", "4\n25\n0.01\n", "-1013.25", no_pressure},
     };
     for (const refused& r : cases) {
-        const std::string typed = std::string("\n1\n3\n2\n2\n10\n8\n40\n1013.25\n") + r.humidity + "y\n5\n" +
-                                  r.pressure + "\n\n0\nB\n";
+        const std::string typed =
+            std::string("\n1\n3\n2\n2\n10\n8\n40\n1013.25\n") + r.humidity + "y\n5\n" + r.pressure + "\n0\nB\n";
         const session s = run_branch(typed);
         const auto first_menu = s.screen.find("     0.  Run       ");
         const auto second_menu = s.screen.find("     0.  Run       ", first_menu + 1);
@@ -215,10 +219,7 @@ TEST(CrossflowDialog, PressureAtWhichTheHumidityHasNoMeaningIsRefused) {
         };
         EXPECT_EQ(block(first_menu), block(second_menu)) << r.what;
         EXPECT_TRUE(appear_in_order(s.screen, {"     Barometric pressure  P[millibars] = ",
-                                               "\n     ** Error: the inlet air has no physical state at this "
-                                               "pressure;\n               the pressure is not changed.\n"
-                                               "Hit [Enter] to continue.\n",
-                                               "     0.  Run       "}))
+                                               "\n\n" + std::string(r.message) + "\n", "     0.  Run       "}))
             << r.what;
         EXPECT_TRUE(appear_in_order(s.file, {"; P = 1013.25\n", " RESULTS\n"})) << r.what;
     }
