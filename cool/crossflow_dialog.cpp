@@ -8,6 +8,7 @@
 #include "cool/description_screens.hpp"
 #include "cool/inlet_air.hpp"
 #include "cool/packings.hpp"
+#include "cool/real_input.hpp"
 
 namespace cool {
 namespace {
@@ -108,27 +109,6 @@ void show_crossflow_diagram(console::Console& console) {
 // ---------------------------------------------------------------------------
 // The first entry of all inputs.
 
-float ask_real(console::Console& console, std::string_view prompt_text) {
-    return static_cast<float>(console.ask_number(prompt_text, NumberKind::real));
-}
-
-// The values entered from the change menu are read without a status check:
-// a line that holds no number ends the program.
-float read_real_unchecked(console::Console& console, std::string_view prompt_text) {
-    console.prompt(prompt_text);
-    return static_cast<float>(console.read_number_unchecked(NumberKind::real));
-}
-
-// The barometric pressure of the first entry, asked until it is one the
-// humidity of the inlet air can be computed at.
-float ask_pressure(console::Console& console) {
-    for (;;) {
-        const float P = ask_real(console, "      Barometric pressure  P[millibars] = ");
-        if (pressure_acceptable(P)) return P;
-        console.write_free(inlet_air_fault_message(inlet_air_fault::pressure_not_positive));
-    }
-}
-
 // The whole first entry: packing dimensions, flows, water temperature,
 // pressure, then the inlet air at that pressure.
 void ask_all_inputs(console::Console& console, crossflow_inputs& in) {
@@ -139,7 +119,7 @@ void ask_all_inputs(console::Console& console, crossflow_inputs& in) {
     in.mG_kg_s = ask_real(console, "      Flow-rate of air    m°G [kg/s] = ");
     in.mL_kg_s = ask_real(console, "      Flow-rate of water  m°L [kg/s] = ");
     in.TL_in_C = ask_real(console, "      Inlet temperature of water  TL,in  [°C] = ");
-    in.P_mbar = ask_pressure(console);
+    in.P_mbar = ask_pressure(console, "      Barometric pressure  P[millibars] = ");
     console.write_free(seven_blanks);
     inlet_air_dialogue(console, inlet_air_wording::cross_flow, in.air, in.P_mbar);
 }
@@ -278,21 +258,6 @@ int read_change_item(console::Console& console) {
     return static_cast<int>(item);
 }
 
-// A new barometric pressure, with the humidity recomputed from its entered
-// values at once.  A pressure at which they give no state of moist air is
-// refused and the earlier one kept, so that the menu never shows a humidity
-// without meaning.
-void change_pressure(console::Console& console, crossflow_inputs& in) {
-    const float P = read_real_unchecked(console, "      Barometric pressure  P[millibars] = ");
-    const inlet_air_fault fault = update_inlet_air_checked(in.air, P);
-    if (fault == inlet_air_fault::none) {
-        in.P_mbar = P;
-        return;
-    }
-    console.write_free();
-    console.write_free(inlet_air_fault_message(fault));
-}
-
 // Returns when item 0 is chosen: the inputs are to be run.
 void change_menu(console::Console& console, crossflow_inputs& in) {
     for (;;) {
@@ -313,7 +278,7 @@ void change_menu(console::Console& console, crossflow_inputs& in) {
             case 2: in.mG_kg_s = read_real_unchecked(console, "      Flow-rate of air m°G [kg/s] = "); break;
             case 3: in.mL_kg_s = read_real_unchecked(console, "      Flow-rate of water m°L [kg/s] = "); break;
             case 4: in.TL_in_C = read_real_unchecked(console, "      Inlet temperature of water TL,in [°C] = "); break;
-            case 5: change_pressure(console, in); break;
+            case 5: change_pressure(console, "      Barometric pressure  P[millibars] = ", in.air, in.P_mbar); break;
             case 6: inlet_air_dialogue(console, inlet_air_wording::cross_flow, in.air, in.P_mbar); break;
             default: break;  // no such item: the menu again
         }

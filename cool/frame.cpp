@@ -8,6 +8,7 @@
 #include "cool/counterflow_screens.hpp"
 #include "cool/crossflow_dialog.hpp"
 #include "cool/description_screens.hpp"
+#include "cool/real_input.hpp"
 
 namespace cool {
 
@@ -84,26 +85,6 @@ enum change_item {
 int menu_number(double value) {
     if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) return -1;
     return static_cast<int>(value);
-}
-
-float ask_real(console::Console& console, std::string_view prompt) {
-    return static_cast<float>(console.ask_number(prompt, NumberKind::real));
-}
-
-// The barometric pressure of a first entry, asked until it is one the
-// humidity of the inlet air can be computed at.
-float ask_pressure(console::Console& console, std::string_view prompt) {
-    for (;;) {
-        const float P_mbar = ask_real(console, prompt);
-        if (pressure_acceptable(P_mbar)) return P_mbar;
-        console.write_free(inlet_air_fault_message(inlet_air_fault::pressure_not_positive));
-    }
-}
-
-// A value entered from a change menu: read without a status check.
-float read_real_unchecked(console::Console& console, std::string_view prompt) {
-    console.prompt(prompt);
-    return static_cast<float>(console.read_number_unchecked(NumberKind::real));
 }
 
 int show_menu(console::Console& console, const std::string_view (&entries)[3]) {
@@ -185,14 +166,7 @@ void change_menu_loop(console::Console& console, counterflow_case& c) {
                 // The same humidity entries at the new pressure; a pressure at
                 // which they give no state of moist air is refused and the
                 // earlier one kept.
-                const float P_mbar = read_real_unchecked(console, texts::pressure_prompt);
-                const inlet_air_fault fault = update_inlet_air_checked(c.air, P_mbar);
-                if (fault == inlet_air_fault::none) {
-                    c.P_mbar = P_mbar;
-                } else {
-                    console.write_free();
-                    console.write_free(inlet_air_fault_message(fault));
-                }
+                change_pressure(console, texts::pressure_prompt, c.air, c.P_mbar);
                 break;
             }
             case inlet_air_item: inlet_air_dialogue(console, wording_of(c.mode), c.air, c.P_mbar); break;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cool/real_input.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -189,6 +190,18 @@ inlet_air_fault update_inlet_air_checked(inlet_air& record, float P_mbar) {
     return fault;
 }
 
+void change_pressure(console::Console& console, std::string_view prompt, inlet_air& record, float& P_mbar) {
+    const float typed = read_real_unchecked(console, prompt);
+    const inlet_air_fault fault = update_inlet_air_checked(record, typed);
+    if (fault == inlet_air_fault::none) {
+        P_mbar = typed;
+        return;
+    }
+    console.write_free();
+    console.write_free(inlet_air_fault_message(fault));
+    console.pause();
+}
+
 void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, inlet_air& record,
                         float P_mbar) {
     const texts::wording_texts& words = wording_of(wording);
@@ -211,11 +224,8 @@ void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, in
         const texts::method_texts& prompts = texts::method_prompts[index];
         console.write_free(words.titles[index]);
         console.write_free(prompts.empty_line);
-        auto ask = [&](std::string_view text) {
-            return static_cast<float>(console.ask_number(text, console::NumberKind::real));
-        };
-        entry.TG_in_C = ask(prompts.first_prompt);
-        const float second = ask(prompts.second_prompt);
+        entry.TG_in_C = ask_real(console, prompts.first_prompt);
+        const float second = ask_real(console, prompts.second_prompt);
         switch (method) {
             case humidity_from_wet_bulb: entry.Twb_C = second; break;
             case humidity_from_dew_point: entry.Tdew_C = second; break;

@@ -70,6 +70,12 @@ bool pressure_acceptable(float P_mbar);
 // one of moist air; otherwise the record is left as it was.
 inlet_air_fault update_inlet_air_checked(inlet_air& record, float P_mbar);
 
+// A new barometric pressure typed at a change menu (read without a status
+// check): kept with the inlet air recomputed at it, or refused with its error
+// and a pause, so that the message is read before the menu comes back; the
+// earlier pressure and inlet air then stay.
+void change_pressure(console::Console& console, std::string_view prompt, inlet_air& record, float& P_mbar);
+
 // The humidity menu, the method (asked until it is one of 1 … 4) and its two
 // values, stored in the record with the derived values at P.  Values that give
 // no state of moist air are refused with their error and the dialogue starts

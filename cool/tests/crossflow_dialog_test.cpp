@@ -208,7 +208,7 @@ TEST(CrossflowDialog, PressureAtWhichTheHumidityHasNoMeaningIsRefused) {
     };
     for (const refused& r : cases) {
         const std::string typed =
-            std::string("\n1\n3\n2\n2\n10\n8\n40\n1013.25\n") + r.humidity + "y\n5\n" + r.pressure + "\n0\nB\n";
+            std::string("\n1\n3\n2\n2\n10\n8\n40\n1013.25\n") + r.humidity + "y\n5\n" + r.pressure + "\n\n0\nB\n";  // the empty line ends the pause
         const session s = run_branch(typed);
         const auto first_menu = s.screen.find("     0.  Run       ");
         const auto second_menu = s.screen.find("     0.  Run       ", first_menu + 1);

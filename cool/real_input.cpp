@@ -1,0 +1,33 @@
+#include "cool/real_input.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "cool/inlet_air.hpp"
+
+namespace cool {
+
+float to_float(double typed) {
+    if (std::fabs(typed) > double(std::numeric_limits<float>::max()))
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(typed > 0 ? 1 : -1));
+    return static_cast<float>(typed);
+}
+
+float ask_real(console::Console& console, std::string_view prompt) {
+    return to_float(console.ask_number(prompt, console::NumberKind::real));
+}
+
+float read_real_unchecked(console::Console& console, std::string_view prompt) {
+    console.prompt(prompt);
+    return to_float(console.read_number_unchecked(console::NumberKind::real));
+}
+
+float ask_pressure(console::Console& console, std::string_view prompt) {
+    for (;;) {
+        const float P_mbar = ask_real(console, prompt);
+        if (pressure_acceptable(P_mbar)) return P_mbar;
+        console.write_free(inlet_air_fault_message(inlet_air_fault::pressure_not_positive));
+    }
+}
+
+}  // namespace cool
