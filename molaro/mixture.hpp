@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "molaro/species.hpp"
+#include "molaro/gas_data.hpp"
 
 namespace molaro {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "molaro/species.hpp"
+#include "molaro/gas_data.hpp"
 
 namespace molaro {
 namespace {

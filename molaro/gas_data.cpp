@@ -1,4 +1,4 @@
-#include "molaro/species.hpp"
+#include "molaro/gas_data.hpp"
 
 #include <initializer_list>
 
