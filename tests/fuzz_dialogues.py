@@ -146,8 +146,13 @@ RESULT_REGIONS = {
 def result_regions(program, screen):
     if program == "psychro":
         # The value typed at a prompt is echoed into its field before the wait
-        # notice; that echo is input, the rest of the form is the state.
-        return re.split(rb"SPECIFY .*?\x1b\[20;08H", screen, flags=re.DOTALL)
+        # notice; that echo is input, the rest of the form is the state.  A
+        # temperature between -0.1 and 0 °C needs 11 columns in the 10 of its
+        # field (-5.0000E-02), so the three temperature fields may rightly
+        # show asterisks; their values are checked by psychro's own tests.
+        state = re.split(rb"SPECIFY .*?\x1b\[20;08H", screen, flags=re.DOTALL)
+        temperature = rb"(\x1b\[(07|09|11);22H|T(dry|wet|dew) *= )\x1b\[7m\*{10}"
+        return [re.sub(temperature, b"", part) for part in state]
     if program not in RESULT_REGIONS:
         return [screen]
     start, end = RESULT_REGIONS[program]
