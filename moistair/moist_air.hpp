@@ -25,6 +25,10 @@
 // dew_point_temperature: a ratio of exactly 0 is replaced by 1e-8 in the
 // caller's variable (taken by reference), as the calculator relies on.
 //
+// Every power in the formulas (Tk², βw³, xa², p²) is formed first and then
+// multiplied by its coefficient, as the formulas are written: in 32 bits the
+// order of the products decides the last digit of the results.
+//
 // The library does no I/O.  The only message it has, the non-convergence
 // notice of the Newton iteration, goes through a MessageSink the caller
 // passes (the programs connect it to their console).
@@ -243,16 +247,18 @@ struct HylandWexler {
 template <class Real>
 Real ln_hyland_wexler_ice(Real Tk) {
     using C = HylandWexler<Real>;
-    return C::C1 / Tk + C::C2 + C::C3 * Tk + C::C4 * Tk * Tk + C::C5 * Tk * Tk * Tk +
-           C::C6 * Tk * Tk * Tk * Tk + C::C7 * std::log(Tk) - std::log(Real(100));
+    const Real Tk2 = Tk * Tk, Tk3 = Tk2 * Tk, Tk4 = Tk3 * Tk;
+    return C::C1 / Tk + C::C2 + C::C3 * Tk + C::C4 * Tk2 + C::C5 * Tk3 + C::C6 * Tk4 +
+           C::C7 * std::log(Tk) - std::log(Real(100));
 }
 
 // ln of the Hyland-Wexler pressure in mbar over water, at Tk in kelvin.
 template <class Real>
 Real ln_hyland_wexler_water(Real Tk) {
     using C = HylandWexler<Real>;
-    return C::C8 / Tk + C::C9 + C::C10 * Tk + C::C11 * Tk * Tk + C::C12 * Tk * Tk * Tk +
-           C::C13 * std::log(Tk) - std::log(Real(100));
+    const Real Tk2 = Tk * Tk, Tk3 = Tk2 * Tk;
+    return C::C8 / Tk + C::C9 + C::C10 * Tk + C::C11 * Tk2 + C::C12 * Tk3 + C::C13 * std::log(Tk) -
+           std::log(Real(100));
 }
 
 // `saturation_pressure_hw`: Hyland-Wexler saturation pressure ps, mbar; over ice
@@ -294,7 +300,7 @@ Virial<Real> virial_coefficients(Real t_C) {
     v.beta_aw = Real(0.00669) * Tk * (Real(1) - std::exp(Real(-4416.5) * tau)) + Real(17546) * tau +
                 Real(95300) * tau2 + Real(8.515e7) * tau3 - Real(29.53);
     v.beta_w = Real(55306) * tau * std::pow(Real(10), Real(72000) * tau2) - Real(33.97);
-    v.gamma = Real(0.0348) * v.beta_w * v.beta_w * v.beta_w * tau2;
+    v.gamma = Real(0.0348) * (v.beta_w * v.beta_w * v.beta_w) * tau2;
     return v;
 }
 
@@ -322,8 +328,8 @@ VirialEnthalpy<Real> virial_enthalpy_terms(Real t_C) {
     v.beta_aw = Real(29.546385) * std::exp(Real(-4416.5) * tau) + Real(35092) * tau +
                 Real(285900) * tau2 + Real(3.406e8) * tau3 - Real(29.53);
     v.beta_w = Real(55306) * p10 * (Real(2) * tau + K * tau3) - Real(33.97);
-    v.gamma = Real(3) * Real(0.0348) * beta_w * beta_w * beta_w * tau2 -
-              Real(0.1044) * beta_w * beta_w * beta_w_prime * tau;
+    v.gamma = Real(3) * Real(0.0348) * (beta_w * beta_w * beta_w) * tau2 -
+              Real(0.1044) * (beta_w * beta_w) * beta_w_prime * tau;
     return v;
 }
 
@@ -342,7 +348,7 @@ template <class Real>
 Real air_solubility(Real t_C) {
     if (t_C < Real(0)) return Real(0);
     return Real(760) /
-           ((Real(327) + Real(9.773) * t_C - Real(0.039) * t_C * t_C) * Real(1e5) * atm_mbar<Real>);
+           ((Real(327) + Real(9.773) * t_C - Real(0.039) * (t_C * t_C)) * Real(1e5) * atm_mbar<Real>);
 }
 
 // Enhancement factor f of saturated moist air at P, T with the saturation
@@ -411,7 +417,7 @@ Real air_ideal_gas_enthalpy(Real Tk) {
                        Real(0.0003) * (Real(2) * m3.U + m4.U + m5.U) -
                        Real(0.00232545) * m1.U / (Real(1) - m1.E) -
                        Real(0.0070351283) * m2.U / (Real(1) - m2.E) + Real(3.4907) * Tk +
-                       Real(2.2711107e-6) * Tk * Tk - Real(0.140562) / Tk - Real(0.9728957));
+                       Real(2.2711107e-6) * (Tk * Tk) - Real(0.140562) / Tk - Real(0.9728957));
 }
 
 // Ideal-gas molar enthalpy of water vapour, cal/mol, at Tk (kelvin).
@@ -420,7 +426,7 @@ Real vapour_ideal_gas_enthalpy(Real Tk) {
     const auto& th = vibration_theta_K<Real>;
     const VibrationMode<Real> m6 = vibration_mode(th[5], Tk), m7 = vibration_mode(th[6], Tk),
                               m8 = vibration_mode(th[7], Tk);
-    return Rc<Real> * (Real(4) * Tk + Real(2.32e-5) * Tk * Tk + m6.U + m7.U + m8.U -
+    return Rc<Real> * (Real(4) * Tk + Real(2.32e-5) * (Tk * Tk) + m6.U + m7.U + m8.U -
                        Real(90.68411) * m6.E + Real(277.0911) * m7.E + Real(217.8236) * m8.E -
                        Real(5.011));
 }
@@ -463,7 +469,7 @@ Real liquid_enthalpy(Real t_C) {
     if (F <= Real(0.01))
         h_btu_lb = (Real(0.00045625) * F + Real(0.5)) * F - Real(143.36);  // ice, with its heat of fusion
     else if (F <= Real(38))
-        h_btu_lb = F + (Real(-0.01125) * F * F + Real(0.6) * F + Real(4.1)) / Real(100);
+        h_btu_lb = F + (Real(-0.01125) * (F * F) + Real(0.6) * F + Real(4.1)) / Real(100);
     else
         h_btu_lb = F + Real(0.00183) * (Real(97) - F);
     return h_btu_lb * Real(5) / Real(9) * J<Real>;
@@ -483,8 +489,8 @@ Result<Real> saturated_air_enthalpy(Real p_mbar, Real t_C) {
     const VirialEnthalpy<Real> b = virial_enthalpy_terms(t_C);
     const Real H_cal_mol =
         xa * air_ideal_gas_enthalpy(Tk) + xw * vapour_ideal_gas_enthalpy(Tk) -
-        Kc<Real> * p_atm * (xa * xa * b.beta_a + Real(2) * xa * xw * b.beta_aw + xw * xw * b.beta_w) -
-        Real(0.5) * Kc<Real> * p_atm * p_atm * xw * xw * xw * b.gamma;
+        Kc<Real> * p_atm * ((xa * xa) * b.beta_a + Real(2) * xa * xw * b.beta_aw + (xw * xw) * b.beta_w) -
+        Real(0.5) * Kc<Real> * (p_atm * p_atm) * (xw * xw * xw) * b.gamma;
     const Real hs = (H_cal_mol / (Ma<Real> * xa) + Real(477.277) * Ws.value - Real(65.26)) * J<Real>;
     if (!Ws.ok()) return {hs, Ws.outcome};
     if (!std::isfinite(hs)) return {hs, Outcome::not_finite};
@@ -516,8 +522,8 @@ Real moist_air_volume(Real p_mbar, Real t_C, Real w_kg_kg) {
     const Real xw = Real(1) - xa;
     const Real Tk = t_C + goff_gratch_offset_K<Real>;
     const Virial<Real> b = virial_coefficients(t_C);
-    const Real V_cm3_mol = Rq<Real> * Tk / p_atm - xa * xa * b.beta_a - Real(2) * xa * xw * b.beta_aw -
-                           xw * xw * b.beta_w - p_atm * xw * xw * xw * b.gamma;
+    const Real V_cm3_mol = Rq<Real> * Tk / p_atm - (xa * xa) * b.beta_a - Real(2) * xa * xw * b.beta_aw -
+                           (xw * xw) * b.beta_w - p_atm * (xw * xw * xw) * b.gamma;
     return V_cm3_mol / (Ma<Real> * xa);
 }
 
@@ -745,11 +751,11 @@ NewtonResult<Real> saturation_temperature_hw(Real p_mbar, Real t_start_C, const 
         Real F, dF;  // F = ln ps(Tk) − ln p and its derivative, 1/K
         if (ice) {
             F = ln_hyland_wexler_ice(Tk) - ln_p;
-            dF = -C::C1 / (Tk * Tk) + C::C3 + Real(2) * C::C4 * Tk + Real(3) * C::C5 * Tk * Tk +
-                 Real(4) * C::C6 * Tk * Tk * Tk + C::C7 / Tk;
+            dF = -C::C1 / (Tk * Tk) + C::C3 + Real(2) * C::C4 * Tk + Real(3) * C::C5 * (Tk * Tk) +
+                 Real(4) * C::C6 * (Tk * Tk * Tk) + C::C7 / Tk;
         } else {
             F = ln_hyland_wexler_water(Tk) - ln_p;
-            dF = -C::C8 / (Tk * Tk) + C::C10 + Real(2) * C::C11 * Tk + Real(3) * C::C12 * Tk * Tk +
+            dF = -C::C8 / (Tk * Tk) + C::C10 + Real(2) * C::C11 * Tk + Real(3) * C::C12 * (Tk * Tk) +
                  C::C13 / Tk;
         }
         const Real dT = -F / dF;

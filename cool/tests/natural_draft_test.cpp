@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "console/layout.hpp"
 #include "cool/tests/counterflow_cases.hpp"
 #include "moistair/moist_air.hpp"
 
@@ -31,6 +32,44 @@ TEST(NaturalDraftDesign, BalancesTheDraftAtTheRequiredOutletTemperature) {
         EXPECT_GT(e.TG_out_C, c.air.TG_in_C) << packing;
         EXPECT_LT(e.TG_out_C, c.TL_in_C) << packing;
         EXPECT_FALSE(r.outlet_colder_than_inlet) << packing;
+    }
+}
+
+TEST(NaturalDraftDesign, PrintedResultsAgreeWithAFloatRecomputationToTheLastDigit) {
+    // Expected texts from a separate 32-bit evaluation of the same formulas,
+    // every power formed before its coefficient multiplies it (Tk², βw³, xa²).
+    // The ratio comes out of a false-position step on a residual of a few mPa,
+    // so one bit lost in a moist-air property shows in its sixth decimal.
+    struct Case {
+        float H_m, D_m, b_m, Zp_m, mL_kg_s, TL_in_C, TL_out_C, P_mbar;
+        int method;
+        float TG_in_C, humidity;  // the method's second value
+        int packing;
+        const char *NTU, *Hp, *R;
+    };
+    const Case cases[] = {
+        {124.6f, 87.1f, 11.07f, 1.96f, 5231.8f, 44.3f, 41.5f, 926.6f, 1, 30.5f, 28.6f, 2, "0.12627", "0.368", "1.074190"},
+        {109.0f, 78.1f, 8.12f, 1.2f, 7401.4f, 49.7f, 15.2f, 1010.4f, 1, 5.4f, -1.3f, 11, "2.25747", "2.171", "0.470206"},
+        {86.4f, 68.0f, 6.73f, 2.0f, 9504.3f, 44.9f, 31.6f, 953.9f, 3, 29.1f, 18.5f, 8, "0.83174", "1.993", "1.686166"},
+    };
+    for (const Case& k : cases) {
+        counterflow_case c = tower();
+        c.H_m = k.H_m, c.D_m = k.D_m, c.b_m = k.b_m, c.Zp_m = k.Zp_m, c.mL_kg_s = k.mL_kg_s;
+        c.TL_in_C = k.TL_in_C, c.TL_out_C = k.TL_out_C, c.P_mbar = k.P_mbar;
+        c.air.humidity_method = k.method;
+        c.air.TG_in_C = k.TG_in_C;
+        (k.method == humidity_from_wet_bulb ? c.air.Twb_C : c.air.RH_in_pct) = k.humidity;
+        update_inlet_air(c.air, c.P_mbar);
+        c.packing = film_packing(k.packing);
+        const natural_result r = natural_draft_design(c);
+        ASSERT_EQ(r.outcome, natural_outcome::solved) << k.R;
+        auto shown = [](float v, int d) {
+            const std::string s = console::format_fixed(v, 10, d);
+            return s.substr(s.find_first_not_of(' '));
+        };
+        EXPECT_EQ(shown(r.last.NTU, 5), k.NTU) << k.R;
+        EXPECT_EQ(shown(r.last.Hp_m, 3), k.Hp) << k.R;
+        EXPECT_EQ(shown(r.last.R, 6), k.R);
     }
 }
 
