@@ -93,15 +93,25 @@ char Console::read_char() {
     return line.empty() ? ' ' : line.front();
 }
 
-std::optional<double> Console::read_number(NumberKind kind) {
+namespace {
+
+// Reads lines until one is not empty (an empty line answers nothing) and
+// parses its first item; `line` keeps what was typed.
+ParsedNumber read_first_item(Console& console, NumberKind kind, std::string& line) {
     for (;;) {
-        const ParsedNumber parsed = parse_number(read_line(), kind);
-        switch (parsed.status) {
-            case ParsedNumber::Status::value: return parsed.value;
-            case ParsedNumber::Status::failure: return std::nullopt;
-            case ParsedNumber::Status::empty: break;  // an empty line answers nothing
-        }
+        line = console.read_line();
+        const ParsedNumber parsed = parse_number(line, kind);
+        if (parsed.status != ParsedNumber::Status::empty) return parsed;
     }
+}
+
+}  // namespace
+
+std::optional<double> Console::read_number(NumberKind kind) {
+    std::string line;
+    const ParsedNumber parsed = read_first_item(*this, kind, line);
+    if (parsed.status == ParsedNumber::Status::failure) return std::nullopt;
+    return parsed.value;
 }
 
 double Console::ask_number(std::string_view prompt_text, NumberKind kind) {
@@ -112,15 +122,10 @@ double Console::ask_number(std::string_view prompt_text, NumberKind kind) {
 }
 
 double Console::read_number_unchecked(NumberKind kind) {
-    for (;;) {
-        std::string line = read_line();
-        const ParsedNumber parsed = parse_number(line, kind);
-        switch (parsed.status) {
-            case ParsedNumber::Status::value: return parsed.value;
-            case ParsedNumber::Status::failure: throw UnreadableInput{std::move(line)};
-            case ParsedNumber::Status::empty: break;
-        }
-    }
+    std::string line;
+    const ParsedNumber parsed = read_first_item(*this, kind, line);
+    if (parsed.status == ParsedNumber::Status::failure) throw UnreadableInput{std::move(line)};
+    return parsed.value;
 }
 
 void Console::pause() {

@@ -98,8 +98,9 @@ bool exponent_text(int exponent, std::string& out) {
     return true;
 }
 
-// Mantissa with `before` digits before the point and `after` digits after it,
-// taken from `dec` (already rounded) and its exponent for that scaling.
+// The exponent forms: a mantissa with `before` digits before the point (0 or
+// 1) and `digits` after it, rounded to those digits, then the exponent of
+// that scaling.
 std::string exponent_form(double value, int width, int digits, int before) {
     if (!std::isfinite(value) || digits < 0) return asterisks(width);
     const Decimal dec = round_significant(exact_decimal(value), digits + before);

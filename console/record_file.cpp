@@ -55,10 +55,7 @@ void RecordFile::close() {
     std::FILE* f = file_;
     file_ = nullptr;
     errno = 0;
-    if (std::fclose(f) != 0) {
-        file_ = nullptr;
-        throw OutputFileError{name_, errno ? std::strerror(errno) : "close failed"};
-    }
+    if (std::fclose(f) != 0) throw OutputFileError{name_, errno ? std::strerror(errno) : "close failed"};
 }
 
 }  // namespace console
