@@ -1,5 +1,6 @@
 #include "steamair/steamair_properties.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -44,36 +45,37 @@ constexpr double molar_mass_steam = 18.0;        // kg/kmol
 constexpr double gas_constant = single(8314.3f); // J/(kmol K)
 constexpr double reference_pressure_Pa = 101330.0;
 
-// The selected table, copied on every evaluation: temperatures and values in SI.
-struct WorkingTable {
-    int n = 0;
-    std::array<double, 100> T{};
-    std::array<double, 100> Y{};
-};
+// The table of one gas.
+std::span<const TablePoint> table_of(Component component) {
+    if (component == Component::air) return air_table;
+    return steam_table;
+}
 
-WorkingTable select_table(Component component, Property property) {
-    const std::span<const TablePoint> table =
-        component == Component::air ? std::span<const TablePoint>(air_table) : std::span<const TablePoint>(steam_table);
-    WorkingTable w;
-    w.n = static_cast<int>(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        w.T[i] = single(table[i].T_K);
-        switch (property) {
-            case Property::viscosity: w.Y[i] = single(table[i].viscosity_1e6) * 1.0e-6; break;
-            case Property::conductivity: w.Y[i] = single(table[i].conductivity); break;
-            case Property::prandtl: w.Y[i] = single(table[i].prandtl); break;
-        }
+// The property of one table point in SI units.
+double value_of(const TablePoint& point, Property property) {
+    switch (property) {
+        case Property::viscosity: return single(point.viscosity_1e6) * 1.0e-6;
+        case Property::conductivity: return single(point.conductivity);
+        case Property::prandtl: break;
     }
-    return w;
+    return single(point.prandtl);
+}
+
+// Wilke's factor Φij of gas i (viscosity mu_i, molar mass M_i) against gas j:
+// (1 + (µi/µj)^½ (Mj/Mi)^¼)² / (8 (1 + Mi/Mj))^½.
+double wilke_factor(double mu_i, double mu_j, double M_i, double M_j) {
+    return std::pow(1.0 + std::pow(mu_i / mu_j, 0.5) * std::pow(M_j / M_i, 0.25), 2.0) /
+           std::pow(8.0 * (1.0 + M_i / M_j), 0.5);
 }
 
 }  // namespace
 
 std::optional<double> table_property(Component component, Property property, double T_K) {
-    const WorkingTable w = select_table(component, property);
-    const int n = w.n;
-    auto T = [&](int i) { return w.T[static_cast<std::size_t>(i - 1)]; };  // 1-based, as the table reads
-    auto Y = [&](int i) { return w.Y[static_cast<std::size_t>(i - 1)]; };
+    const std::span<const TablePoint> table = table_of(component);
+    const int n = static_cast<int>(table.size());
+    // 1-based, as the table reads.
+    auto T = [&](int i) { return single(table[static_cast<std::size_t>(i - 1)].T_K); };
+    auto Y = [&](int i) { return value_of(table[static_cast<std::size_t>(i - 1)], property); };
 
     if (range_low * T(1) > T_K || T_K > range_high * T(n)) return std::nullopt;
     if (T_K <= T(1)) return Y(1);
@@ -83,15 +85,9 @@ std::optional<double> table_property(Component component, Property property, dou
     // and in the last stretch of the table its last four points.
     int first = 1;
     while (!(T(first) <= T_K && T_K < T(first + 3))) {
-        const int beyond = n - (first + 3);
-        if (beyond >= 3)
-            first += 3;
-        else if (beyond == 2)
-            first += 2;
-        else if (beyond == 1)
-            first += 1;
-        else
-            break;
+        const int points_beyond = n - (first + 3);
+        if (points_beyond <= 0) break;
+        first += std::min(points_beyond, 3);
     }
 
     // The cubic through the window: A(r, k) = x_r^(k-1), b(r) = y_r.
@@ -176,12 +172,14 @@ steamair_result steamair_mixture_properties(const steamair_state& state) {
     r.cp = (1.0 - m) * cpa + m * cps;
 
     // Wilke's mixing rule for viscosity and, with the same factors, conductivity.
-    const double phi_as =
-        std::pow(1.0 + std::pow(air->mu / steam->mu, 0.5) * std::pow(Ms / Ma, 0.25), 2.0) / std::pow(8.0 * (1.0 + Ma / Ms), 0.5);
-    const double phi_sa =
-        std::pow(1.0 + std::pow(steam->mu / air->mu, 0.5) * std::pow(Ma / Ms, 0.25), 2.0) / std::pow(8.0 * (1.0 + Ms / Ma), 0.5);
-    r.k = r.x_air * air->k / (r.x_steam * phi_as + r.x_air) + r.x_steam * steam->k / (r.x_air * phi_sa + r.x_steam);
-    r.mu = r.x_air * air->mu / (r.x_steam * phi_as + r.x_air) + r.x_steam * steam->mu / (r.x_air * phi_sa + r.x_steam);
+    const double phi_as = wilke_factor(air->mu, steam->mu, Ma, Ms);
+    const double phi_sa = wilke_factor(steam->mu, air->mu, Ms, Ma);
+    auto mixed = [&](double air_value, double steam_value) {
+        return r.x_air * air_value / (r.x_steam * phi_as + r.x_air) +
+               r.x_steam * steam_value / (r.x_air * phi_sa + r.x_steam);
+    };
+    r.k = mixed(air->k, steam->k);
+    r.mu = mixed(air->mu, steam->mu);
     r.nu = r.mu / r.rho;
     r.Pr = r.cp * r.mu / r.k;
 
