@@ -150,6 +150,11 @@ void write_value_at(console::Console& console, int row, int column, int digits, 
     write_at(console, row, column, reversed(console::format_scaled_general(value, value_width, digits)));
 }
 
+// The value of field k in reverse video at its place, columns 22–31.
+void write_field_value(console::Console& console, int k, double value) {
+    write_value_at(console, field_text(k).row, value_column, field_text(k).digits, value);
+}
+
 void write_option_label(console::Console& console, Option option) {
     write_at(console, 3, 56, reversed(option_labels[static_cast<std::size_t>(option) - 1]));
 }
@@ -192,8 +197,7 @@ void draw_form(console::Console& console, const State& shown, Option option, Uni
 }
 
 void write_values(console::Console& console, const State& shown) {
-    for (int k = 1; k <= field_count; ++k)
-        write_value_at(console, field_text(k).row, value_column, field_text(k).digits, field_value(shown, k));
+    for (int k = 1; k <= field_count; ++k) write_field_value(console, k, field_value(shown, k));
     for (int k = first_row_with_second_value; k <= field_count; ++k)
         write_value_at(console, field_text(k).row, second_value_column, second_value_digits, second_value(shown, k));
 }
@@ -214,9 +218,7 @@ void write_value_prompt(console::Console& console, int field, Unit unit) {
                               std::string(unit == Unit::kelvin ? f.value_prompt_kelvin : f.value_prompt_celsius));
 }
 
-void echo_value(console::Console& console, int field, double value) {
-    write_value_at(console, field_text(field).row, value_column, field_text(field).digits, value);
-}
+void echo_value(console::Console& console, int field, double value) { write_field_value(console, field, value); }
 
 void write_wait_notice(console::Console& console) {
     console.write(Layout{} << blanks(1) << ansi::cursor_to(20, 8));
