@@ -173,6 +173,21 @@ void run(Console& console, console::RecordFile& file, const mixture_input& input
     }
 }
 
+// The rows of the INPUT block that list positions 1 … n, seven to a row:
+// each position's number, then its value (the value of index i).
+template <class ValueOfIndex>
+void write_position_rows(RecordSink& sink, int n, Layout (*row_layout)(int positions), ValueOfIndex value_of) {
+    for (int first = 0; first < n; first += texts::row_length) {
+        const int count = std::min(texts::row_length, n - first);
+        std::vector<Value> values;
+        for (int i = first; i < first + count; ++i) {
+            values.emplace_back(i + 1);
+            values.emplace_back(value_of(i));
+        }
+        write_records(sink, row_layout(count), values);
+    }
+}
+
 }  // namespace
 
 void show_species_menu(RecordSink& sink) { sink.write(texts::species_menu); }
@@ -185,26 +200,11 @@ void write_input_block(RecordSink& sink, const mixture_input& input) {
     sink.write(texts::species_count_record, {n});
 
     sink.write_record(texts::species_heading);
-    for (int first = 0; first < n; first += texts::row_length) {
-        const int count = std::min(texts::row_length, n - first);
-        std::vector<Value> values;
-        for (int i = first; i < first + count; ++i) {
-            values.emplace_back(i + 1);
-            values.emplace_back(species(input.species_no[std::size_t(i)]).name);
-        }
-        write_records(sink, texts::species_row(count), values);
-    }
-
+    write_position_rows(sink, n, texts::species_row,
+                        [&](int i) -> Value { return species(input.species_no[std::size_t(i)]).name; });
     sink.write_record(texts::mass_fraction_heading);
-    for (int first = 0; first < n; first += texts::row_length) {
-        const int count = std::min(texts::row_length, n - first);
-        std::vector<Value> values;
-        for (int i = first; i < first + count; ++i) {
-            values.emplace_back(i + 1);
-            values.emplace_back(input.mass_fraction[std::size_t(i)]);
-        }
-        write_records(sink, texts::mass_fraction_row(count), values);
-    }
+    write_position_rows(sink, n, texts::mass_fraction_row,
+                        [&](int i) -> Value { return input.mass_fraction[std::size_t(i)]; });
 
     sink.write(texts::temperature_record, {input.temperature});
     sink.write(texts::pressure_record, {input.pressure});
