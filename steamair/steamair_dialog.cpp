@@ -61,8 +61,7 @@ void show_results(console::Console& console, const steamair_state& s, const stea
     console.write(Layout{} << blanks(1) << "D12 =" << g << " m²/s", {r.D12});
     console.write(Layout{} << blanks(1) << "Sc  =" << g, {r.Sc});
     console.write_record(" ");
-    console.prompt(" Hit [Enter] to continue. ");
-    console.read_line();
+    console.pause(" Hit [Enter] to continue. ");
 }
 
 void run(console::Console& console, const steamair_state& s) {
