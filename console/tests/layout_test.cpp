@@ -93,7 +93,7 @@ TEST(GeneralField, FixedFormBetweenOneTenthAndTenToTheD) {
     });
 }
 
-TEST(ScaledGeneralField, SpecifiedExamples) {
+TEST(ScaledGeneralField, FixedAndScientificForms) {
     expect_all(format_scaled_general, {
         {300.0, 11, 4, "  300.0    "},
         {0.05, 11, 4, " 5.0000E-02"},
