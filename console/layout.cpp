@@ -71,6 +71,9 @@ char digit_at(const Decimal& dec, int index) {
     return dec.digits[static_cast<std::size_t>(index)];
 }
 
+// Every byte of UTF-8 text but a continuation byte (10xxxxxx) starts a character.
+bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
 std::string asterisks(int width) { return std::string(static_cast<std::size_t>(std::max(width, 0)), '*'); }
 
 // Right-aligns `body` with its sign in `width`; if it does not fit, drops the
@@ -171,8 +174,8 @@ std::string format_scaled_general(double value, int width, int digits) {
 
 std::size_t character_count(std::string_view utf8) {
     std::size_t count = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++count;
+    for (const char c : utf8)
+        if (starts_character(c)) ++count;
     return count;
 }
 
@@ -180,13 +183,12 @@ std::string format_text(std::string_view text, int width) {
     if (width < 0) return std::string(text);
     std::string out;
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80) {
+    for (const char c : text) {
+        if (starts_character(c)) {
             if (characters == static_cast<std::size_t>(width)) break;
             ++characters;
         }
-        out += text[i];
+        out += c;
     }
     out.append(static_cast<std::size_t>(width) - characters, ' ');
     return out;
@@ -222,7 +224,8 @@ Layout& Layout::operator<<(std::string_view literal) {
 }
 
 Layout& Layout::operator<<(Blanks b) {
-    return *this << std::string_view(std::string(static_cast<std::size_t>(std::max(b.count, 0)), ' '));
+    items_.push_back({Item::Type::literal, std::string(static_cast<std::size_t>(std::max(b.count, 0)), ' '), {}});
+    return *this;
 }
 
 Layout& Layout::operator<<(NewLine) {
