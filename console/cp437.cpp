@@ -1,7 +1,7 @@
 #include "console/cp437.hpp"
 
 #include <array>
-#include <cstdint>
+#include <optional>
 
 namespace console {
 namespace {
@@ -30,17 +30,27 @@ std::size_t sequence_length(unsigned char lead) {
     return 1;
 }
 
+// The byte of code page 437 whose glyph is the UTF-8 character `ch`, if any.
+std::optional<char> byte_of_glyph(std::string_view ch) {
+    for (std::size_t k = 0; k < high_glyphs.size(); ++k)
+        if (high_glyphs[k] == ch) return static_cast<char>(0x7F + k);
+    for (std::size_t k = 1; k < low_glyphs.size(); ++k)
+        if (low_glyphs[k] == ch) return static_cast<char>(k);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view cp437_glyph(unsigned char byte) {
-    static const std::array<std::string, 128> ascii = [] {
-        std::array<std::string, 128> a;
-        for (int i = 0; i < 128; ++i) a[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>(i));
+    // Byte 0 and the printable ASCII bytes stand for themselves.
+    static constexpr std::array<char, 128> ascii = [] {
+        std::array<char, 128> a{};
+        for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<char>(i);
         return a;
     }();
     if (byte >= 0x7F) return high_glyphs[byte - 0x7F];
     if (byte >= 0x01 && byte < 0x20) return low_glyphs[byte];
-    return ascii[byte];
+    return {&ascii[byte], 1};
 }
 
 std::string to_cp437(std::string_view utf8, bool* all_mapped) {
@@ -54,16 +64,10 @@ std::string to_cp437(std::string_view utf8, bool* all_mapped) {
             continue;
         }
         const std::size_t n = std::min(sequence_length(lead), utf8.size() - i);
-        const std::string_view ch = utf8.substr(i, n);
+        const std::optional<char> byte = byte_of_glyph(utf8.substr(i, n));
         i += n;
-        char byte = '?';
-        bool found = false;
-        for (std::size_t k = 0; k < high_glyphs.size() && !found; ++k)
-            if (high_glyphs[k] == ch) byte = static_cast<char>(0x7F + k), found = true;
-        for (std::size_t k = 1; k < low_glyphs.size() && !found; ++k)
-            if (low_glyphs[k] == ch) byte = static_cast<char>(k), found = true;
-        if (!found && all_mapped) *all_mapped = false;
-        out += byte;
+        if (!byte && all_mapped) *all_mapped = false;
+        out += byte.value_or('?');
     }
     return out;
 }
