@@ -1,6 +1,5 @@
 #include "cool/crossflow_dialog.hpp"
 
-#include <limits>
 #include <string_view>
 
 #include "cool/counterflow_screens.hpp"
@@ -8,7 +7,7 @@
 #include "cool/description_screens.hpp"
 #include "cool/inlet_air.hpp"
 #include "cool/packings.hpp"
-#include "cool/real_input.hpp"
+#include "cool/typed_input.hpp"
 
 namespace cool {
 namespace {
@@ -251,11 +250,7 @@ void show_change_menu(console::Console& console, const crossflow_inputs& in) {
 // of an int is no item of the menu.
 int read_change_item(console::Console& console) {
     console.prompt(" Which one do you want to change ? (# 0,1,2,...) ");
-    const double item = console.read_number_unchecked(NumberKind::integer);
-    constexpr double no_item = -1;
-    if (!(item >= double(std::numeric_limits<int>::min()) && item <= double(std::numeric_limits<int>::max())))
-        return static_cast<int>(no_item);
-    return static_cast<int>(item);
+    return entry_number(console.read_number_unchecked(NumberKind::integer));
 }
 
 // Returns when item 0 is chosen: the inputs are to be run.

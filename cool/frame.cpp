@@ -1,14 +1,12 @@
 #include "cool/frame.hpp"
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "cool/counterflow_screens.hpp"
 #include "cool/crossflow_dialog.hpp"
 #include "cool/description_screens.hpp"
-#include "cool/real_input.hpp"
+#include "cool/typed_input.hpp"
 
 namespace cool {
 
@@ -81,12 +79,6 @@ enum change_item {
     area_item = 8,  // mechanical draft only
 };
 
-// A typed integer as a menu number; −1 for one outside the 32-bit range.
-int menu_number(double value) {
-    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) return -1;
-    return static_cast<int>(value);
-}
-
 int show_menu(console::Console& console, const std::string_view (&entries)[3]) {
     Layout layout;
     for (int i = 0; i < 10; ++i) layout << new_line;
@@ -95,10 +87,7 @@ int show_menu(console::Console& console, const std::string_view (&entries)[3]) {
     // With the line end of the last entry, eight new lines in all.
     for (int i = 0; i < 6; ++i) layout << new_line;
     console.write(layout);
-    for (;;) {
-        const int choice = menu_number(console.ask_number(texts::menu_prompt, NumberKind::integer));
-        if (choice >= 1 && choice <= 3) return choice;
-    }
+    return ask_entry_number(console, texts::menu_prompt, 1, 3);
 }
 
 inlet_air_wording wording_of(design_mode mode) {
@@ -212,7 +201,7 @@ int counterflow_menu(console::Console& console) { return show_menu(console, text
 int change_menu(console::Console& console, const counterflow_case& c) {
     write_change_menu(console, c);
     console.prompt(texts::which_item);
-    return menu_number(console.read_number_unchecked(NumberKind::integer));
+    return entry_number(console.read_number_unchecked(NumberKind::integer));
 }
 
 bool ask_change_input(console::Console& console, design_mode mode) {

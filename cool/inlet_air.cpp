@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cool/real_input.hpp"
+#include "cool/typed_input.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -212,12 +212,8 @@ void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, in
         // The last item of the menu is the empty line; the layout ends after it.
         console.write(menu);
 
-        int method = 0;
-        while (method < humidity_from_wet_bulb || method > humidity_from_mass_fraction) {
-            const double answer = console.ask_number(words.method_prompt, console::NumberKind::integer);
-            if (answer >= humidity_from_wet_bulb && answer <= humidity_from_mass_fraction)
-                method = static_cast<int>(answer);
-        }
+        const int method =
+            ask_entry_number(console, words.method_prompt, humidity_from_wet_bulb, humidity_from_mass_fraction);
         entry.humidity_method = method;
 
         const auto index = static_cast<std::size_t>(method - 1);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cool/typed_input.hpp"
+
 namespace cool {
 
 namespace texts {
@@ -99,14 +101,6 @@ void show_entries(console::RecordSink& screen, const std::array<std::string_view
     screen.write(layout);
 }
 
-// Asks until the answer is a number from 1 to `count`.
-int ask_packing_number(console::Console& console, std::string_view question, int count) {
-    for (;;) {
-        const double answer = console.ask_number(question, console::NumberKind::integer);
-        if (answer >= 1 && answer <= count) return static_cast<int>(answer);
-    }
-}
-
 }  // namespace
 
 void show_film_packing_list(console::RecordSink& screen) {
@@ -127,14 +121,14 @@ void show_splash_packing_list(console::RecordSink& screen) {
 
 int choose_film_packing(console::Console& console, packing_coefficients& working_set) {
     show_film_packing_list(console);
-    const int number = ask_packing_number(console, texts::which_film_packing, film_packing_count);
+    const int number = ask_entry_number(console, texts::which_film_packing, 1, film_packing_count);
     working_set = film_packing(number);
     return number;
 }
 
 int choose_splash_packing(console::Console& console, packing_coefficients& working_set) {
     show_splash_packing_list(console);
-    const int number = ask_packing_number(console, texts::which_splash_packing, splash_packing_count);
+    const int number = ask_entry_number(console, texts::which_splash_packing, 1, splash_packing_count);
     working_set = splash_packing(number);
     return number;
 }

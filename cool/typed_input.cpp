@@ -1,4 +1,4 @@
-#include "cool/real_input.hpp"
+#include "cool/typed_input.hpp"
 
 #include <cmath>
 #include <limits>
@@ -8,8 +8,8 @@
 namespace cool {
 
 float to_float(double typed) {
-    if (std::fabs(typed) > double(std::numeric_limits<float>::max()))
-        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(typed > 0 ? 1 : -1));
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    if (std::fabs(typed) > double(std::numeric_limits<float>::max())) return typed > 0 ? inf : -inf;
     return static_cast<float>(typed);
 }
 
@@ -27,6 +27,18 @@ float ask_pressure(console::Console& console, std::string_view prompt) {
         const float P_mbar = ask_real(console, prompt);
         if (pressure_acceptable(P_mbar)) return P_mbar;
         console.write_free(inlet_air_fault_message(inlet_air_fault::pressure_not_positive));
+    }
+}
+
+int entry_number(double typed) {
+    if (!(typed >= std::numeric_limits<int>::min() && typed <= std::numeric_limits<int>::max())) return -1;
+    return static_cast<int>(typed);
+}
+
+int ask_entry_number(console::Console& console, std::string_view prompt, int first, int last) {
+    for (;;) {
+        const int number = entry_number(console.ask_number(prompt, console::NumberKind::integer));
+        if (number >= first && number <= last) return number;
     }
 }
 

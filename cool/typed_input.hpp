@@ -1,4 +1,5 @@
-// Reals typed into `cool`, which computes in 32-bit floating point.
+// Numbers typed into `cool`: reals, which the program computes with in 32-bit
+// floating point, and the numbers of menu entries.
 #pragma once
 
 #include <string_view>
@@ -22,5 +23,13 @@ float read_real_unchecked(console::Console& console, std::string_view prompt);
 // The barometric pressure (mbar) of a first entry, asked until the humidity of
 // the inlet air can be computed at it.
 float ask_pressure(console::Console& console, std::string_view prompt);
+
+// A typed integer as an entry number; −1, which no menu has, for one outside
+// the range of an int.
+int entry_number(double typed);
+
+// `ask_number` for an integer, asked until it is from `first` to `last`:
+// unreadable input and numbers outside the range bring only the prompt again.
+int ask_entry_number(console::Console& console, std::string_view prompt, int first, int last);
 
 }  // namespace cool
