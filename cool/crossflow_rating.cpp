@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cool/moist_air_mixture.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -16,8 +17,6 @@ constexpr float water_specific_heat_kJ_kg_K = 4.18f;  // water temperature = hL 
 constexpr float fan_loss_velocity_heads = 3.5f;       // fan exit and miscellaneous losses
 
 // Ideal-gas density of the moist air at the inlet and outlet faces.
-constexpr float molar_mass_water = 18.0f;     // kg/kmol
-constexpr float molar_mass_air = 29.0f;       // kg/kmol
 constexpr float gas_constant_J_kmol_K = 8314.0f;
 constexpr float kelvin_offset = 273.0f;       // K = °C + 273
 constexpr float Pa_per_mbar = 100.0f;
@@ -25,14 +24,9 @@ constexpr float Pa_per_mbar = 100.0f;
 // Density of moist air with vapour pressure pv at P and T, kg/m³: the vapour
 // and the dry air each as an ideal gas at its partial pressure.
 float moist_air_density(float P_mbar, float pv_mbar, float T_C) {
-    return molar_mass_water * Pa_per_mbar * pv_mbar / (gas_constant_J_kmol_K * (T_C + kelvin_offset)) +
-           molar_mass_air * (Pa_per_mbar * P_mbar - Pa_per_mbar * pv_mbar) /
+    return molar_mass_water_kg_kmol * Pa_per_mbar * pv_mbar / (gas_constant_J_kmol_K * (T_C + kelvin_offset)) +
+           molar_mass_air_kg_kmol * (Pa_per_mbar * P_mbar - Pa_per_mbar * pv_mbar) /
                (gas_constant_J_kmol_K * (T_C + kelvin_offset));
-}
-
-// Enthalpy of moist air of vapour mass fraction m1 at T, kJ per kg of moist air.
-float moist_air_enthalpy(float P_mbar, float T_C, float m1) {
-    return (1.0f - m1) * moistair::dry_air_enthalpy(P_mbar, T_C) + m1 * moistair::vapour_enthalpy(T_C);
 }
 
 // Air saturated at P and T: its vapour mass fraction and enthalpy per kg of
@@ -143,8 +137,7 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
     const saturated_air outlet = saturated_air_at(P, out.TG_avg_C);
     properties_ok = properties_ok && outlet.ok;
     out.m1_out = outlet.m1;
-    const float x1_out = out.m1_out / (out.m1_out + (molar_mass_water / molar_mass_air) * (1.0f - out.m1_out));
-    const float pv_out = x1_out * P;
+    const float pv_out = vapour_mole_fraction(out.m1_out) * P;
 
     // Pressure drops with the mean density of the inlet and outlet air.
     const float rho_in = moist_air_density(P, in.pv_in_mbar, in.TG_in_C);

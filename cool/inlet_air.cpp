@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cool/moist_air_mixture.hpp"
 #include "cool/typed_input.hpp"
 #include "moistair/moist_air.hpp"
 
@@ -71,10 +72,6 @@ constexpr std::string_view no_moist_air_state = "** Error: these values give no 
 
 }  // namespace texts
 
-// Ratio of the molar masses of water and air, 18/29 in 32-bit arithmetic.
-constexpr float water_air_molar_mass_ratio = 0.62068963f;
-constexpr float molar_mass_water = 18.0f;
-constexpr float molar_mass_air = 29.0f;
 // The mean absolute temperature of the wet-bulb correction counts from 273.13 K.
 constexpr float wet_bulb_mean_offset_K = 273.13f;
 // A relative humidity that follows from the entries stays below this, %.
@@ -93,7 +90,7 @@ const texts::wording_texts& wording_of(inlet_air_wording wording) {
 inlet_air_humidity from_mass_fraction(float m1, float TG_C, float P_mbar) {
     inlet_air_humidity h{};
     h.m1_in = m1;
-    h.x1_in = m1 / ((1.0f - m1) * water_air_molar_mass_ratio + m1);
+    h.x1_in = vapour_mole_fraction(m1);
     h.pv_in_mbar = h.x1_in * P_mbar;
     h.RH_in_pct = h.pv_in_mbar / moistair::water_saturation_pressure_hw(TG_C) * 100.0f;
     return h;
@@ -125,8 +122,8 @@ inlet_air_humidity compute_inlet_air(const inlet_air& a, float P_mbar) {
             h.RH_in_pct = a.RH_in_pct;
             h.pv_in_mbar = moistair::water_saturation_pressure_hw(a.TG_in_C) * a.RH_in_pct / 100.0f;
             h.x1_in = h.pv_in_mbar / P_mbar;
-            h.m1_in = molar_mass_water * h.x1_in /
-                      ((1.0f - h.x1_in) * molar_mass_air + molar_mass_water * h.x1_in);
+            h.m1_in = molar_mass_water_kg_kmol * h.x1_in /
+                      ((1.0f - h.x1_in) * molar_mass_air_kg_kmol + molar_mass_water_kg_kmol * h.x1_in);
             break;
         case humidity_from_mass_fraction:
             h = from_mass_fraction(a.m1_in, a.TG_in_C, P_mbar);

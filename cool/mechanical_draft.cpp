@@ -14,12 +14,8 @@ constexpr float epri_reference_flux_kg_s_m2 = 3.391f;
 constexpr float epri_reference_water_F = 110.0f;
 // Densities of moist air as an ideal mixture at 101.33 kPa.
 constexpr float reference_pressure_kPa = 101.33f;
-constexpr float molar_mass_air = 29.0f;
-constexpr float molar_mass_water = 18.0f;
 constexpr float gas_constant_kJ_kmol_K = 8.314f;
 constexpr float celsius_offset_K = 273.15f;
-// Ratio of the molar masses of water and air, 18/29 in 32-bit arithmetic.
-constexpr float water_air_molar_mass_ratio = 0.62068963f;
 
 bool all_finite(std::initializer_list<float> values) {
     for (const float v : values)
@@ -35,10 +31,6 @@ float simpson_integral(float a, float b, int n, const float* f) {
     for (int k = 1; k < n - 1; k += 2) odd += f[k];
     for (int k = 2; k < n - 1; k += 2) even += f[k];
     return h / 3.0f * (f[0] + 4.0f * odd + 2.0f * even + f[n - 1]);
-}
-
-float moist_air_enthalpy(float P_mbar, float T_C, float m1) {
-    return (1.0f - m1) * moistair::dry_air_enthalpy(P_mbar, T_C) + m1 * moistair::vapour_enthalpy(T_C);
 }
 
 merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar) {
@@ -63,7 +55,7 @@ merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, fl
 
 float moist_air_density(float T_C, float pv_kPa) {
     const float RT = gas_constant_kJ_kmol_K * (T_C + celsius_offset_K);
-    return (reference_pressure_kPa - pv_kPa) * molar_mass_air / RT + pv_kPa * molar_mass_water / RT;
+    return (reference_pressure_kPa - pv_kPa) * molar_mass_air_kg_kmol / RT + pv_kPa * molar_mass_water_kg_kmol / RT;
 }
 
 air_densities inlet_and_outlet_densities(const inlet_air& air, float TG_out_C) {
@@ -175,9 +167,7 @@ mechanical_result mechanical_draft_design(const counterflow_case& c) {
     r.dP_fan_Pa = dp.dP_fan_Pa;
 
     if (r.unsaturated) {
-        const float m1 = r.m1_out;
-        const float x1 = m1 / ((1.0f - m1) * water_air_molar_mass_ratio + m1);
-        const float pv = x1 * P;
+        const float pv = vapour_mole_fraction(r.m1_out) * P;
         r.RH_out_pct = pv / moistair::water_saturation_pressure_hw(r.TG_out_C) * 100.0f;
     }
 

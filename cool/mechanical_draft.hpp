@@ -10,6 +10,7 @@
 #include <array>
 
 #include "cool/inlet_air.hpp"
+#include "cool/moist_air_mixture.hpp"
 #include "cool/packings.hpp"
 
 namespace cool {
@@ -54,10 +55,6 @@ struct merkel_result {
 // ratio = mL / mG, with hs the enthalpy of saturated air (per kg of moist air)
 // at the water temperature.
 merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar);
-
-// Enthalpy of the moist air (per kg of moist air) with vapour mass fraction m1
-// at T: the two components mixed by mass.
-float moist_air_enthalpy(float P_mbar, float T_C, float m1);
 
 // Density of moist air [kg/m³] at T with the vapour pressure pv [kPa], at the
 // reference pressure of 101.33 kPa (the barometric pressure is not used).
