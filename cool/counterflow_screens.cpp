@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cool/description_screens.hpp"
+
 namespace cool {
 
 using console::blanks;
@@ -53,10 +55,6 @@ constexpr std::string_view no_ratio[] = {"No ratio of water to air flow keeps th
                                          "saturation in the packing for these conditions."};
 
 }  // namespace texts
-
-void empty_lines(RecordSink& sink, int count, std::string_view blanks_text = "") {
-    for (int i = 0; i < count; ++i) sink.write_free(blanks_text);
-}
 
 void write_design_lines(RecordSink& sink, const counterflow_case& c) {
     if (c.mode == design_mode::mechanical_draft) {

@@ -27,10 +27,6 @@ constexpr std::string_view two_blanks = "  ";
 constexpr std::string_view three_blanks = "   ";
 constexpr std::string_view seven_blanks = "       ";
 
-void write_free_times(console::RecordSink& sink, std::string_view blank_text, int times) {
-    for (int i = 0; i < times; ++i) sink.write_free(blank_text);
-}
-
 // ---------------------------------------------------------------------------
 // The description page and the drawing.
 
@@ -147,13 +143,13 @@ void write_input_heading(console::RecordSink& sink) {
 }
 
 void show_input_summary(console::Console& console, const crossflow_inputs& in) {
-    write_free_times(console, seven_blanks, 6);
+    empty_lines(console, 6, seven_blanks);
     write_input_heading(console);
     write_input_records(console, in);
 }
 
 bool ask_change_input(console::Console& console) {
-    write_free_times(console, two_blanks, 2);
+    empty_lines(console, 2, two_blanks);
     console.prompt("            Do you want to change input ? (Y/N) ");
     const char answer = console.read_char();
     return answer == 'Y' || answer == 'y';
@@ -228,7 +224,7 @@ after_run ask_modify_retry_back(console::Console& console) {
 // and the menu comes again, until item 0 runs the rating.
 
 void show_change_menu(console::Console& console, const crossflow_inputs& in) {
-    write_free_times(console, two_blanks, 5);
+    empty_lines(console, 5, two_blanks);
     console.write_free("     0.  Run       ");
     console.write(Layout{} << "      1.  Dimensions of packing " << new_line << blanks(12)
                            << "  ┌  Height of packing ;    H [m] = " << fixed(7, 3) << new_line << blanks(12)
@@ -243,7 +239,7 @@ void show_change_menu(console::Console& console, const crossflow_inputs& in) {
     write_humidity_change_menu(console, in.air);
     console.write(Layout{} << "      7.  Packing ( [" << integer(2) << "] " << text(50),
                   {in.packing.number, packing_name(in.packing)});
-    write_free_times(console, seven_blanks, 3);
+    empty_lines(console, 3, seven_blanks);
 }
 
 // The item number, read without a status check.  A number beyond the range
@@ -327,7 +323,7 @@ void report_crossflow_run(console::Console& console, console::RecordFile& cool_o
     if (!(result.dP_packing_Pa > 0.0f))
         show_pressure_drop_warning(console);
     else
-        write_free_times(console, two_blanks, 4);
+        empty_lines(console, 4, two_blanks);
 }
 
 void show_crossflow_description(console::Console& console) {

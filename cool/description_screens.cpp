@@ -6,6 +6,10 @@ void write_free_lines(console::RecordSink& sink, std::span<const std::string_vie
     for (const std::string_view line : lines) sink.write_free(line);
 }
 
+void empty_lines(console::RecordSink& sink, int count, std::string_view blanks) {
+    for (int i = 0; i < count; ++i) sink.write_free(blanks);
+}
+
 namespace {
 
 // Empty lines: free-form records of blanks only.  The counterflow description
@@ -124,7 +128,7 @@ void show_natural_draft_diagram(console::Console& console) {
     write_free_lines(console, natural_draft_diagram);
     console.write_free(empty_line);
     console.pause(natural_draft_pause);
-    for (int i = 0; i < 3; ++i) console.write_free(empty_line);
+    empty_lines(console, 3);
 }
 
 }  // namespace cool

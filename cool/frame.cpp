@@ -96,7 +96,7 @@ inlet_air_wording wording_of(design_mode mode) {
 }
 
 void write_change_menu(console::Console& console, const counterflow_case& c) {
-    for (int i = 0; i < 5; ++i) console.write_free();
+    empty_lines(console, 5);
     console.write_free(texts::run_item);
     if (c.mode == design_mode::mechanical_draft) {
         console.write(Layout{} << "      1.  Flow-rate of air   ;   m°G [kg/s] = " << fixed(10, 3) << new_line
@@ -121,7 +121,7 @@ void write_change_menu(console::Console& console, const counterflow_case& c) {
                   {c.packing.number, packing_name(c.packing)});
     if (c.mode == design_mode::mechanical_draft)
         console.write(Layout{} << "      8.  Cross-sectional area [m²] ; A = " << fixed(7, 3), {c.A_m2});
-    for (int i = 0; i < 3; ++i) console.write_free(texts::seven_blanks);
+    empty_lines(console, 3, texts::seven_blanks);
 }
 
 // The change menu until item 0; item 7 goes through the packing list.
@@ -172,8 +172,7 @@ void change_menu_loop(console::Console& console, counterflow_case& c) {
 // (the change menu and another run), "R"etry or "B"ack.  True for "R"etry.
 bool confirm_and_run(console::Console& console, console::RecordFile& cool_out, counterflow_case& c) {
     show_input_summary(console, c);
-    console.write_free();
-    console.write_free();
+    empty_lines(console, 2);
     if (ask_change_input(console, c.mode)) change_menu_loop(console, c);
     for (;;) {
         console.write_free(texts::seven_blanks);
@@ -288,11 +287,10 @@ void cool_program(console::Console& console, console::RecordFile& cool_out) {
                 mechanical_draft_dialogue(console, cool_out, c);
         }
     }
-    console.write_free();
-    console.write_free();
+    empty_lines(console, 2);
     console.write_free(texts::results_in_file);
     console.write_free();
-    for (int i = 0; i < 3; ++i) console.write_free(texts::seven_blanks);
+    empty_lines(console, 3, texts::seven_blanks);
     console.write_free();
     cool_out.close();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cool/description_screens.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {
@@ -112,11 +113,11 @@ void show_film_packing_list(console::RecordSink& screen) {
 }
 
 void show_splash_packing_list(console::RecordSink& screen) {
-    for (int i = 0; i < 4; ++i) screen.write_free(" ");
+    empty_lines(screen, 4, " ");
     show_list_head(screen);
     show_entries(screen, texts::splash_packing_entries);
     screen.write_free(rule_78());
-    for (int i = 0; i < 5; ++i) screen.write_free("  ");
+    empty_lines(screen, 5, "  ");
 }
 
 int choose_film_packing(console::Console& console, packing_coefficients& working_set) {
