@@ -218,6 +218,8 @@ void show_error(RecordSink& screen, std::string_view first_line, std::string_vie
                           << second_line << new_line << new_line << new_line << new_line << new_line);
 }
 
+void show_no_result_error(RecordSink& screen) { show_error(screen, texts::no_property_state); }
+
 mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, const counterflow_case& c) {
     const mechanical_result r = mechanical_draft_design(c);
     empty_lines(screen, 1, "   ");

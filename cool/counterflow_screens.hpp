@@ -50,6 +50,9 @@ void write_closing_line(console::RecordSink& file);
 // An error screen of the program's style: the heading and two lines of text.
 void show_error(console::RecordSink& screen, std::string_view first_line, std::string_view second_line);
 
+// The error of a case whose properties or results have no finite value.
+void show_no_result_error(console::RecordSink& screen);
+
 // One mechanical-draft run: the design, then its results on the screen and in
 // the file, or its error on the screen (the file then receives nothing).
 mechanical_result run_mechanical_draft(console::RecordSink& screen, console::RecordSink& file,

@@ -178,7 +178,7 @@ void show_refusal(console::Console& console, crossflow_outcome outcome) {
         show_error(console, "The dimensions of the packing and the flow rates",
                    "of air and water must be greater than zero.");
     else
-        show_error(console, "No result can be calculated for these conditions.", "Check your input !");
+        show_no_result_error(console);
 }
 
 void show_pressure_drop_warning(console::Console& console) {

@@ -48,8 +48,8 @@ constexpr std::string_view change_area_prompt = "      Cross-sectional area A [m
 constexpr std::string_view mechanical_change_question = "            Do you want to change input ? (Y/N) ";
 constexpr std::string_view natural_change_question = "           Do you want to change input ?  (Y/N) ";
 
-constexpr std::string_view run_item = "     0.  Run       ";
-constexpr std::string_view inlet_air_item = "     6.  Inlet air temperature and humidity ";
+constexpr std::string_view run_entry = "     0.  Run       ";
+constexpr std::string_view inlet_air_entry = "     6.  Inlet air temperature and humidity ";
 constexpr std::string_view which_item = " Which one do you want to change ? (# 0,1,2,...) ";
 
 constexpr std::string_view please_wait = "                            < Please wait..... >";
@@ -97,7 +97,7 @@ inlet_air_wording wording_of(design_mode mode) {
 
 void write_change_menu(console::Console& console, const counterflow_case& c) {
     empty_lines(console, 5);
-    console.write_free(texts::run_item);
+    console.write_free(texts::run_entry);
     if (c.mode == design_mode::mechanical_draft) {
         console.write(Layout{} << "      1.  Flow-rate of air   ;   m°G [kg/s] = " << fixed(10, 3) << new_line
                                << "      2.  Flow-rate of water ;   m°L [kg/s] = " << fixed(10, 3),
@@ -115,7 +115,7 @@ void write_change_menu(console::Console& console, const counterflow_case& c) {
                            << blanks(5) << " 4.  Outlet temperature of water ; TL,out [°C] = " << fixed(6, 2),
                   {c.TL_in_C, c.TL_out_C});
     console.write(Layout{} << "      5.  Barometric pressure [ millibars ]; P = " << fixed(7, 2), {c.P_mbar});
-    console.write_free(texts::inlet_air_item);
+    console.write_free(texts::inlet_air_entry);
     write_humidity_change_menu(console, c.air);
     console.write(Layout{} << "      7.  Packing ( [" << console::integer(2) << "] " << console::text(50),
                   {c.packing.number, packing_name(c.packing)});
@@ -151,13 +151,12 @@ void change_menu_loop(console::Console& console, counterflow_case& c) {
             case water_flow_item: c.mL_kg_s = read_real_unchecked(console, texts::water_flow_prompt); break;
             case water_in_item: c.TL_in_C = read_real_unchecked(console, texts::water_in_prompt); break;
             case water_out_item: c.TL_out_C = read_real_unchecked(console, texts::water_out_prompt); break;
-            case pressure_item: {
+            case pressure_item:
                 // The same humidity entries at the new pressure; a pressure at
                 // which they give no state of moist air is refused and the
                 // earlier one kept.
                 change_pressure(console, texts::pressure_prompt, c.air, c.P_mbar);
                 break;
-            }
             case inlet_air_item: inlet_air_dialogue(console, wording_of(c.mode), c.air, c.P_mbar); break;
             case area_item:
                 if (mechanical) c.A_m2 = read_real_unchecked(console, texts::change_area_prompt);

@@ -238,8 +238,8 @@ void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, in
 
 namespace {
 
-// The lines of one humidity block.  `indent` leads every line of the summary
-// block; `title`, `value_indent` and `result_indent` are the texts before the
+// The lines of one humidity block.  `indent` leads every line of the block;
+// `title_indent`, `value_indent` and `result_indent` follow it before the
 // title, the entered values and the derived values.
 struct block_style {
     std::string_view indent;
