@@ -9,23 +9,13 @@
 
 #include "console/program.hpp"
 #include "cool/tests/counterflow_cases.hpp"
+#include "cool/tests/typed_console.hpp"
 
 namespace cool {
 namespace {
 
-std::size_t occurrences(const std::string& shown, std::string_view part) {
-    std::size_t n = 0;
-    for (auto at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) ++n;
-    return n;
-}
-
-struct typed_console {
-    std::istringstream in;
-    std::ostringstream out;
-    console::Console console{in, out, false};
-    explicit typed_console(std::string typed) : in(std::move(typed)) {}
-    std::size_t count(std::string_view part) const { return occurrences(out.str(), part); }
-};
+using test_support::occurrences;
+using test_support::typed_console;
 
 TEST(Menus, AnswerOutsideTheListBringsOnlyThePromptAgain) {
     for (const auto menu : {&main_menu, &counterflow_menu}) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "cool/tests/typed_console.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -147,18 +148,8 @@ TEST(CheckInletAir, ANewPressureIsTakenOnlyWhereTheStateStaysOneOfMoistAir) {
     EXPECT_EQ(a.m1_in, compute_inlet_air(before, 900.0f).m1_in);
 }
 
-std::size_t occurrences(const std::string& shown, std::string_view part) {
-    std::size_t n = 0;
-    for (auto at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) ++n;
-    return n;
-}
-
-struct typed_console {
-    std::istringstream in;
-    std::ostringstream out;
-    console::Console console{in, out, false};
-    explicit typed_console(std::string typed) : in(std::move(typed)) {}
-};
+using test_support::occurrences;
+using test_support::typed_console;
 
 TEST(InletAirDialogue, AsksTheMethodAgainUntilItIsInTheMenu) {
     typed_console t("0\n5\nx\n2\n24\n12\n");

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "cool/tests/typed_console.hpp"
+
 namespace cool {
 namespace {
 
@@ -83,13 +85,7 @@ TEST(FlatSheetLossCoefficient, ExtrapolationBelowZeroIsFloored) {
     EXPECT_EQ(flat_sheet_loss_coefficient(k, 1.35f, 20.0f), 0.0f);
 }
 
-// The dialogue on a console fed with typed lines.
-struct typed_console {
-    std::istringstream in;
-    std::ostringstream out;
-    console::Console console{in, out, false};
-    explicit typed_console(std::string typed) : in(std::move(typed)) {}
-};
+using test_support::typed_console;
 
 TEST(ChoosePacking, AsksAgainUntilTheNumberIsInTheList) {
     typed_console t("0\n13\nseven\n2.5\n-4\n12\n");
@@ -99,11 +95,7 @@ TEST(ChoosePacking, AsksAgainUntilTheNumberIsInTheList) {
     EXPECT_EQ(set.number, 12);
     EXPECT_EQ(set.C, film_packing_table[11]);
     const std::string screen = t.out.str();
-    std::size_t prompts = 0;
-    for (auto at = screen.find("Which packing ? (Enter 1-12)"); at != std::string::npos;
-         at = screen.find("Which packing ? (Enter 1-12)", at + 1))
-        ++prompts;
-    EXPECT_EQ(prompts, 6u);
+    EXPECT_EQ(t.count("Which packing ? (Enter 1-12)"), 6u);
     // The list is shown once.
     EXPECT_EQ(screen.find("Choose one of the following"), screen.rfind("Choose one of the following"));
 

@@ -1,0 +1,28 @@
+// A console fed with typed lines, for the tests of the dialogues: what it
+// showed stays in `out`.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+
+namespace cool::test_support {
+
+// How often `part` appears in `shown`, overlapping appearances included.
+inline std::size_t occurrences(const std::string& shown, std::string_view part) {
+    std::size_t n = 0;
+    for (auto at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) ++n;
+    return n;
+}
+
+struct typed_console {
+    std::istringstream in;
+    std::ostringstream out;
+    console::Console console{in, out, false};
+    explicit typed_console(std::string typed) : in(std::move(typed)) {}
+    std::size_t count(std::string_view part) const { return occurrences(out.str(), part); }
+};
+
+}  // namespace cool::test_support
