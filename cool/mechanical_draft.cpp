@@ -33,18 +33,22 @@ float simpson_integral(float a, float b, int n, const float* f) {
     return h / 3.0f * (f[0] + 4.0f * odd + 2.0f * even + f[n - 1]);
 }
 
+saturated_enthalpy saturated_enthalpy_at_water(float hL, float P_mbar) {
+    const auto T = moistair::liquid_temperature_from_enthalpy(hL);
+    const auto hs_dry = moistair::saturated_air_enthalpy(P_mbar, T.value);  // per kg of dry air
+    const auto ws = moistair::saturation_humidity_ratio(P_mbar, T.value);
+    return {hs_dry.value / (1.0f + ws.value), T.ok() && hs_dry.ok() && ws.ok()};
+}
+
 merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar) {
     merkel_result r;
     const float dh = (hL_in - hL_out) / static_cast<float>(merkel_points - 1);
     for (int k = 0; k < merkel_points; ++k) {
         const float hL = hL_in - static_cast<float>(k) * dh;
-        const auto T = moistair::liquid_temperature_from_enthalpy(hL);
-        const auto hs_dry = moistair::saturated_air_enthalpy(P_mbar, T.value);
-        const auto ws = moistair::saturation_humidity_ratio(P_mbar, T.value);
-        const float hs = hs_dry.value / (1.0f + ws.value);  // per kg of moist air
-        const float hG = (hL - hL_out) * ratio + hG_in;      // on the operating line
-        const float driving_force = hs - hG;
-        if (!T.ok() || !hs_dry.ok() || !ws.ok() || !std::isfinite(driving_force)) r.finite = false;
+        const saturated_enthalpy saturated = saturated_enthalpy_at_water(hL, P_mbar);
+        const float hG = (hL - hL_out) * ratio + hG_in;  // on the operating line
+        const float driving_force = saturated.hs - hG;
+        if (!saturated.ok || !std::isfinite(driving_force)) r.finite = false;
         if (!(driving_force > 0.0f)) r.driving_force_positive = false;
         r.f[static_cast<std::size_t>(k)] = 1.0f / driving_force;
     }

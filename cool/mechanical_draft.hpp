@@ -43,6 +43,14 @@ inline constexpr int merkel_points = 15;
 // of a and b.
 float simpson_integral(float a, float b, int n, const float* f);
 
+// Air saturated at the temperature of water of enthalpy hL [kJ/kg]: its
+// enthalpy hs per kg of moist air; `ok` is false when a property has no value.
+struct saturated_enthalpy {
+    float hs;
+    bool ok;
+};
+saturated_enthalpy saturated_enthalpy_at_water(float hL, float P_mbar);
+
 struct merkel_result {
     float NTU = 0;                             // number of transfer units
     std::array<float, merkel_points> f{};      // 1 / (hs − hG), kg/kJ, water inlet first

@@ -100,8 +100,7 @@ ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R
     std::array<float, merkel_points> hL{}, hs{};
     for (std::size_t k = 0; k < hL.size(); ++k) {
         hL[k] = hL_in - static_cast<float>(k) * dh;
-        const float T = moistair::liquid_temperature_from_enthalpy(hL[k]).value;
-        hs[k] = moistair::saturated_air_enthalpy(P, T).value / (1.0f + moistair::saturation_humidity_ratio(P, T).value);
+        hs[k] = saturated_enthalpy_at_water(hL[k], P).hs;
     }
     auto crosses_saturation = [&](float R) {
         for (std::size_t k = 0; k < hL.size(); ++k) {
