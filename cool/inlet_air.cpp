@@ -256,6 +256,11 @@ void write_block(console::RecordSink& sink, const inlet_air& a, const block_styl
     auto line = [&](console::Layout& layout, std::string_view indent, std::string_view text) -> console::Layout& {
         return layout << s.indent << indent << text;
     };
+    // The derived mass and mole fractions, the last line of every method.
+    auto fractions_line = [&](console::Layout& layout) -> console::Layout& {
+        return line(layout, s.result_indent, "* m1,in = ")
+               << exponent(10, 4) << console::blanks(5) << "x1,in = " << exponent(10, 4) << new_line;
+    };
     console::Layout layout;
     switch (a.humidity_method) {
         case humidity_from_wet_bulb:
@@ -263,32 +268,28 @@ void write_block(console::RecordSink& sink, const inlet_air& a, const block_styl
             line(layout, s.value_indent, "dry-bulb temperature [°C] = ") << fixed(6, 2) << new_line;
             line(layout, s.value_indent, "wet-bulb temperature [°C] = ") << fixed(6, 2) << new_line << new_line;
             line(layout, s.result_indent, "* R.H.= ") << fixed(6, 2) << "%" << new_line;
-            line(layout, s.result_indent, "* m1,in = ") << exponent(10, 4) << console::blanks(5) << "x1,in = "
-                                                        << exponent(10, 4) << new_line;
+            fractions_line(layout);
             sink.write(layout, {a.TG_in_C, a.Twb_C, a.RH_in_pct, a.m1_in, a.x1_in});
             break;
         case humidity_from_dew_point:
             line(layout, s.title_indent, "( Humidity from dew-point temperature )") << new_line;
             line(layout, s.value_indent, "dry-bulb temperature  [°C] = ") << fixed(6, 2) << new_line;
             line(layout, s.value_indent, "dew-point temperature [°C] = ") << fixed(6, 2) << new_line;
-            line(layout, s.result_indent, "* m1,in = ") << exponent(10, 4) << console::blanks(5) << "x1,in = "
-                                                        << exponent(10, 4) << new_line;
+            fractions_line(layout);
             sink.write(layout, {a.TG_in_C, a.Tdew_C, a.m1_in, a.x1_in});
             break;
         case humidity_from_relative_humidity:
             line(layout, s.title_indent, "( Humidity from relative humidity )") << new_line;
             line(layout, s.value_indent, "dry-bulb temperature [°C]   = ") << fixed(6, 2) << new_line;
             line(layout, s.value_indent, "Relative humidity (%)       = ") << fixed(6, 1) << new_line;
-            line(layout, s.result_indent, "* m1,in = ") << exponent(10, 4) << console::blanks(5) << "x1,in = "
-                                                        << exponent(10, 4) << new_line;
+            fractions_line(layout);
             sink.write(layout, {a.TG_in_C, a.RH_in_pct, a.m1_in, a.x1_in});
             break;
         case humidity_from_mass_fraction:
             line(layout, s.title_indent, "( Humidity from mass fraction )") << new_line;
             line(layout, s.value_indent, "dry-bulb temperature [°C]   = ") << fixed(6, 2) << new_line;
             line(layout, s.value_indent, "Mass fraction       m1,in   = ") << fixed(6, 1) << new_line;
-            line(layout, s.result_indent, "* m1,in = ") << exponent(10, 4) << console::blanks(5) << "x1,in = "
-                                                        << exponent(10, 4) << new_line << new_line;
+            fractions_line(layout) << new_line;
             sink.write(layout, {a.TG_in_C, a.m1_in, a.m1_in, a.x1_in});
             return;  // already followed by two empty lines
         default:
