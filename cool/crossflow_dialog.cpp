@@ -25,7 +25,6 @@ using console::text;
 // two, three and seven blanks to scroll its screens.
 constexpr std::string_view two_blanks = "  ";
 constexpr std::string_view three_blanks = "   ";
-constexpr std::string_view seven_blanks = "       ";
 
 // ---------------------------------------------------------------------------
 // The description page and the drawing.

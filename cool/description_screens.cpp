@@ -15,7 +15,6 @@ namespace {
 // Empty lines: free-form records of blanks only.  The counterflow description
 // pads its first two with seven blanks, as the menus of the program do.
 constexpr std::string_view empty_line = "";
-constexpr std::string_view seven_blanks = "       ";
 
 // Merkel's integral for the number of transfer units of a counterflow tower,
 // drawn with the box characters of the console.  The apostrophe of "Merkel's"

@@ -23,6 +23,9 @@ inline constexpr std::string_view press_enter_to_continue =
 // Each text as one free-form record (a blank, then the text).
 void write_free_lines(console::RecordSink& sink, std::span<const std::string_view> lines);
 
+// Seven blanks: the text of most of the blank records that scroll the screens.
+inline constexpr std::string_view seven_blanks = "       ";
+
 // `count` free-form records of `blanks` only, which show as empty lines; the
 // screens of the program scroll with runs of these.
 void empty_lines(console::RecordSink& sink, int count, std::string_view blanks = "");

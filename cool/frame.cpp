@@ -62,8 +62,6 @@ constexpr std::string_view only_mrb = "                  Enter \"M\", \"R\", or 
 
 constexpr std::string_view results_in_file = "       Your results are in the output file \"COOL.OUT\".";
 
-constexpr std::string_view seven_blanks = "       ";
-
 }  // namespace texts
 
 // Items of the change menus.
@@ -121,7 +119,7 @@ void write_change_menu(console::Console& console, const counterflow_case& c) {
                   {c.packing.number, packing_name(c.packing)});
     if (c.mode == design_mode::mechanical_draft)
         console.write(Layout{} << "      8.  Cross-sectional area [m²] ; A = " << fixed(7, 3), {c.A_m2});
-    empty_lines(console, 3, texts::seven_blanks);
+    empty_lines(console, 3, seven_blanks);
 }
 
 // The change menu until item 0; item 7 goes through the packing list.
@@ -130,12 +128,12 @@ void change_menu_loop(console::Console& console, counterflow_case& c) {
     for (;;) {
         const int item = change_menu(console, c);
         // The natural draft leaves its empty line before the packing list too.
-        if (!mechanical) console.write_free(texts::seven_blanks);
+        if (!mechanical) console.write_free(seven_blanks);
         if (item == packing_item) {
             choose_film_packing(console, c.packing);
             continue;
         }
-        if (mechanical) console.write_free(texts::seven_blanks);
+        if (mechanical) console.write_free(seven_blanks);
         switch (item) {
             case run_item: return;
             case flow_or_dimensions_item:
@@ -174,7 +172,7 @@ bool confirm_and_run(console::Console& console, console::RecordFile& cool_out, c
     empty_lines(console, 2);
     if (ask_change_input(console, c.mode)) change_menu_loop(console, c);
     for (;;) {
-        console.write_free(texts::seven_blanks);
+        console.write_free(seven_blanks);
         if (c.mode == design_mode::mechanical_draft) {
             run_mechanical_draft(console, cool_out, c);
         } else {
@@ -230,7 +228,7 @@ void mechanical_draft_dialogue(console::Console& console, console::RecordFile& c
     c.mode = design_mode::mechanical_draft;
     show_mechanical_draft_diagram(console);
     for (;;) {  // "R"etry starts here
-        console.write_free(texts::seven_blanks);
+        console.write_free(seven_blanks);
         choose_film_packing(console, c.packing);
         show_input_overview(console);
         c.A_m2 = ask_real(console, texts::area_prompt);
@@ -289,7 +287,7 @@ void cool_program(console::Console& console, console::RecordFile& cool_out) {
     empty_lines(console, 2);
     console.write_free(texts::results_in_file);
     console.write_free();
-    empty_lines(console, 3, texts::seven_blanks);
+    empty_lines(console, 3, seven_blanks);
     console.write_free();
     cool_out.close();
 }
