@@ -270,11 +270,13 @@ def run(program):
         checks.text(screen, 21, 1, " " * COLUMNS)
 
         # X: the program ends normally.
+        # The exit status can be known before the pane has shown the last
+        # output of the program, so both are waited for.
         terminal.type_line("x")
-        screen = terminal.wait_for("the end of the program", lambda s: s.status is not None)
+        stop_shown = lambda s: any("Stop - Program terminated." in s.row(r) for r in range(1, ROWS + 1))
+        screen = terminal.wait_for("the end of the program and its stop message",
+                                   lambda s: s.status is not None and stop_shown(s))
         checks.expect("exit status %s" % screen.status, screen.status == "0", screen)
-        checks.expect("no stop message", any("Stop - Program terminated." in screen.row(r)
-                                             for r in range(1, ROWS + 1)), screen)
     except (Failure, subprocess.TimeoutExpired) as e:
         checks.failures.append(str(e))
     finally:
