@@ -23,9 +23,8 @@ molaro::mixture_input all_species(double t_K) {
 // T* = 100), so the run completes without a question.
 void BM_mixture_properties_35_species(benchmark::State& state) {
     const molaro::mixture_input input = all_species(1000.0);
-    const molaro::ask_cp_callback ask_cp = [](int) { return 450.0; };
     for (auto _ : state) {
-        molaro::mixture_calculation calc = molaro::mixture_properties(input, ask_cp);
+        molaro::mixture_calculation calc = molaro::mixture_properties(input, molaro::cp_by_position{});
         benchmark::DoNotOptimize(calc);
         if (calc.outcome != molaro::mixture_outcome::done) state.SkipWithError("run did not complete");
     }

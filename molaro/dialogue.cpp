@@ -1,6 +1,7 @@
 #include "molaro/dialogue.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "molaro/texts.hpp"
@@ -127,6 +128,19 @@ double ask_cp(Console& console, int species_number) {
     return console.read_number_unchecked(NumberKind::real);
 }
 
+// The specific heats that the tables cannot give for this run, asked in
+// mixture order; nothing once the user gives up the run.
+std::optional<cp_by_position> ask_missing_cp(Console& console, const mixture_input& input) {
+    const position_set missing = missing_cp(input);
+    cp_by_position cp{};
+    for (std::size_t i = 0; i < std::size_t(input.species_count); ++i) {
+        if (!missing[i]) continue;
+        cp[i] = ask_cp(console, input.species_no[i]);
+        if (cp[i] < 0.0) return std::nullopt;
+    }
+    return cp;
+}
+
 void show_results(Console& console, console::RecordFile& file, const mixture_input& input,
                   const mixture_result& result) {
     console.write_record("");
@@ -150,13 +164,12 @@ void run(Console& console, console::RecordFile& file, const mixture_input& input
     write_input_block(file, input);
     file.flush();
 
-    const mixture_calculation calc =
-        mixture_properties(input, [&console](int species_number) { return ask_cp(console, species_number); });
+    const std::optional<cp_by_position> given_cp = ask_missing_cp(console, input);
+    if (!given_cp) return;  // given up: back to the change loop, without a message
+    const mixture_calculation calc = mixture_properties(input, *given_cp);
     switch (calc.outcome) {
         case mixture_outcome::done:
             show_results(console, file, input, calc.result);
-            break;
-        case mixture_outcome::abandoned:
             break;
         case mixture_outcome::species_out_of_range:
             console.write(texts::species_out_of_range, {calc.species_number});

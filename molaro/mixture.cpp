@@ -57,6 +57,18 @@ double diffusion_in_mixture(std::size_t i, std::size_t n, const std::array<doubl
     return weights / sum;
 }
 
+// The cp table of the gas covers T, both ends included.
+bool cp_table_covers(const gas_species& gas, double t_K) {
+    const auto last = std::size_t(gas.cp_count) - 1;
+    return double(gas.cp_temperature[0]) <= t_K && t_K <= double(gas.cp_temperature[last]);
+}
+
+// Reduced temperature kT/ε of species k for its viscosity; water's from the
+// ε/k of its own viscosity fit.
+double viscosity_t_star(int k, double t_K) {
+    return t_K / (k == water ? water_viscosity_epsilon_k_K : double(species(k).epsilon_k));
+}
+
 bool all_finite(std::span<const double> values) {
     for (const double v : values)
         if (!std::isfinite(v)) return false;
@@ -79,14 +91,13 @@ bool representable(const mixture_result& r, std::size_t n) {
 }  // namespace
 
 std::optional<double> tabulated_cp(const gas_species& gas, double t_K) {
+    if (!cp_table_covers(gas, t_K)) return std::nullopt;
     const auto n = std::size_t(gas.cp_count);
     std::array<double, cp_points_max> t{}, cp{}, cp_d2{};
     for (std::size_t j = 0; j < n; ++j) {
         t[j] = double(gas.cp_temperature[j]);
         cp[j] = double(gas.cp_value[j]);
     }
-    if (t[0] > t_K || t[n - 1] < t_K) return std::nullopt;
-
     const auto slope_first = static_cast<float>((cp[0] - cp[1]) / (t[0] - t[1]));
     const auto slope_last = static_cast<float>((cp[n - 2] - cp[n - 1]) / (t[n - 2] - t[n - 1]));
     const auto ts = std::span(t).first(n);
@@ -96,7 +107,17 @@ std::optional<double> tabulated_cp(const gas_species& gas, double t_K) {
     return spline_eval_bisect(ts, cps, d2, t_K);
 }
 
-mixture_calculation mixture_properties(const mixture_input& input, const ask_cp_callback& ask_cp) {
+position_set missing_cp(const mixture_input& input) {
+    position_set missing{};
+    for (std::size_t i = 0; i < std::size_t(input.species_count); ++i) {
+        const int k = input.species_no[i];
+        missing[i] = !cp_table_covers(species(k), input.temperature);
+        if (!t_star_in_table(viscosity_t_star(k, input.temperature))) break;
+    }
+    return missing;
+}
+
+mixture_calculation mixture_properties(const mixture_input& input, const cp_by_position& given_cp) {
     mixture_calculation calc;
     mixture_result& r = calc.result;
     const auto n = std::size_t(input.species_count);
@@ -113,17 +134,9 @@ mixture_calculation mixture_properties(const mixture_input& input, const ask_cp_
         sigma[i] = double(gas.sigma);
         epsilon_k[i] = double(gas.epsilon_k);
 
-        if (const auto cp = tabulated_cp(gas, t_K)) {
-            r.cp_species[i] = *cp;
-        } else {
-            r.cp_species[i] = ask_cp(k);
-            if (r.cp_species[i] < 0.0) {
-                calc.outcome = mixture_outcome::abandoned;
-                return calc;
-            }
-        }
+        r.cp_species[i] = tabulated_cp(gas, t_K).value_or(given_cp[i]);
 
-        const double t_star = t_K / (k == water ? water_viscosity_epsilon_k_K : epsilon_k[i]);
+        const double t_star = viscosity_t_star(k, t_K);
         if (!t_star_in_table(t_star)) {
             calc.outcome = mixture_outcome::species_out_of_range;
             calc.species_number = k;

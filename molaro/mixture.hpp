@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 
 #include "molaro/gas_data.hpp"
@@ -58,7 +57,6 @@ struct mixture_result {
 
 enum class mixture_outcome {
     done,
-    abandoned,             // the user gave a negative specific heat
     species_out_of_range,  // a species' T* for viscosity lies outside the collision table
     pair_out_of_range,     // the T* of a pair lies outside the collision table
     not_representable,     // a result overflows or is undefined (an extreme pressure or cp typed)
@@ -75,13 +73,21 @@ struct mixture_calculation {
 // cover T (both ends belong to it).
 std::optional<double> tabulated_cp(const gas_species& gas, double t_K);
 
-// Asked when the cp table of species number k does not cover T: returns the
-// cp to use, J/(kg K), or a negative number to abandon the run.
-using ask_cp_callback = std::function<double(int species_number)>;
+// Per position, held at index i for position i+1.
+using position_set = std::array<bool, positions_max>;
+using cp_by_position = std::array<double, positions_max>;  // J/(kg K)
+
+// The positions whose cp a calculation must be given because the species'
+// table does not cover T, in mixture order up to the first species whose
+// reduced temperature for viscosity lies outside the collision table: the
+// calculation ends at that species, after using its cp, and reads none beyond.
+position_set missing_cp(const mixture_input& input);
 
 // Preconditions, which the dialogue ensures: 1 <= n <= 35; distinct species
-// 1 … 35; mass fractions in 0 … 1 summing to 1 within 1e-6; T > 0, P > 0.
-mixture_calculation mixture_properties(const mixture_input& input, const ask_cp_callback& ask_cp);
+// 1 … 35; mass fractions in 0 … 1 summing to 1 within 1e-6; T > 0, P > 0;
+// `given_cp` holds a cp >= 0 (zero is a cp) at every position of
+// `missing_cp`, and is not read elsewhere.
+mixture_calculation mixture_properties(const mixture_input& input, const cp_by_position& given_cp);
 
 // Constants of the computation; those held in 32 bits are widened exactly.
 inline constexpr double gas_constant_J_kmolK = double(8314.3f);             // R

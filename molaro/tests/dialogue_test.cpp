@@ -94,7 +94,7 @@ TEST(OutputBlock, AirFromNitrogenAndOxygenAsPrinted) {
     input.mass_fraction[1] = 0.233;
     input.temperature = 300.0;
     input.pressure = 101325.0;
-    const mixture_calculation calc = mixture_properties(input, [](int) { return -1.0; });
+    const mixture_calculation calc = mixture_properties(input, cp_by_position{});
     ASSERT_EQ(calc.outcome, mixture_outcome::done);
 
     RecordList screen, file;

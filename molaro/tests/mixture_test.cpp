@@ -24,17 +24,27 @@ mixture_input mixture(std::initializer_list<std::pair<int, double>> species_and_
     return input;
 }
 
-// Records the species asked for and answers with a fixed cp.
-struct CpAnswers {
-    double answer = 1000.0;
+// A calculation as the dialogue makes it: the species whose cp a run must be
+// given, in the order they are asked for, and the calculation with `typed_cp`
+// for each.  Every other entry of the given cps is NaN, which would spoil the
+// results if it were read.
+struct Calculation {
     std::vector<int> asked;
-    ask_cp_callback callback() {
-        return [this](int k) {
-            asked.push_back(k);
-            return answer;
-        };
-    }
+    mixture_calculation calc;
 };
+Calculation calculate(const mixture_input& input, double typed_cp = 1000.0) {
+    Calculation run;
+    const position_set missing = missing_cp(input);
+    cp_by_position given;
+    given.fill(std::nan(""));
+    for (std::size_t i = 0; i < positions_max; ++i) {
+        if (!missing[i]) continue;
+        run.asked.push_back(input.species_no[i]);
+        given[i] = typed_cp;
+    }
+    run.calc = mixture_properties(input, given);
+    return run;
+}
 
 // A value as printed with four significant digits.
 void expect_digits(double actual, double printed, const char* what) {
@@ -42,11 +52,10 @@ void expect_digits(double actual, double printed, const char* what) {
 }
 
 TEST(MixtureProperties, AirFromNitrogenAndOxygen) {
-    CpAnswers cp;
-    const auto calc = mixture_properties(mixture({{25, 0.767}, {32, 0.233}}, 300.0), cp.callback());
-    ASSERT_EQ(calc.outcome, mixture_outcome::done);
-    EXPECT_TRUE(cp.asked.empty());
-    const mixture_result& r = calc.result;
+    const Calculation run = calculate(mixture({{25, 0.767}, {32, 0.233}}, 300.0));
+    ASSERT_EQ(run.calc.outcome, mixture_outcome::done);
+    EXPECT_TRUE(run.asked.empty());
+    const mixture_result& r = run.calc.result;
     EXPECT_EQ(r.cp_species[0], 1043.0);  // table points
     EXPECT_EQ(r.cp_species[1], 920.0);
     expect_digits(r.mole_fraction[0], 0.7899, "x1");
@@ -77,12 +86,11 @@ TEST(MixtureProperties, SpecificHeatIsAskedOnlyOutsideTheTable) {
         {18, 250.0, true},
     };
     for (const Case& c : cases) {
-        CpAnswers cp;
-        const auto calc = mixture_properties(mixture({{c.k, 1.0}}, c.t_K), cp.callback());
-        EXPECT_EQ(calc.outcome, mixture_outcome::done) << c.k << " at " << c.t_K;
-        EXPECT_EQ(cp.asked, c.asked ? std::vector<int>{c.k} : std::vector<int>{}) << c.k << " at " << c.t_K;
+        const Calculation run = calculate(mixture({{c.k, 1.0}}, c.t_K));
+        EXPECT_EQ(run.calc.outcome, mixture_outcome::done) << c.k << " at " << c.t_K;
+        EXPECT_EQ(run.asked, c.asked ? std::vector<int>{c.k} : std::vector<int>{}) << c.k << " at " << c.t_K;
         if (c.asked) {
-            EXPECT_EQ(calc.result.cp_species[0], 1000.0);
+            EXPECT_EQ(run.calc.result.cp_species[0], 1000.0);
         }
     }
 }
@@ -113,51 +121,70 @@ TEST(TabulatedCp, TablesThatFallAreUsedAsTheyStand) {
     EXPECT_GT(*tabulated_cp(species(30), 1000.0 - 1e-9), 1369.0);                   // O peaks at 1000 K
 }
 
-TEST(MixtureProperties, TypedSpecificHeatIsUsedZeroIncludedAndNegativeAbandons) {
-    CpAnswers cp;
-    cp.answer = 0.0;
-    auto calc = mixture_properties(mixture({{18, 1.0}}, 250.0), cp.callback());
-    ASSERT_EQ(calc.outcome, mixture_outcome::done);
-    EXPECT_EQ(calc.result.cp, 0.0);
-    EXPECT_EQ(calc.result.prandtl, 0.0);
-    EXPECT_GT(calc.result.conductivity, 0.0);  // the translational part stays
+TEST(MixtureProperties, TypedSpecificHeatIsUsedZeroIncluded) {
+    const Calculation run = calculate(mixture({{18, 1.0}}, 250.0), 0.0);
+    ASSERT_EQ(run.calc.outcome, mixture_outcome::done);
+    EXPECT_EQ(run.calc.result.cp, 0.0);
+    EXPECT_EQ(run.calc.result.prandtl, 0.0);
+    EXPECT_GT(run.calc.result.conductivity, 0.0);  // the translational part stays
+}
 
-    for (const double negative : {-0.5, -1.0}) {
-        cp.answer = negative;
-        cp.asked.clear();
-        // The second species is never reached.
-        calc = mixture_properties(mixture({{18, 0.5}, {17, 0.5}}, 10.0), cp.callback());
-        EXPECT_EQ(calc.outcome, mixture_outcome::abandoned);
-        EXPECT_EQ(cp.asked, std::vector<int>{18});
+// The questions of a run: every position whose table misses T, in mixture
+// order, until a species whose T* for viscosity lies outside the collision
+// table ends the run; that species' own cp is asked for first.
+TEST(MissingCp, InMixtureOrderUpToTheFirstSpeciesOutsideTheCollisionTable) {
+    struct Case {
+        std::vector<int> species;
+        double t_K;
+        std::vector<int> asked;
+    };
+    const Case cases[] = {
+        {{25, 18, 34}, 250.0, {18, 34}},  // tables from 150 K (N2), 273.15 K (H2O), 300 K (UF6)
+        {{34, 25, 18}, 250.0, {34, 18}},  // mixture order, not species order
+        {{2, 18, 34}, 250.0, {}},         // Al (T* = 250/2750) ends the run before any question
+        {{3, 18, 34}, 150.0, {3}},        // Al2: asked for, then the end of the run
+        {{25, 18, 34}, 150.0, {18}},      // H2O: T* = 150/809.1 = 0.185 ends the run
+        {{18, 17}, 10.0, {18}},           // H2's table starts at 20 K, but H2O ends the run first
+        {{18, 25}, 3300.0, {18, 25}},     // the pairs, outside the table here, are tested after every cp
+    };
+    for (const Case& c : cases) {
+        mixture_input input = mixture({}, c.t_K);
+        for (const int k : c.species) {
+            input.species_no[std::size_t(input.species_count)] = k;
+            input.mass_fraction[std::size_t(input.species_count++)] = 1.0 / double(c.species.size());
+        }
+        EXPECT_EQ(calculate(input).asked, c.asked) << c.species.front() << " at " << c.t_K;
     }
+
+    // Positions above n keep their species, which a run does not ask about.
+    mixture_input input = mixture({{25, 1.0}, {18, 0.0}}, 250.0);
+    input.species_count = 1;
+    EXPECT_TRUE(calculate(input).asked.empty());
 }
 
 TEST(MixtureProperties, ReducedTemperaturesOutsideTheCollisionTable) {
-    CpAnswers cp;
     // Al: ε/k = 2750 K.  300 K gives T* = 0.109; 825 K gives 0.3.
-    auto calc = mixture_properties(mixture({{25, 0.5}, {2, 0.5}}, 300.0), cp.callback());
-    EXPECT_EQ(calc.outcome, mixture_outcome::species_out_of_range);
-    EXPECT_EQ(calc.species_number, 2);
-    EXPECT_EQ(mixture_properties(mixture({{2, 1.0}}, 825.0), cp.callback()).outcome, mixture_outcome::done);
+    Calculation run = calculate(mixture({{25, 0.5}, {2, 0.5}}, 300.0));
+    EXPECT_EQ(run.calc.outcome, mixture_outcome::species_out_of_range);
+    EXPECT_EQ(run.calc.species_number, 2);
+    EXPECT_EQ(calculate(mixture({{2, 1.0}}, 825.0)).calc.outcome, mixture_outcome::done);
 
     // Al2 at 150 K: its cp is settled (asked) before its T* is tested.
-    calc = mixture_properties(mixture({{3, 1.0}}, 150.0), cp.callback());
-    EXPECT_EQ(calc.outcome, mixture_outcome::species_out_of_range);
-    EXPECT_EQ(calc.species_number, 3);
-    EXPECT_EQ(cp.asked, std::vector<int>{3});
+    run = calculate(mixture({{3, 1.0}}, 150.0));
+    EXPECT_EQ(run.calc.outcome, mixture_outcome::species_out_of_range);
+    EXPECT_EQ(run.calc.species_number, 3);
+    EXPECT_EQ(run.asked, std::vector<int>{3});
 
     // H2O at 3300 K: viscosity from ε/k = 809.1 K (T* = 4.08) passes, but the
     // pair of water with itself has T* = 3300/32 = 103.1.
-    cp.asked.clear();
-    calc = mixture_properties(mixture({{18, 1.0}}, 3300.0), cp.callback());
-    EXPECT_EQ(calc.outcome, mixture_outcome::pair_out_of_range);
-    EXPECT_EQ(cp.asked, std::vector<int>{18});
+    run = calculate(mixture({{18, 1.0}}, 3300.0));
+    EXPECT_EQ(run.calc.outcome, mixture_outcome::pair_out_of_range);
+    EXPECT_EQ(run.asked, std::vector<int>{18});
 }
 
 TEST(MixtureProperties, AbsentPartnerLeavesThePureGas) {
-    CpAnswers cp;
-    const auto pure = mixture_properties(mixture({{15, 1.0}}, 400.0), cp.callback());
-    const auto two = mixture_properties(mixture({{15, 1.0}, {9, 0.0}}, 400.0), cp.callback());
+    const auto pure = calculate(mixture({{15, 1.0}}, 400.0)).calc;
+    const auto two = calculate(mixture({{15, 1.0}, {9, 0.0}}, 400.0)).calc;
     ASSERT_EQ(pure.outcome, mixture_outcome::done);
     ASSERT_EQ(two.outcome, mixture_outcome::done);
     const mixture_result& p = pure.result;
@@ -177,9 +204,8 @@ TEST(MixtureProperties, AbsentPartnerLeavesThePureGas) {
 }
 
 TEST(MixtureProperties, DiffusionInMixtureWithoutCancellation) {
-    CpAnswers cp;
     // All partners absent: they count with equal weight.
-    auto calc = mixture_properties(mixture({{1, 1.0}, {17, 0.0}, {15, 0.0}}, 500.0), cp.callback());
+    auto calc = calculate(mixture({{1, 1.0}, {17, 0.0}, {15, 0.0}}, 500.0)).calc;
     ASSERT_EQ(calc.outcome, mixture_outcome::done);
     const pair_matrix& d = calc.result.diffusion;
     EXPECT_DOUBLE_EQ(calc.result.diffusion_in_mixture[0], 2.0 / (1.0 / d[0][1] + 1.0 / d[0][2]));
@@ -187,7 +213,7 @@ TEST(MixtureProperties, DiffusionInMixtureWithoutCancellation) {
     // Traces: 1 - x(1) is zero in double, and the formula would give 0/0; from
     // the partners alone it is D(1,2) for any trace, to seven digits at least.
     for (const double trace : {1e-20, 1e-12, 1e-9, 1e-6}) {
-        calc = mixture_properties(mixture({{1, 1.0 - trace}, {17, trace}}, 500.0), cp.callback());
+        calc = calculate(mixture({{1, 1.0 - trace}, {17, trace}}, 500.0)).calc;
         ASSERT_EQ(calc.outcome, mixture_outcome::done);
         EXPECT_NEAR(calc.result.diffusion_in_mixture[0], calc.result.diffusion[0][1],
                     1e-7 * calc.result.diffusion[0][1])
@@ -196,9 +222,8 @@ TEST(MixtureProperties, DiffusionInMixtureWithoutCancellation) {
 }
 
 TEST(MixtureProperties, ResultsBeyondTheRangeOfNumbersAreReported) {
-    CpAnswers cp;
     for (const double p_Pa : {1e308, 1e-320}) {
-        const auto calc = mixture_properties(mixture({{25, 0.767}, {32, 0.233}}, 300.0, p_Pa), cp.callback());
+        const auto calc = calculate(mixture({{25, 0.767}, {32, 0.233}}, 300.0, p_Pa)).calc;
         EXPECT_EQ(calc.outcome, mixture_outcome::not_representable) << p_Pa;
     }
 }
@@ -212,10 +237,10 @@ TEST(MixtureProperties, AllThirtyFiveSpecies) {
     }
     input.temperature = 1000.0;
     input.pressure = 2e5;
-    CpAnswers cp;
-    const auto calc = mixture_properties(input, cp.callback());
+    const Calculation run = calculate(input);
+    const mixture_calculation& calc = run.calc;
     ASSERT_EQ(calc.outcome, mixture_outcome::done);
-    EXPECT_TRUE(cp.asked.empty());
+    EXPECT_TRUE(run.asked.empty());
     double x_sum = 0.0;
     for (int i = 0; i < species_count_max; ++i) {
         x_sum += calc.result.mole_fraction[std::size_t(i)];
