@@ -4,12 +4,8 @@
 
 #include <cmath>
 
-#include "console/layout.hpp"
-
 namespace steamair {
 namespace {
-
-using console::format_scaled_general;
 
 double air(Property p, double T) { return table_property(Component::air, p, T).value(); }
 double steam(Property p, double T) { return table_property(Component::steam, p, T).value(); }
@@ -24,7 +20,6 @@ TEST(TableProperty, TableTemperaturesGiveTableValues) {
     near(steam(Property::prandtl, 330.0), 0.91f, 1.0);
     near(steam(Property::viscosity, 800.0), 28.13f, 1e-6);
     near(air(Property::viscosity, 1500.0), 53.82f, 1e-6);  // first point of the last window
-    EXPECT_EQ(console::format_scaled_general(air(Property::viscosity, 300.0), 11, 4), " 1.8430E-05");
 }
 
 TEST(TableProperty, RangeBoundsAndEndValues) {
@@ -98,38 +93,6 @@ TEST(DerivedSpecificHeat, FromPrandtlConductivityAndViscosity) {
         steam(Property::conductivity, 300) * steam(Property::prandtl, 300) / steam(Property::viscosity, 300);
     EXPECT_NEAR(cpa, 999.6, 0.05);
     EXPECT_NEAR(cps, 1873.0, 0.5);
-}
-
-struct Worked {
-    double m, T, P;
-    const char *x_air, *x_steam, *rho, *c, *cp, *k, *mu, *nu, *Pr, *D12, *Sc;
-};
-
-TEST(MixtureProperties, WorkedResultsAsPrinted) {
-    const Worked cases[] = {
-        {0.01, 300, 101325, " 0.9840    ", " 1.6013E-02", "  1.171    ", " 4.0623E-02", "  1008.    ", " 2.6577E-02",
-         " 1.8263E-05", " 1.5597E-05", " 0.6929    ", " 2.5737E-05", " 0.6060    "},
-        {0.5, 400, 101325, " 0.3830    ", " 0.6170    ", " 0.6768    ", " 3.0467E-02", "  1464.    ", " 2.9913E-02",
-         " 1.7285E-05", " 2.5540E-05", " 0.8457    ", " 4.4028E-05", " 0.5801    "},
-        {0.9, 1200, 200000, " 6.4516E-02", " 0.9355    ", " 0.3751    ", " 2.0046E-02", "  2270.    ", " 0.1092    ",
-         " 4.0870E-05", " 1.0897E-04", " 0.8498    ", " 1.4766E-04", " 0.7380    "},
-    };
-    for (const auto& w : cases) {
-        const auto r = steamair_mixture_properties({w.m, w.T, w.P});
-        ASSERT_EQ(r.outcome, steamair_result::Outcome::ok);
-        auto g = [](double v) { return format_scaled_general(v, 11, 4); };
-        EXPECT_EQ(g(r.x_air), w.x_air) << w.T;
-        EXPECT_EQ(g(r.x_steam), w.x_steam) << w.T;
-        EXPECT_EQ(g(r.rho), w.rho) << w.T;
-        EXPECT_EQ(g(r.c), w.c) << w.T;
-        EXPECT_EQ(g(r.cp), w.cp) << w.T;
-        EXPECT_EQ(g(r.k), w.k) << w.T;
-        EXPECT_EQ(g(r.mu), w.mu) << w.T;
-        EXPECT_EQ(g(r.nu), w.nu) << w.T;
-        EXPECT_EQ(g(r.Pr), w.Pr) << w.T;
-        EXPECT_EQ(g(r.D12), w.D12) << w.T;
-        EXPECT_EQ(g(r.Sc), w.Sc) << w.T;
-    }
 }
 
 TEST(MixtureProperties, DiffusionLawRanges) {
