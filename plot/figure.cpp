@@ -335,6 +335,13 @@ std::string Figure::svg() const {
         // Areas first, then lines and segments, then markers on top.
         std::vector<Box> marker_boxes;
         std::vector<Point> line_samples;  // pixel points along the curves, for placing boxes
+        // Points every few pixels along a straight piece from a to b, both ends included.
+        auto sample = [&](const Point& a, const Point& b) {
+            const double ax = d.px(a.x), ay = d.py(a.y), bx = d.px(b.x), by = d.py(b.y);
+            const int parts = std::clamp(static_cast<int>(std::hypot(bx - ax, by - ay) / 6), 1, 400);
+            for (int q = 0; q <= parts; ++q)
+                line_samples.push_back({ax + (bx - ax) * q / parts, ay + (by - ay) * q / parts});
+        };
         for (const int pass : {0, 1, 2}) {
             for (const Panel::Series& s : panel.series_) {
                 const int wanted = s.kind == Panel::Kind::area ? 0 : s.kind == Panel::Kind::markers ? 2 : 1;
@@ -364,15 +371,7 @@ std::string Figure::svg() const {
                         out += "<polyline" + attribute("points", coordinates) + attribute("fill", "none") +
                                stroke_attributes(s.line) + attribute("stroke-linejoin", "round") +
                                attribute("stroke-linecap", "round") + "/>\n";
-                        for (std::size_t k = 0; k + 1 < s.points.size(); ++k) {
-                            const double ax = d.px(s.points[k].x), ay = d.py(s.points[k].y);
-                            const double bx = d.px(s.points[k + 1].x), by = d.py(s.points[k + 1].y);
-                            const int parts = std::clamp(static_cast<int>(std::hypot(bx - ax, by - ay) / 6), 1, 400);
-                            for (int q = 0; q < parts; ++q)
-                                line_samples.push_back({ax + (bx - ax) * q / parts, ay + (by - ay) * q / parts});
-                        }
-                        if (!s.points.empty())
-                            line_samples.push_back({d.px(s.points.back().x), d.py(s.points.back().y)});
+                        for (std::size_t k = 0; k + 1 < s.points.size(); ++k) sample(s.points[k], s.points[k + 1]);
                         break;
                     case Panel::Kind::segments:
                         for (std::size_t k = 0; k + 1 < s.points.size(); k += 2) {
@@ -381,8 +380,7 @@ std::string Figure::svg() const {
                                    attribute("x2", pixels(d.px(s.points[k + 1].x))) +
                                    attribute("y2", pixels(d.py(s.points[k + 1].y))) + stroke_attributes(s.line) +
                                    "/>\n";
-                            line_samples.push_back({d.px(s.points[k].x), d.py(s.points[k].y)});
-                            line_samples.push_back({d.px(s.points[k + 1].x), d.py(s.points[k + 1].y)});
+                            sample(s.points[k], s.points[k + 1]);
                         }
                         break;
                     case Panel::Kind::markers:

@@ -1,0 +1,297 @@
+#include "cool/counterflow_figures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "cool/moist_air_mixture.hpp"
+#include "cool/figures/packing_caption.hpp"
+#include "moistair/moist_air.hpp"
+#include "plot/figure.hpp"
+#include "plot/svg_text.hpp"
+
+namespace cool {
+
+namespace {
+
+using plot::fixed_text;
+using plot::Point;
+
+// The duty of a tower as Merkel's integral sees it: the water enthalpies at
+// its inlet and outlet, the inlet air, the water-to-air ratio and the
+// pressure, with the run's inputs and results for the titles.
+struct tower_duty {
+    float TL_in_C, TL_out_C;
+    float hL_in, hL_out;  // water enthalpies, kJ/kg
+    float hG_in;          // inlet air, kJ per kg of moist air
+    float ratio;          // m°L / m°G
+    float P_mbar;
+    float NTU;            // of the run
+    std::string title;    // the design
+    std::vector<std::string> subtitle;
+};
+
+std::string inlet_air_text(const counterflow_case& c) {
+    return "TG,in = " + fixed_text(c.air.TG_in_C, 2, "°C") + ", m1,in = " + fixed_text(c.air.m1_in, 6) +
+           ", P = " + fixed_text(c.P_mbar, 2, "mbar");
+}
+
+tower_duty duty_of(const counterflow_case& c, float TL_out_C, float ratio, float NTU) {
+    tower_duty d{};
+    d.TL_in_C = c.TL_in_C;
+    d.TL_out_C = TL_out_C;
+    d.hL_in = moistair::liquid_enthalpy(c.TL_in_C);
+    d.hL_out = moistair::liquid_enthalpy(TL_out_C);
+    d.hG_in = moist_air_enthalpy(c.P_mbar, c.air.TG_in_C, c.air.m1_in);
+    d.ratio = ratio;
+    d.P_mbar = c.P_mbar;
+    d.NTU = NTU;
+    return d;
+}
+
+tower_duty mechanical_duty(const counterflow_case& c, const mechanical_result& r) {
+    tower_duty d = duty_of(c, c.TL_out_C, c.mL_kg_s / c.mG_kg_s, r.NTU);
+    d.title = "counterflow tower, mechanical draft";
+    d.subtitle = {"TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TL,out = " + fixed_text(c.TL_out_C, 2, "°C") +
+                      ", m°L = " + fixed_text(c.mL_kg_s, 3, "kg/s") + ", m°G = " + fixed_text(c.mG_kg_s, 3, "kg/s") +
+                      ", A = " + fixed_text(c.A_m2, 3, "m²") + ", " + inlet_air_text(c) + ", " +
+                      packing_caption(c.packing),
+                  "NTU = " + fixed_text(r.NTU, 5) + ", H = " + fixed_text(r.H_m, 3, "m") +
+                      ", TG,out = " + fixed_text(r.TG_out_C, 2, "°C") + ", m1,out = " + fixed_text(r.m1_out, 6)};
+    return d;
+}
+
+tower_duty natural_duty(const counterflow_case& c, const natural_result& r) {
+    const natural_evaluation& e = r.last;
+    tower_duty d = duty_of(c, e.TLt_C, e.R, e.NTU);
+    d.title = "counterflow tower, natural draft";
+    d.subtitle = {"TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TL,out = " + fixed_text(e.TLt_C, 2, "°C") +
+                      ", m°L = " + fixed_text(c.mL_kg_s, 3, "kg/s") + ", H = " + fixed_text(c.H_m, 2, "m") +
+                      ", D = " + fixed_text(c.D_m, 2, "m") + ", b = " + fixed_text(c.b_m, 2, "m") +
+                      ", Zp = " + fixed_text(c.Zp_m, 2, "m") + ", " + inlet_air_text(c) + ", " +
+                      packing_caption(c.packing),
+                  "NTU = " + fixed_text(e.NTU, 5) + ", m°L/m°G = " + fixed_text(e.R, 4) +
+                      ", m°G = " + fixed_text(e.mG_kg_s, 2, "kg/s") + ", Hp = " + fixed_text(e.Hp_m, 3, "m") +
+                      ", TG,out = " + fixed_text(e.TG_out_C, 2, "°C")};
+    return d;
+}
+
+// One point of Merkel's integral: the water enthalpy and temperature, the
+// saturated air at that temperature and the air on the operating line, as
+// merkel_ntu forms them (its f(k) is 1 / (hs − hG) of these).
+struct merkel_point {
+    float hL, T_C, hs, hG;
+    bool ok;
+};
+
+// The water enthalpy at step `k` (a fraction between the points for the
+// curve between them) from the water inlet, on merkel_ntu's grid of 14 equal
+// intervals.
+float water_enthalpy_at(const tower_duty& d, float k) {
+    const float dh = (d.hL_in - d.hL_out) / static_cast<float>(merkel_points - 1);
+    return d.hL_in - k * dh;
+}
+
+merkel_point point_at(const tower_duty& d, float k) {
+    merkel_point p{};
+    p.hL = water_enthalpy_at(d, k);
+    const auto T = moistair::liquid_temperature_from_enthalpy(p.hL);
+    const saturated_enthalpy saturated = saturated_enthalpy_at_water(p.hL, d.P_mbar);
+    p.T_C = T.value;
+    p.hs = saturated.hs;
+    p.hG = (p.hL - d.hL_out) * d.ratio + d.hG_in;  // the operating line
+    p.ok = T.ok() && saturated.ok && std::isfinite(p.hs) && std::isfinite(p.hG);
+    return p;
+}
+
+std::string merkel_diagram(const tower_duty& d) {
+    std::vector<merkel_point> points;
+    for (int k = 0; k < merkel_points; ++k) points.push_back(point_at(d, static_cast<float>(k)));
+
+    // The saturation curve, ten pieces between neighbouring points, through
+    // the points themselves.
+    constexpr int pieces = 10;
+    std::vector<Point> saturation, operating, integral, air, outline;
+    for (int k = 0; k < merkel_points; ++k)
+        for (int s = 0; s < (k + 1 < merkel_points ? pieces : 1); ++s) {
+            const merkel_point p =
+                s == 0 ? points[static_cast<std::size_t>(k)]
+                       : point_at(d, static_cast<float>(k) + static_cast<float>(s) / static_cast<float>(pieces));
+            if (p.ok) saturation.push_back({p.T_C, p.hs});
+        }
+    std::vector<Point> force_from, force_to;
+    for (const merkel_point& p : points) {
+        if (!p.ok) continue;
+        integral.push_back({p.T_C, p.hs});
+        operating.push_back({p.T_C, p.hG});
+        force_from.push_back({p.T_C, p.hG});
+        force_to.push_back({p.T_C, p.hs});
+    }
+    outline = saturation;
+    for (auto it = operating.rbegin(); it != operating.rend(); ++it) outline.push_back(*it);
+
+    double h_lo = 1e300, h_hi = -1e300;
+    for (const Point& p : saturation) h_lo = std::min(h_lo, p.y), h_hi = std::max(h_hi, p.y);
+    for (const Point& p : operating) h_lo = std::min(h_lo, p.y), h_hi = std::max(h_hi, p.y);
+    // Room below the inlet air and above the saturated air for their labels.
+    const double margin = (h_hi - h_lo) * 0.07;
+    const plot::Range h = plot::rounded_range(h_lo - margin, h_hi + margin, 6);
+    const plot::Range T = plot::rounded_range(d.TL_out_C, d.TL_in_C, 6);
+
+    plot::Figure figure("Merkel diagram — " + d.title + ", NTU = " + fixed_text(d.NTU, 5), d.subtitle);
+    plot::Panel& panel = figure.add_panel({"Water temperature", "°C", T.min, T.max},
+                                          {"Enthalpy of the air per kg of moist air", "kJ/kg", h.min, h.max});
+    panel.add_area("driving-force-area", "", outline, plot::Colour::blue);
+    panel.add_segments("driving-force", "driving force hs − hG at the 15 points", force_from, force_to,
+                       {plot::Colour::grey, 1.2, false, false});
+    panel.add_line("saturation-curve", "hs: air saturated at the water temperature", saturation,
+                   {plot::Colour::blue, 2.2});
+    panel.add_line("operating-line", "hG: the air on the operating line, slope m°L/m°G = " + fixed_text(d.ratio, 4),
+                   operating, {plot::Colour::red, 2.2});
+    panel.add_markers("integral-points", "the 15 points of Merkel's integral", integral,
+                      {plot::Colour::blue, plot::MarkerShape::circle, 3.5, true});
+    if (!operating.empty()) {
+        panel.add_markers("air-ends", "", {operating.back(), operating.front()},
+                          {plot::Colour::red, plot::MarkerShape::square, 4, true});
+        panel.add_label("air in, hG,in = " + fixed_text(operating.back().y, 2, "kJ/kg"), operating.back(),
+                        plot::Colour::red, plot::Side::below_right);
+        panel.add_label("air out, hG,out = " + fixed_text(operating.front().y, 2, "kJ/kg"), operating.front(),
+                        plot::Colour::red, plot::Side::below_left);
+    }
+    return figure.svg();
+}
+
+// The NTU that the duty requires at a ratio, or nothing where the operating
+// line touches or crosses the saturation curve (or a property has no value).
+struct required_ntu {
+    std::optional<float> NTU;
+    bool touches = false;  // no NTU because the driving force is not positive
+};
+
+required_ntu required_at(const tower_duty& d, float ratio) {
+    const merkel_result m = merkel_ntu(d.hL_in, d.hL_out, ratio, d.hG_in, d.P_mbar);
+    if (!m.driving_force_positive) return {std::nullopt, true};
+    if (!m.finite) return {};
+    return {m.NTU, false};
+}
+
+// Ratios from a third to three times the run's, evenly on a logarithmic
+// scale, the run's own among them.
+constexpr int ratio_steps_each_side = 48;
+std::vector<float> ratios_around(float ratio) {
+    std::vector<float> out;
+    for (int k = -ratio_steps_each_side; k <= ratio_steps_each_side; ++k)
+        out.push_back(ratio * std::pow(3.0f, static_cast<float>(k) / static_cast<float>(ratio_steps_each_side)));
+    return out;
+}
+
+struct demand_curve {
+    std::vector<Point> points;
+    std::optional<float> limit;  // the largest ratio with an NTU, where the curve stops
+    bool touches = false;        // it stops because the operating line touches the saturation curve
+};
+
+demand_curve demand_of(const tower_duty& d) {
+    demand_curve curve;
+    std::optional<float> last_ok;
+    for (const float R : ratios_around(d.ratio)) {
+        const required_ntu n = required_at(d, R);
+        if (n.NTU) {
+            curve.points.push_back({R, *n.NTU});
+            last_ok = R;
+            continue;
+        }
+        // The curve stops: the last ratio with an NTU is found between the
+        // last sample that had one and this one, by bisection.
+        curve.touches = n.touches;
+        if (last_ok) {
+            float lo = *last_ok, hi = R;
+            for (int step = 0; step < 60; ++step) {
+                const float mid = (lo + hi) / 2.0f;
+                if (mid == lo || mid == hi) break;
+                (required_at(d, mid).NTU ? lo : hi) = mid;
+            }
+            if (lo != *last_ok) curve.points.push_back({lo, *required_at(d, lo).NTU});
+            curve.limit = lo;
+        } else {
+            curve.limit = R;
+        }
+        break;
+    }
+    return curve;
+}
+
+// The NTU the packing gives at height H_m, at each ratio with the water flow
+// of the run: the height its correlation needs for one transfer unit divides H.
+std::vector<Point> packing_capability(const counterflow_case& c, const mechanical_result& r) {
+    std::vector<Point> out;
+    for (const float R : ratios_around(c.mL_kg_s / c.mG_kg_s)) {
+        const float mG = c.mL_kg_s / R;
+        const packing_height one = required_packing_height(c.packing, 1.0f, mG, c.mL_kg_s, c.A_m2, c.TL_in_C);
+        const float NTU = r.H_m / one.H_m;
+        if (std::isfinite(NTU) && NTU > 0.0f) out.push_back({R, NTU});
+    }
+    return out;
+}
+
+std::string demand_figure(const tower_duty& d, const std::vector<Point>& capability, const std::string& capability_legend) {
+    const demand_curve demand = demand_of(d);
+
+    // The NTU axis: the curves over the range, the required one only up to a
+    // few times the run's NTU, since it rises without bound near its end.
+    double lo = d.NTU, hi = d.NTU;
+    for (const Point& p : demand.points) {
+        lo = std::min(lo, p.y);
+        if (p.y <= 4.0 * double(d.NTU)) hi = std::max(hi, p.y);
+    }
+    for (const Point& p : capability) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+    hi = std::max(hi, 2.0 * double(d.NTU));
+    const plot::Axis x{"Water-to-air ratio m°L/m°G", "", double(d.ratio) / 3.0 / 1.04, double(d.ratio) * 3.0 * 1.04,
+                       plot::Scale::logarithmic};
+    const plot::Axis y{"NTU", "", lo / 1.15, hi * 1.15, plot::Scale::logarithmic};
+
+    plot::Figure figure("Demand curve — " + d.title, d.subtitle);
+    plot::Panel& panel = figure.add_panel(x, y);
+    panel.add_line("required-ntu",
+                   "NTU required: " + fixed_text(d.TL_in_C, 2, "°C") + " → " + fixed_text(d.TL_out_C, 2, "°C") +
+                       " with this inlet air",
+                   demand.points, {plot::Colour::blue, 2.2});
+    if (!capability.empty())
+        panel.add_line("packing-ntu", capability_legend, capability, {plot::Colour::green, 2.2, true});
+    panel.add_markers("run", "this design: m°L/m°G = " + fixed_text(d.ratio, 4) + ", NTU = " + fixed_text(d.NTU, 5),
+                      {{d.ratio, d.NTU}}, {plot::Colour::red, plot::MarkerShape::diamond, 5, true});
+    if (demand.limit) {
+        const double R = *demand.limit;
+        panel.add_line("ntu-limit", "", {{R, y.min}, {R, y.max}}, {plot::Colour::grey, 1.4, false, true});
+        const std::string why =
+            demand.touches
+                ? "the operating line touches the saturation curve: no NTU gives this cooling, the curve stops."
+                : "the moist-air properties have no value for these conditions: the curve stops.";
+        panel.add_note("Beyond m°L/m°G = " + fixed_text(R, 4) + " " + why);
+    }
+    return figure.svg();
+}
+
+}  // namespace
+
+std::string merkel_diagram_svg(const counterflow_case& c, const mechanical_result& r) {
+    return merkel_diagram(mechanical_duty(c, r));
+}
+
+std::string merkel_diagram_svg(const counterflow_case& c, const natural_result& r) {
+    return merkel_diagram(natural_duty(c, r));
+}
+
+std::string demand_curve_svg(const counterflow_case& c, const mechanical_result& r) {
+    return demand_figure(mechanical_duty(c, r), packing_capability(c, r),
+                         "NTU of the packing at H = " + fixed_text(r.H_m, 3, "m") + ", m°L = " +
+                             fixed_text(c.mL_kg_s, 3, "kg/s"));
+}
+
+std::string demand_curve_svg(const counterflow_case& c, const natural_result& r) {
+    return demand_figure(natural_duty(c, r), {}, {});
+}
+
+}  // namespace cool

@@ -1,0 +1,94 @@
+#include "cool/crossflow_figures.hpp"
+
+#include <gtest/gtest.h>
+
+#include "cool/figures/tests/figure_reading.hpp"
+#include "moistair/moist_air.hpp"
+
+namespace cool {
+namespace {
+
+using namespace figure_tests;
+
+// The worked tower of the rating: 3 m high, 2 m wide and deep, 10 kg/s of air
+// at 25 °C with m1 = 0.01, 8 kg/s of water at 40 °C, one atmosphere.
+crossflow_case worked_case(int packing) {
+    crossflow_case c;
+    c.H_m = 3;
+    c.W_m = 2;
+    c.X_m = 2;
+    c.mG_kg_s = 10;
+    c.mL_kg_s = 8;
+    c.TL_in_C = 40;
+    c.P_mbar = 1013.25f;
+    c.TG_in_C = 25;
+    c.m1_in = 0.01f;
+    c.pv_in_mbar = moistair::mole_fraction_from_mass_fraction(c.m1_in) * c.P_mbar;
+    c.C = splash_packing_table[static_cast<std::size_t>(packing - 1)];
+    return c;
+}
+
+TEST(CrossflowFigure, HeatMapHoldsTheNodeTemperaturesOfTheRating) {
+    for (const int packing : {1, 6}) {
+        const crossflow_case c = worked_case(packing);
+        const crossflow_result r = crossflow_rating(c);
+        ASSERT_TRUE(r.ok());
+        const pt::Document doc = parsed(crossflow_field_svg(c, r, packing));
+        ASSERT_TRUE(doc.root);
+        const pt::Element* map = pt::find_by_attribute(*doc.root, "class", "heat-map");
+        ASSERT_NE(map, nullptr);
+        ASSERT_EQ(*map->attribute("data-rows"), "20");
+        ASSERT_EQ(*map->attribute("data-columns"), "20");
+        const std::vector<double> values = pt::numbers(*map, "data-values");
+        ASSERT_EQ(values.size(), 400u);
+        auto at = [&](int j, int i) { return static_cast<float>(values[static_cast<std::size_t>((i - 1) * 20 + (j - 1))]); };
+        auto node = [&](int j, int i) {
+            return r.water_enthalpy[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] / 4.18f;
+        };
+        // The corners: first and last computed node on the air path, at the
+        // top and at the bottom.
+        for (const auto& [j, i] : {std::pair{1, 1}, {20, 1}, {1, 20}, {20, 20}}) EXPECT_EQ(at(j, i), node(j, i));
+        // The water cools on its way down and more where the air is fresh.
+        EXPECT_LT(at(1, 20), at(1, 1));
+        EXPECT_LT(at(1, 20), at(20, 20));
+        // The bottom row averages to the outlet water temperature, as the
+        // rating sums it.
+        float sum = 0;
+        for (int j = 1; j <= 20; ++j) sum += at(j, 20);
+        EXPECT_EQ(sum / 20.0f, r.TL_avg_C);
+        // The cells cover the packing: depth 0 … X across, height 0 … H down.
+        const std::vector<double> x = pt::numbers(*map, "data-x-edges"), y = pt::numbers(*map, "data-y-edges");
+        ASSERT_EQ(x.size(), 21u);
+        EXPECT_EQ(x.front(), 0.0);
+        EXPECT_EQ(static_cast<float>(x.back()), c.X_m);
+        EXPECT_EQ(static_cast<float>(y.back()), c.H_m);
+        // The scale spans every value shown.
+        const pt::Element* scale = pt::find_by_attribute(*doc.root, "class", "colour-scale");
+        ASSERT_NE(scale, nullptr);
+        EXPECT_LE(pt::numbers(*scale, "data-min").at(0), *std::min_element(values.begin(), values.end()));
+        EXPECT_GE(pt::numbers(*scale, "data-max").at(0), *std::max_element(values.begin(), values.end()));
+    }
+}
+
+TEST(CrossflowFigure, OutletAirAlongTheHeightAveragesToTheRatingsTG) {
+    const crossflow_case c = worked_case(1);
+    const crossflow_result r = crossflow_rating(c);
+    ASSERT_TRUE(r.ok());
+    const pt::Document doc = parsed(crossflow_field_svg(c, r, 1));
+    ASSERT_TRUE(doc.root);
+    const auto outlet = series_points(*doc.root, "outlet-air");
+    ASSERT_EQ(outlet.size(), 20u);
+    float sum = 0;
+    for (const auto& p : outlet) sum += p.x;
+    EXPECT_EQ(sum / 20.0f, r.TG_avg_C);
+    // Row by row from the top, each at the middle of its row.
+    EXPECT_NEAR(outlet.front().y, 0.5f * c.H_m / 20.0f, 1e-6f);
+    EXPECT_NEAR(outlet.back().y, 19.5f * c.H_m / 20.0f, 1e-6f);
+    EXPECT_EQ(series_points(*doc.root, "outlet-air-mean").at(0).x, r.TG_avg_C);
+    EXPECT_TRUE(has_text_containing(*doc.root, "TG,avg = 27.64 °C"));
+    EXPECT_TRUE(has_text_containing(*doc.root, "TL,avg = 29.25 °C"));
+    EXPECT_TRUE(has_text_containing(*doc.root, "Doron V-bar"));
+}
+
+}  // namespace
+}  // namespace cool
