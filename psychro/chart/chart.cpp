@@ -1,0 +1,215 @@
+#include "psychro/chart.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "plot/figure.hpp"
+#include "plot/svg_text.hpp"
+
+namespace psychro {
+
+namespace {
+
+using plot::fixed_text;
+using plot::Point;
+
+// Steps along the dry-bulb temperature of the curves, K.
+constexpr double curve_step_K = 0.5;
+// The chart shows at least −10 … 50 °C and 0 … 30 g/kg, more where the
+// state lies beyond.
+constexpr double least_lowest_C = -10, least_highest_C = 50, least_highest_w = 0.030;
+constexpr double grams_per_kg = 1000;
+
+// Humidity ratio of air at T with relative humidity RH at P, by the
+// calculator's rule "from RH": pv = ps · RH / 100, x1 = pv / P, then m1 and w
+// with the molar masses 18 and 29.  Nothing where the vapour would reach the
+// whole pressure.
+std::optional<double> humidity_ratio_at(double P_mbar, double T_C, double RH_pct) {
+    const double pv = moistair::saturation_pressure_hw(T_C) * RH_pct / 100.0;
+    const double x1 = moistair::mole_fraction_from_vapour_pressure(pv, P_mbar);
+    if (!(x1 < 1.0) || !std::isfinite(x1)) return std::nullopt;
+    return moistair::humidity_ratio_from_mass_fraction(moistair::mass_fraction_from_mole_fraction(x1));
+}
+
+// Enthalpy of moist air per kg of mixture, as the calculator forms it:
+// (1 − m1) ha + m1 hg.  Along a line of constant h this gives the mass
+// fraction at each T.
+std::optional<double> humidity_ratio_at_enthalpy(double P_mbar, double T_C, double h_kJ_kg) {
+    const double ha = moistair::dry_air_enthalpy(P_mbar, T_C);
+    const double hg = moistair::vapour_enthalpy(T_C);
+    const double m1 = (h_kJ_kg - ha) / (hg - ha);
+    if (!(m1 >= 0.0 && m1 < 1.0)) return std::nullopt;
+    return moistair::humidity_ratio_from_mass_fraction(m1);
+}
+
+struct chart_range {
+    double T_lo, T_hi;  // °C
+    double w_hi;        // kg/kg
+};
+
+chart_range range_for(const moistair::moist_air_state<double>& s) {
+    chart_range r{};
+    r.T_lo = std::min(least_lowest_C, 5.0 * std::floor((s.Tdry - 5.0) / 5.0));
+    r.T_hi = std::max(least_highest_C, 5.0 * std::ceil((s.Tdry + 5.0) / 5.0));
+    // Not up to the boiling point at P, where saturated air has no humidity ratio.
+    while (r.T_hi > r.T_lo + 10 && !(moistair::saturation_pressure_hw(r.T_hi) < 0.9 * s.P &&
+                                     moistair::saturation_humidity_ratio(s.P, r.T_hi).ok()))
+        r.T_hi -= 5;
+    const double saturated_at_top = humidity_ratio_at(s.P, r.T_hi, 100.0).value_or(least_highest_w);
+    double w_hi = std::max(std::min(least_highest_w, 1.05 * saturated_at_top), 1.25 * s.w);
+    if (!std::isfinite(w_hi) || w_hi <= 0) w_hi = least_highest_w;
+    r.w_hi = plot::rounded_range(0.0, w_hi * grams_per_kg, 6).max / grams_per_kg;
+    return r;
+}
+
+// The dry-bulb temperatures of the curves, from T_lo in steps of 0.5 K.
+std::vector<double> temperatures(const chart_range& r) {
+    std::vector<double> out;
+    const int steps = static_cast<int>(std::round((r.T_hi - r.T_lo) / curve_step_K));
+    for (int k = 0; k <= steps; ++k) out.push_back(r.T_lo + curve_step_K * k);
+    return out;
+}
+
+// The last point of a curve inside the chart, for its label.
+std::optional<Point> last_inside(const std::vector<Point>& curve, const chart_range& r) {
+    for (auto it = curve.rbegin(); it != curve.rend(); ++it)
+        if (it->x >= r.T_lo && it->x <= r.T_hi && it->y >= 0 && it->y <= r.w_hi) return *it;
+    return std::nullopt;
+}
+
+// A line of constant wet bulb Twet from saturation (Tdry = Twet) towards dry
+// air, ending at w = 0 or at `T_end`.
+std::vector<Point> wet_bulb_line(double P, double Twet, double T_end) {
+    std::vector<Point> line;
+    for (double T = Twet; T <= T_end + 1e-9; T += curve_step_K) {
+        const moistair::Result<double> w = moistair::humidity_ratio_from_wet_bulb(P, T, Twet);
+        if (!w.ok()) break;
+        if (w.value < 0) {
+            // Where the line meets w = 0, between the last two temperatures.
+            if (!line.empty()) {
+                const Point a = line.back();
+                line.push_back({a.x + (T - a.x) * a.y / (a.y - w.value), 0.0});
+            }
+            break;
+        }
+        line.push_back({T, w.value});
+    }
+    return line;
+}
+
+// A line of constant enthalpy from dry air up to saturation.
+std::vector<Point> enthalpy_line(double P, double h, const chart_range& r) {
+    std::vector<Point> line;
+    // Dry air of this enthalpy, where the line leaves the temperature axis.
+    const moistair::BracketResult<double> T_dry = moistair::dry_bulb_from_enthalpy(h, P, 0.0);
+    double T = T_dry.ok() ? std::min(T_dry.value, r.T_hi) : r.T_hi;
+    std::optional<double> previous_gap;
+    for (; T >= r.T_lo - 1e-9; T -= curve_step_K) {
+        const std::optional<double> w = humidity_ratio_at_enthalpy(P, T, h);
+        const std::optional<double> w_sat = humidity_ratio_at(P, T, 100.0);
+        if (!w || !w_sat) break;
+        const double gap = *w_sat - *w;
+        if (gap <= 0) {
+            // Saturation is reached between this temperature and the last one.
+            if (previous_gap && !line.empty()) {
+                const Point a = line.back();
+                const double t = *previous_gap / (*previous_gap - gap);
+                line.push_back({a.x + (T - a.x) * t, a.y + (*w - a.y) * t});
+            }
+            break;
+        }
+        line.push_back({T, *w});
+        previous_gap = gap;
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) {
+    const double P = s.P;
+    const chart_range r = range_for(s);
+    const std::vector<double> Ts = temperatures(r);
+
+    plot::Figure figure("Psychrometric chart at P = " + fixed_text(P, 2, "mbar") + " (" + fixed_text(P * 100, 0, "Pa") +
+                            ")",
+                        {"Lines of constant relative humidity, wet-bulb temperature and enthalpy; "
+                         "the state of the calculator marked"},
+                        900, 640);
+    plot::Panel& chart = figure.add_panel({"Dry-bulb temperature Tdry", "°C", r.T_lo, r.T_hi},
+                                          {"Humidity ratio w", "g/kg dry air", 0, r.w_hi, plot::Scale::linear,
+                                           grams_per_kg});
+
+    // Enthalpy: every 10 kJ/kg (20 where that would crowd the chart) from
+    // the coldest dry air to the warmest saturated air shown.
+    const double h_lo = moistair::dry_air_enthalpy(P, r.T_lo);
+    double h_hi = moistair::dry_air_enthalpy(P, r.T_hi);
+    for (const double T : Ts)
+        if (const auto w = humidity_ratio_at(P, T, 100.0); w && *w <= r.w_hi) {
+            const double m1 = moistair::mass_fraction_from_humidity_ratio(*w);
+            h_hi = std::max(h_hi, (1 - m1) * moistair::dry_air_enthalpy(P, T) + m1 * moistair::vapour_enthalpy(T));
+        }
+    const double h_step = (h_hi - h_lo) / 10 > 18 ? 20 : 10;
+    bool first = true;
+    for (double h = h_step * std::ceil(h_lo / h_step); h <= h_hi; h += h_step) {
+        const std::vector<Point> line = enthalpy_line(P, h, r);
+        if (line.size() < 2) continue;
+        chart.add_line("enthalpy-" + fixed_text(h, 0), first ? "enthalpy h, kJ/kg of moist air" : "", line,
+                       {plot::Colour::grey, 1, true});
+        first = false;
+        const Point& dry_end = line.front();
+        if (dry_end.y <= r.w_hi) chart.add_label("h = " + fixed_text(h, 0), dry_end, plot::Colour::grey, plot::Side::above_left);
+    }
+
+    // Wet bulb: every 5 °C.
+    first = true;
+    for (double Twet = 5.0 * std::ceil(r.T_lo / 5.0); Twet < r.T_hi; Twet += 5.0) {
+        const std::vector<Point> line = wet_bulb_line(P, Twet, r.T_hi);
+        if (line.size() < 2) continue;
+        chart.add_line("wet-bulb-" + fixed_text(Twet, 0), first ? "wet-bulb temperature Twet" : "", line,
+                       {plot::Colour::teal, 1});
+        first = false;
+        if (line.front().y <= r.w_hi)
+            chart.add_label("Twet = " + fixed_text(Twet, 0, "°C"), line.front(), plot::Colour::teal,
+                            plot::Side::above_left);
+    }
+
+    // Relative humidity 10 … 100 %.
+    for (int RH = 10; RH <= 100; RH += 10) {
+        std::vector<Point> line;
+        for (const double T : Ts) {
+            const std::optional<double> w = humidity_ratio_at(P, T, RH);
+            if (!w) break;
+            line.push_back({T, *w});
+            if (*w > r.w_hi) break;  // out at the top: the rest is not shown
+        }
+        const bool saturation = RH == 100;
+        chart.add_line("rh-" + std::to_string(RH),
+                       saturation ? "saturation, RH = 100 %" : RH == 10 ? "relative humidity RH 10 … 90 %" : "", line,
+                       {plot::Colour::blue, saturation ? 2.2 : 1.1});
+        if (const auto end = last_inside(line, r))
+            chart.add_label(std::to_string(RH) + " %", *end, plot::Colour::blue, plot::Side::left);
+    }
+
+    // The state: its dew point at the same humidity ratio, its wet bulb on
+    // the line of constant wet bulb through it.
+    chart.add_line("state-dew-point", "", {{s.Tdew, s.w}, {s.Tdry, s.w}}, {plot::Colour::red, 1.2, false, true});
+    std::vector<Point> to_wet_bulb = wet_bulb_line(P, s.Twet, s.Tdry);
+    if (!to_wet_bulb.empty() && to_wet_bulb.back().x < s.Tdry) to_wet_bulb.push_back({s.Tdry, s.w});
+    chart.add_line("state-wet-bulb", "", to_wet_bulb, {plot::Colour::red, 1.2, false, true});
+    chart.add_markers("state", "the state", {{s.Tdry, s.w}}, {plot::Colour::red, plot::MarkerShape::circle, 5.5, true});
+    chart.add_label("state", {s.Tdry, s.w}, plot::Colour::red, plot::Side::below_right);
+    if (s.Tdew >= r.T_lo) chart.add_label("Tdew", {s.Tdew, s.w}, plot::Colour::red, plot::Side::left);
+
+    chart.add_legend_text("Tdry = " + fixed_text(s.Tdry, 2, "°C") + ", Twet = " + fixed_text(s.Twet, 2, "°C") +
+                          ", Tdew = " + fixed_text(s.Tdew, 2, "°C"));
+    chart.add_legend_text("RH = " + fixed_text(s.RH, 1, "%") + ", w = " + fixed_text(s.w * grams_per_kg, 3, "g/kg") +
+                          ", m1 = " + fixed_text(s.m1, 5) + ", x1 = " + fixed_text(s.x1, 5));
+    chart.add_legend_text("h = " + fixed_text(s.h, 2, "kJ/kg") + ", ρ = " + fixed_text(s.rho, 4, "kg/m³") +
+                          ", v = " + fixed_text(s.v, 4, "m³/kg"));
+    return figure.svg();
+}
+
+}  // namespace psychro

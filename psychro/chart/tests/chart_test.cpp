@@ -1,0 +1,170 @@
+#include "psychro/chart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "plot/svg_reader.hpp"
+#include "psychro/psychro_recompute.hpp"
+
+namespace psychro {
+namespace {
+
+namespace pt = plot::testing;
+using LibraryState = moistair::moist_air_state<double>;
+
+// The state the calculator computes when RH is entered at P [Pa] and Tdry
+// [°C] with the dry bulb fixed, in the library's units (P in mbar).
+LibraryState entered_state(double P_Pa, double Tdry_C, double RH_pct) {
+    State shown = start_state();
+    shown.P = P_Pa;
+    shown.Tdry = Tdry_C;
+    shown.RH = RH_pct;
+    const RecomputeResult r = recompute(shown, '5', Option::fixed_tdry, Unit::celsius);
+    EXPECT_FALSE(r.refusal);
+    LibraryState s = r.state;
+    s.P /= Pa_per_mbar;
+    return s;
+}
+
+pt::Document chart_of(const LibraryState& s) {
+    const std::string svg = psychrometric_chart_svg(s);
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+    pt::Document doc = pt::parse_xml(svg);
+    EXPECT_TRUE(doc.root) << doc.error;
+    return doc;
+}
+
+struct Curve {
+    std::vector<double> x, y;
+};
+Curve curve(const pt::Element& root, const std::string& id) {
+    const pt::Element* e = pt::find_series(root, id);
+    EXPECT_NE(e, nullptr) << id;
+    if (!e) return {};
+    Curve c{pt::numbers(*e, "data-x"), pt::numbers(*e, "data-y")};
+    EXPECT_EQ(c.x.size(), c.y.size());
+    return c;
+}
+
+bool has_text(const pt::Element& root, const std::string& part) {
+    for (const std::string& t : pt::texts(root))
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(PsychrometricChart, MarksTheStateOnItsOwnLinesOfRelativeHumidityAndWetBulb) {
+    const LibraryState s = entered_state(101325, 25, 50);
+    const pt::Document doc = chart_of(s);
+    ASSERT_TRUE(doc.root);
+    const Curve state = curve(*doc.root, "state");
+    ASSERT_EQ(state.x.size(), 1u);
+    EXPECT_EQ(state.x[0], s.Tdry);
+    EXPECT_EQ(state.y[0], s.w);
+
+    // The line of 50 % passes through the state: at 25 °C it has the very
+    // humidity ratio the calculator computed.
+    const Curve rh50 = curve(*doc.root, "rh-50");
+    bool through_state = false;
+    for (std::size_t k = 0; k < rh50.x.size(); ++k) through_state = through_state || (rh50.x[k] == 25 && rh50.y[k] == s.w);
+    EXPECT_TRUE(through_state);
+
+    // The line of constant wet bulb through the state runs from saturation at
+    // Twet to the state; the dew point lies at the state's humidity ratio.
+    const Curve wet = curve(*doc.root, "state-wet-bulb");
+    ASSERT_GE(wet.x.size(), 2u);
+    EXPECT_EQ(wet.x.front(), s.Twet);
+    EXPECT_NEAR(wet.y.back(), s.w, 1e-7);
+    EXPECT_EQ(wet.x.back(), s.Tdry);
+    const Curve dew = curve(*doc.root, "state-dew-point");
+    EXPECT_EQ(dew.x, (std::vector<double>{s.Tdew, s.Tdry}));
+    EXPECT_EQ(dew.y, (std::vector<double>{s.w, s.w}));
+
+    // Its values in the legend, and the pressure in the title.
+    EXPECT_TRUE(has_text(*doc.root, "Tdry = 25.00 °C, Twet = 17.83 °C, Tdew = 13.76 °C"));
+    EXPECT_TRUE(has_text(*doc.root, "RH = 50.0 %"));
+    EXPECT_TRUE(has_text(*doc.root, "h = 49.77 kJ/kg"));
+    EXPECT_TRUE(has_text(*doc.root, "P = 1013.25 mbar (101325 Pa)"));
+    EXPECT_TRUE(has_text(*doc.root, "Humidity ratio w [g/kg dry air]"));
+    EXPECT_TRUE(has_text(*doc.root, "Dry-bulb temperature Tdry [°C]"));
+}
+
+TEST(PsychrometricChart, HasTheTenLinesOfRelativeHumidityRisingWithIt) {
+    const pt::Document doc = chart_of(entered_state(101325, 25, 50));
+    ASSERT_TRUE(doc.root);
+    std::vector<double> w_at_20;
+    for (int RH = 10; RH <= 100; RH += 10) {
+        const Curve c = curve(*doc.root, "rh-" + std::to_string(RH));
+        for (std::size_t k = 0; k < c.x.size(); ++k)
+            if (c.x[k] == 20) w_at_20.push_back(c.y[k]);
+    }
+    ASSERT_EQ(w_at_20.size(), 10u);
+    for (std::size_t k = 1; k < w_at_20.size(); ++k) EXPECT_GT(w_at_20[k], w_at_20[k - 1]);
+    // Saturation at 20 °C by the calculator's rule (Hyland-Wexler, 18/29).
+    EXPECT_NEAR(w_at_20.back(), 0.01465, 2e-5);
+}
+
+TEST(PsychrometricChart, LinesOfConstantEnthalpyRunFromDryAirToSaturation) {
+    const LibraryState s = entered_state(101325, 25, 50);
+    const pt::Document doc = chart_of(s);
+    ASSERT_TRUE(doc.root);
+    const Curve c = curve(*doc.root, "enthalpy-50");
+    ASSERT_GE(c.x.size(), 3u);
+    EXPECT_NEAR(c.y.front(), 0.0, 1e-10) << "dry air";
+    for (std::size_t k = 0; k + 1 < c.x.size(); ++k) {
+        const double m1 = moistair::mass_fraction_from_humidity_ratio(c.y[k]);
+        const double h = (1 - m1) * moistair::dry_air_enthalpy(s.P, c.x[k]) + m1 * moistair::vapour_enthalpy(c.x[k]);
+        EXPECT_NEAR(h, 50.0, 1e-9) << c.x[k];
+    }
+    // The last point is saturated air, to the accuracy of the straight
+    // piece between the last two temperatures.
+    const double T = c.x.back();
+    const double x1 = moistair::saturation_pressure_hw(T) / s.P;
+    const double w_sat = moistair::humidity_ratio_from_mass_fraction(moistair::mass_fraction_from_mole_fraction(x1));
+    EXPECT_NEAR(c.y.back(), w_sat, 2e-5);
+}
+
+TEST(PsychrometricChart, FollowsThePressureAndStaysBelowTheBoilingPoint) {
+    const LibraryState low = entered_state(50000, 25, 50);
+    const pt::Document doc = chart_of(low);
+    ASSERT_TRUE(doc.root);
+    EXPECT_TRUE(has_text(*doc.root, "P = 500.00 mbar (50000 Pa)"));
+    const Curve saturation = curve(*doc.root, "rh-100");
+    ASSERT_FALSE(saturation.x.empty());
+    for (const double T : saturation.x) EXPECT_LT(moistair::saturation_pressure_hw(T), low.P) << T;
+    // At half the pressure the same vapour pressure is twice the share of the air.
+    const Curve rh50 = curve(*doc.root, "rh-50");
+    const LibraryState normal = entered_state(101325, 25, 50);
+    const auto at_25 = std::find(rh50.x.begin(), rh50.x.end(), 25.0);
+    ASSERT_NE(at_25, rh50.x.end());
+    EXPECT_GT(rh50.y[static_cast<std::size_t>(at_25 - rh50.x.begin())], 1.9 * normal.w);
+}
+
+TEST(PsychrometricChart, WidensToShowAHotHumidState) {
+    const LibraryState hot = entered_state(101325, 60, 40);
+    const pt::Document doc = chart_of(hot);
+    ASSERT_TRUE(doc.root);
+    const pt::Element* panel = pt::find_by_attribute(*doc.root, "class", "panel");
+    ASSERT_NE(panel, nullptr);
+    const std::vector<double> x = pt::numbers(*panel, "data-x-range"), y = pt::numbers(*panel, "data-y-range");
+    EXPECT_GE(x.at(1), hot.Tdry + 5);
+    EXPECT_GE(y.at(1), hot.w);
+}
+
+TEST(PsychrometricChart, DrawsTheStartValuesOfTheForm) {
+    // The first form's values are not a computed state (its dew point is far
+    // below the chart); the chart marks it all the same.
+    LibraryState s = start_state();
+    s.P /= Pa_per_mbar;
+    s.Tdry -= celsius_zero_K;
+    s.Twet -= celsius_zero_K;
+    s.Tdew -= celsius_zero_K;
+    const pt::Document doc = chart_of(s);
+    ASSERT_TRUE(doc.root);
+    EXPECT_EQ(curve(*doc.root, "state").x, std::vector<double>{s.Tdry});
+}
+
+}  // namespace
+}  // namespace psychro
