@@ -211,6 +211,18 @@ Panel& Figure::add_panel(Axis x, Axis y, double width_share) {
 
 namespace {
 
+// The size of a legend box with these entries and lines of text.
+struct LegendSize {
+    double width, height;
+};
+LegendSize legend_size(const std::vector<std::string>& entries, const std::vector<std::string>& texts) {
+    double w = 0;
+    for (const std::string& e : entries) w = std::max(w, legend_swatch_px + 6 + text_width_px(e, legend_font_px));
+    for (const std::string& t : texts) w = std::max(w, text_width_px(t, legend_font_px));
+    const double rows = static_cast<double>(entries.size() + texts.size());
+    return {w + 2 * legend_padding_px, rows * legend_line_px + 2 * legend_padding_px - 4};
+}
+
 // Everything of one panel that is drawn, with its place on the page.
 class PanelDrawing {
 public:
@@ -286,6 +298,16 @@ std::string Figure::svg() const {
             right_margin += colour_bar_gap_px + colour_bar_width_px + tick_length_px + 6 +
                             widest(scale_ticks, tick_font_px) + axis_title_font_px + 12;
         }
+        std::vector<const Panel::Series*> entries;
+        std::vector<std::string> entry_texts;
+        for (const Panel::Series& s : panel.series_)
+            if (!s.legend.empty()) {
+                entries.push_back(&s);
+                entry_texts.push_back(s.legend);
+            }
+        const bool has_legend = !entries.empty() || !panel.legend_texts_.empty();
+        const LegendSize legend = legend_size(entry_texts, panel.legend_texts_);
+        if (has_legend && panel.legend_outside_) right_margin += legend.width + 12;
         const Box plot{left + left_margin, plot_top, left + allotted - right_margin, plot_bottom};
         left += allotted;
         const PanelDrawing d(xa, ya, plot, static_cast<int>(n + 1));
@@ -482,16 +504,10 @@ std::string Figure::svg() const {
             return best;
         };
 
-        std::vector<const Panel::Series*> entries;
-        for (const Panel::Series& s : panel.series_)
-            if (!s.legend.empty()) entries.push_back(&s);
-        if (!entries.empty() || !panel.legend_texts_.empty()) {
-            double w = 0;
-            for (const auto* s : entries)
-                w = std::max(w, legend_swatch_px + 6 + text_width_px(s->legend, legend_font_px));
-            for (const std::string& t : panel.legend_texts_) w = std::max(w, text_width_px(t, legend_font_px));
-            const double rows = static_cast<double>(entries.size() + panel.legend_texts_.size());
-            const Box b = place_box(w + 2 * legend_padding_px, rows * legend_line_px + 2 * legend_padding_px - 4);
+        if (has_legend) {
+            const Box b = panel.legend_outside_
+                              ? Box{plot.x1 + 12, plot.y0, plot.x1 + 12 + legend.width, plot.y0 + legend.height}
+                              : place_box(legend.width, legend.height);
             out += "<g class=\"legend\">\n<rect" + attribute("x", pixels(b.x0)) + attribute("y", pixels(b.y0)) +
                    attribute("width", pixels(b.width())) + attribute("height", pixels(b.height())) +
                    attribute("fill", "#ffffff") + attribute("fill-opacity", "0.92") + attribute("stroke", "#999999") +

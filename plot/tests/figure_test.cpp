@@ -121,6 +121,21 @@ TEST(Figure, LegendStandsInTheCornerTheCurvesLeaveFree) {
     EXPECT_GT(legend.y0, y0 + h / 2) << "lower half";
 }
 
+TEST(Figure, LegendPlacedOutsideStandsRightOfThePlotArea) {
+    plot::Figure figure("Legend outside", {});
+    auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
+    panel.add_line("l", "a curve", {{0, 0}, {10, 10}}, {});
+    panel.add_legend_text("Tdry = 25.00 °C");
+    panel.place_legend_outside();
+    const pt::Document doc = parsed(figure);
+    ASSERT_TRUE(doc.root);
+    const pt::Element* frame = pt::find_by_attribute(*doc.root, "class", "frame");
+    const double frame_right = std::stod(*frame->attribute("x")) + std::stod(*frame->attribute("width"));
+    const Box legend = legend_box(*doc.root);
+    EXPECT_GT(legend.x0, frame_right);
+    EXPECT_LE(legend.x1, 860) << "inside the figure";
+}
+
 TEST(Figure, HeatMapKeepsItsValuesRowByRowAndItsScale) {
     plot::Figure figure("Field", {});
     auto& panel = figure.add_panel({"Depth", "m", 0, 2}, {"Height", "m", 0, 3, plot::Scale::linear, 1, true});

@@ -137,7 +137,7 @@ std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) 
                             ")",
                         {"Lines of constant relative humidity, wet-bulb temperature and enthalpy; "
                          "the state of the calculator marked"},
-                        900, 640);
+                        1020, 640);
     plot::Panel& chart = figure.add_panel({"Dry-bulb temperature Tdry", "°C", r.T_lo, r.T_hi},
                                           {"Humidity ratio w", "g/kg dry air", 0, r.w_hi, plot::Scale::linear,
                                            grams_per_kg});
@@ -156,7 +156,7 @@ std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) 
     for (double h = h_step * std::ceil(h_lo / h_step); h <= h_hi; h += h_step) {
         const std::vector<Point> line = enthalpy_line(P, h, r);
         if (line.size() < 2) continue;
-        chart.add_line("enthalpy-" + fixed_text(h, 0), first ? "enthalpy h, kJ/kg of moist air" : "", line,
+        chart.add_line("enthalpy-" + fixed_text(h, 0), first ? "enthalpy h [kJ/kg]" : "", line,
                        {plot::Colour::grey, 1, true});
         first = false;
         const Point& dry_end = line.front();
@@ -168,7 +168,7 @@ std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) 
     for (double Twet = 5.0 * std::ceil(r.T_lo / 5.0); Twet < r.T_hi; Twet += 5.0) {
         const std::vector<Point> line = wet_bulb_line(P, Twet, r.T_hi);
         if (line.size() < 2) continue;
-        chart.add_line("wet-bulb-" + fixed_text(Twet, 0), first ? "wet-bulb temperature Twet" : "", line,
+        chart.add_line("wet-bulb-" + fixed_text(Twet, 0), first ? "wet bulb Twet" : "", line,
                        {plot::Colour::teal, 1});
         first = false;
         if (line.front().y <= r.w_hi)
@@ -187,7 +187,7 @@ std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) 
         }
         const bool saturation = RH == 100;
         chart.add_line("rh-" + std::to_string(RH),
-                       saturation ? "saturation, RH = 100 %" : RH == 10 ? "relative humidity RH 10 … 90 %" : "", line,
+                       saturation ? "saturation, RH = 100 %" : RH == 10 ? "RH 10 … 90 %" : "", line,
                        {plot::Colour::blue, saturation ? 2.2 : 1.1});
         if (const auto end = last_inside(line, r))
             chart.add_label(std::to_string(RH) + " %", *end, plot::Colour::blue, plot::Side::left);
@@ -199,16 +199,19 @@ std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) 
     std::vector<Point> to_wet_bulb = wet_bulb_line(P, s.Twet, s.Tdry);
     if (!to_wet_bulb.empty() && to_wet_bulb.back().x < s.Tdry) to_wet_bulb.push_back({s.Tdry, s.w});
     chart.add_line("state-wet-bulb", "", to_wet_bulb, {plot::Colour::red, 1.2, false, true});
-    chart.add_markers("state", "the state", {{s.Tdry, s.w}}, {plot::Colour::red, plot::MarkerShape::circle, 5.5, true});
+    chart.add_markers("state", "the state:", {{s.Tdry, s.w}}, {plot::Colour::red, plot::MarkerShape::circle, 5.5, true});
     chart.add_label("state", {s.Tdry, s.w}, plot::Colour::red, plot::Side::below_right);
     if (s.Tdew >= r.T_lo) chart.add_label("Tdew", {s.Tdew, s.w}, plot::Colour::red, plot::Side::left);
 
-    chart.add_legend_text("Tdry = " + fixed_text(s.Tdry, 2, "°C") + ", Twet = " + fixed_text(s.Twet, 2, "°C") +
-                          ", Tdew = " + fixed_text(s.Tdew, 2, "°C"));
-    chart.add_legend_text("RH = " + fixed_text(s.RH, 1, "%") + ", w = " + fixed_text(s.w * grams_per_kg, 3, "g/kg") +
-                          ", m1 = " + fixed_text(s.m1, 5) + ", x1 = " + fixed_text(s.x1, 5));
-    chart.add_legend_text("h = " + fixed_text(s.h, 2, "kJ/kg") + ", ρ = " + fixed_text(s.rho, 4, "kg/m³") +
-                          ", v = " + fixed_text(s.v, 4, "m³/kg"));
+    // The curves fill every corner of a chart: the legend stands beside it.
+    chart.place_legend_outside();
+    for (const std::string& line :
+         {"Tdry = " + fixed_text(s.Tdry, 2, "°C"), "Twet = " + fixed_text(s.Twet, 2, "°C"),
+          "Tdew = " + fixed_text(s.Tdew, 2, "°C"), "RH = " + fixed_text(s.RH, 1, "%"),
+          "w = " + fixed_text(s.w * grams_per_kg, 3, "g/kg dry air"), "m1 = " + fixed_text(s.m1, 5),
+          "x1 = " + fixed_text(s.x1, 5), "h = " + fixed_text(s.h, 2, "kJ/kg"),
+          "ρ = " + fixed_text(s.rho, 4, "kg/m³"), "v = " + fixed_text(s.v, 4, "m³/kg")})
+        chart.add_legend_text(line);
     return figure.svg();
 }
 

@@ -85,6 +85,10 @@ public:
     // whose y-axis this one repeats.
     void share_y_axis_labels_with_left() { y_labels_ = false; }
 
+    // The legend stands beside the plot area, on its right, instead of in a
+    // corner of it: for figures whose curves fill every corner.
+    void place_legend_outside() { legend_outside_ = true; }
+
     const Axis& x_axis() const { return x_; }
     const Axis& y_axis() const { return y_; }
 
@@ -113,6 +117,7 @@ private:
     std::vector<std::string> notes_;
     std::vector<HeatMap> heat_maps_;
     bool y_labels_ = true;
+    bool legend_outside_ = false;
 };
 
 class Figure {

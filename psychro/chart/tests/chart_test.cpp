@@ -83,7 +83,9 @@ TEST(PsychrometricChart, MarksTheStateOnItsOwnLinesOfRelativeHumidityAndWetBulb)
     EXPECT_EQ(dew.y, (std::vector<double>{s.w, s.w}));
 
     // Its values in the legend, and the pressure in the title.
-    EXPECT_TRUE(has_text(*doc.root, "Tdry = 25.00 °C, Twet = 17.83 °C, Tdew = 13.76 °C"));
+    EXPECT_TRUE(has_text(*doc.root, "Tdry = 25.00 °C"));
+    EXPECT_TRUE(has_text(*doc.root, "Twet = 17.83 °C"));
+    EXPECT_TRUE(has_text(*doc.root, "Tdew = 13.76 °C"));
     EXPECT_TRUE(has_text(*doc.root, "RH = 50.0 %"));
     EXPECT_TRUE(has_text(*doc.root, "h = 49.77 kJ/kg"));
     EXPECT_TRUE(has_text(*doc.root, "P = 1013.25 mbar (101325 Pa)"));
