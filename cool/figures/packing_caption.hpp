@@ -8,7 +8,7 @@
 namespace cool {
 
 // "packing 6 (60° corrugated plastic, Munters M19060)": the number and the
-// name of the packing line, without the name's leading blank and the
+// name of the packing line, without the blanks around the name and the
 // parenthesis that closes that line.
 std::string packing_caption(const packing_coefficients& packing);
 

@@ -87,6 +87,8 @@ TEST(MerkelDiagram, MechanicalDraftShowsTheRunsIntegral) {
         EXPECT_TRUE(has_text_containing(*doc.root, "TL,out = 30.00 °C"));
         EXPECT_TRUE(has_text_containing(*doc.root, "Water temperature [°C]"));
         EXPECT_TRUE(has_text_containing(*doc.root, "[kJ/kg]"));
+        EXPECT_TRUE(has_text_containing(*doc.root, packing == 1 ? "packing 1 (Flat asbestos sheets)"
+                                                                 : "packing 5 (60° corrugated plastic, Munters M12060)"));
     }
 }
 
