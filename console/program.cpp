@@ -52,7 +52,7 @@ int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, s
         return exit_unreadable_input;
     } catch (const OutputFileError& e) {
         console.finish();
-        err << "*** Input/output error on file \"" << e.file << "\": " << e.reason << "; the program stops.\n";
+        err << describe(e) << '\n';
         return exit_output_file;
     }
 }

@@ -13,7 +13,8 @@ namespace console {
 inline constexpr int exit_normal = 0;            // the user quit
 inline constexpr int exit_unreadable_input = 1;  // a read without a status check got no number
 inline constexpr int exit_end_of_input = 2;      // input ended before the user quit
-inline constexpr int exit_output_file = 3;       // the output file could not be created or written
+inline constexpr int exit_output_file = 3;       // the output file could not be created or written,
+                                                 // or another program holds its lock
 
 using Dialogue = std::function<void(Console&)>;
 
