@@ -5,6 +5,26 @@
 
 namespace console {
 
+std::string printable(std::string_view typed) {
+    std::string out;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (out.size() >= 60) {
+            out += "...";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(typed[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            static const char hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 void RecordSink::write(const Layout& layout, std::initializer_list<Value> values) {
     const Records records = compose(layout, values);
     for (std::size_t i = 0; i < records.lines.size(); ++i) {

@@ -25,6 +25,10 @@ struct UnreadableInput {
     std::string line;  // what was typed
 };
 
+// What was typed, safe to show: printable ASCII as it is, any other byte as
+// \xNN, cut after 60 characters (then "...").
+std::string printable(std::string_view typed);
+
 // Where records go: the console or an output file.  A record's first character
 // is its line-control character.
 class RecordSink {

@@ -8,32 +8,6 @@
 #include "console/record_file.hpp"
 
 namespace console {
-namespace {
-
-// What was typed, shown safely: printable ASCII as it is, other bytes as \xNN,
-// cut after 60 characters.
-std::string shown(std::string_view typed) {
-    std::string out;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (out.size() >= 60) {
-            out += "...";
-            break;
-        }
-        const auto c = static_cast<unsigned char>(typed[i]);
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            static const char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
                 bool input_is_terminal) {
     Console console(in, out, input_is_terminal);
@@ -48,7 +22,7 @@ int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, s
         return exit_end_of_input;
     } catch (const UnreadableInput& bad) {
         console.finish();
-        err << "*** Invalid input \"" << shown(bad.line) << "\": a number was expected; the program stops.\n";
+        err << "*** Invalid input \"" << printable(bad.line) << "\": a number was expected; the program stops.\n";
         return exit_unreadable_input;
     } catch (const OutputFileError& e) {
         console.finish();
@@ -57,9 +31,26 @@ int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, s
     }
 }
 
-int run_program(const Dialogue& dialogue) {
+int run_program(const ProgramDescription& program, int argc, const char* const argv[],
+                const DialogueWithOptions& dialogue) {
     std::ios::sync_with_stdio(false);
-    return run_program(dialogue, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+    const std::span<const char* const> arguments(argv + 1, argc > 1 ? std::size_t(argc - 1) : 0);
+    const ArgumentDecision decision = decide_arguments(arguments, program, std::cout, std::cerr);
+    switch (decision.outcome) {
+        case ArgumentDecision::Outcome::answered:
+            std::cout.flush();
+            return exit_normal;
+        case ArgumentDecision::Outcome::refused:
+            return exit_argument;
+        case ArgumentDecision::Outcome::run:
+            break;
+    }
+    return run_program([&](Console& console) { dialogue(console, decision.values); }, std::cin, std::cout,
+                       std::cerr, isatty(STDIN_FILENO) != 0);
+}
+
+int run_program(const ProgramDescription& program, int argc, const char* const argv[], const Dialogue& dialogue) {
+    return run_program(program, argc, argv, [&](Console& console, const OptionValues&) { dialogue(console); });
 }
 
 }  // namespace console
