@@ -38,7 +38,17 @@ void RecordSink::write(const Layout& layout, std::initializer_list<Value> values
 Console::Console(std::istream& in, std::ostream& out, bool input_is_terminal)
     : in_(in), out_(out), input_is_terminal_(input_is_terminal) {}
 
-Console::~Console() { finish(); }
+Console::~Console() {
+    try {
+        finish();
+    } catch (const ConsoleOutputError&) {
+        // already reported, or the program is ending for another reason
+    }
+}
+
+void Console::check_output() const {
+    if (!out_) throw ConsoleOutputError{};
+}
 
 void Console::start_record(char control) {
     const bool line_open = cursor_ != Cursor::line_start;
@@ -63,6 +73,7 @@ void Console::write_record(std::string_view record) {
     start_record(record.empty() ? ' ' : record.front());
     if (!record.empty()) out_ << record.substr(1);
     cursor_ = Cursor::after_record;
+    check_output();
 }
 
 void Console::write_without_line_end(std::string_view record) { prompt(record); }
@@ -71,11 +82,13 @@ void Console::prompt(std::string_view text) {
     write_record(text);
     cursor_ = Cursor::after_prompt;
     out_.flush();
+    check_output();
 }
 
 void Console::write_raw(std::string_view bytes) {
     out_ << bytes;
     if (!bytes.empty()) cursor_ = bytes.back() == '\n' ? Cursor::line_start : Cursor::after_prompt;
+    check_output();
 }
 
 std::string Console::read_line() {
@@ -85,12 +98,18 @@ std::string Console::read_line() {
         cursor_ = Cursor::line_start;
     }
     out_.flush();
+    check_output();
     constexpr std::size_t longest_kept = 64 * 1024;
     std::string line;
     std::streambuf* buffer = in_.rdbuf();
     bool any = false;
     for (;;) {
-        const int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+        int c = std::char_traits<char>::eof();
+        try {
+            if (buffer) c = buffer->sbumpc();
+        } catch (const std::ios_base::failure&) {
+            // a read error (a terminal hung up, a folder as input): nothing more can come
+        }
         if (c == std::char_traits<char>::eof()) {
             if (!any) {
                 in_.setstate(std::ios::eofbit);
@@ -162,6 +181,7 @@ void Console::finish() {
     if (cursor_ != Cursor::line_start) out_ << '\n';
     cursor_ = Cursor::line_start;
     out_.flush();
+    check_output();
 }
 
 }  // namespace console

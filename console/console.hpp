@@ -3,8 +3,10 @@
 //
 // Input and output streams are passed in, so a test drives any dialogue
 // in-process.  Every read throws `EndOfInput` when no further line can be read,
-// and the reads without a status check throw `UnreadableInput`; both are caught
-// by `run_program` (console/program.hpp), which stops the program cleanly.
+// the reads without a status check throw `UnreadableInput`, and any write
+// throws `ConsoleOutputError` once the output stream has failed; all are
+// caught by `run_program` (console/program.hpp), which stops the program
+// cleanly.
 #pragma once
 
 #include <iosfwd>
@@ -19,6 +21,12 @@ namespace console {
 
 // Keyboard input has ended: no answer can come any more.
 struct EndOfInput {};
+
+// The screen cannot be written (a full device, a closed descriptor): what the
+// user is asked would not reach them, so the program stops at the first write
+// that fails.  As output is buffered, a write fails when its buffer is handed
+// on: at the latest before every read of an answer, and at the end.
+struct ConsoleOutputError {};
 
 // A line that holds no number where the program reads without a status check.
 struct UnreadableInput {
@@ -76,6 +84,7 @@ public:
     void write_raw(std::string_view bytes);
 
     // One line, without its line end; lines longer than 64 KiB are cut there.
+    // An input that cannot be read any more (a read error) ends like a file.
     std::string read_line();
 
     // The first character of one line, a blank when the line is empty.
@@ -104,6 +113,8 @@ protected:
 
 private:
     void start_record(char control);
+    // Throws ConsoleOutputError when the output stream has failed.
+    void check_output() const;
 
     // Where the cursor stands: the end of a record's line is written only when
     // something follows, so that a prompt keeps its cursor and "+" can

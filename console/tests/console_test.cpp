@@ -100,6 +100,24 @@ TEST(Reads, VeryLongLinesAreCutNotLost) {
     EXPECT_EQ(s.console.read_number(NumberKind::real), 5.0);
 }
 
+// Input that fails after its first bytes, as a terminal that hangs up does.
+struct FailingInput : std::streambuf {
+    explicit FailingInput(std::string first) : first_(std::move(first)) {
+        setg(first_.data(), first_.data(), first_.data() + first_.size());
+    }
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    std::string first_;
+};
+
+TEST(Reads, AReadErrorEndsTheInputLikeItsEnd) {
+    FailingInput typed("12");
+    std::istream in(&typed);
+    std::ostringstream out;
+    Console console(in, out, false);
+    EXPECT_EQ(console.read_number(NumberKind::real), 12.0);  // the line cut by the error
+    EXPECT_THROW(console.read_line(), EndOfInput);
+}
+
 TEST(Pause, DiscardsOneLineWhateverItHolds) {
     Screen s("anything\n3\n");
     s.console.pause();
@@ -141,6 +159,55 @@ TEST(RunProgram, EveryWayOfStopping) {
 
     EXPECT_EQ(run([](Console&) { RecordFile f("/nonexistent-folder/COOL.OUT"); }, "", out, err), exit_output_file);
     EXPECT_NE(err.find("/nonexistent-folder/COOL.OUT"), std::string::npos) << err;
+}
+
+// A screen that takes `room` characters, then fails every write.
+struct FullScreen : std::streambuf {
+    explicit FullScreen(std::size_t room) : room_(room) {}
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        shown += traits_type::to_char_type(c);
+        return c;
+    }
+    std::size_t room_;
+    std::string shown;
+};
+
+TEST(RunProgram, AFailedWriteToTheScreenStopsItAtOnce) {
+    const Dialogue two_questions = [](Console& c) {
+        c.ask_number(" x? ", NumberKind::real);
+        c.ask_number(" y? ", NumberKind::real);
+    };
+    struct Case {
+        std::size_t room;
+        std::string typed;
+        std::string shown;
+        std::size_t left_unread;  // bytes of the typed answers
+        std::string err;
+    } cases[] = {
+        // The first prompt cannot be shown: no answer is read for it.
+        {0, "1\n2\n", "", 4, "*** Standard output cannot be written; the program stops.\n"},
+        {5, "1\n2\n", "x? \ny", 2, "*** Standard output cannot be written; the program stops.\n"},
+        // Only the stop record is lost: still no success.
+        {10, "1\n2\n", "x? \ny? \nSt", 0, "*** Standard output cannot be written; the program stops.\n"},
+        // Input ends, then the end of the last line cannot be written: both are told.
+        {3, "", "x? ", 0,
+         "*** End of input: no answer can be read any more; the program stops.\n"
+         "*** Standard output cannot be written; the program stops.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        FullScreen screen(c.room);
+        std::ostream out(&screen);
+        std::istringstream in(c.typed);
+        std::ostringstream err;
+        EXPECT_EQ(run_program(two_questions, in, out, err, false), exit_standard_output);
+        EXPECT_EQ(screen.shown, c.shown);
+        EXPECT_EQ(c.typed.size() - std::size_t(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in)),
+                  c.left_unread);
+        EXPECT_EQ(err.str(), c.err);
+    }
 }
 
 }  // namespace
