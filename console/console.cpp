@@ -73,6 +73,8 @@ void Console::write_record(std::string_view record) {
     start_record(record.empty() ? ' ' : record.front());
     if (!record.empty()) out_ << record.substr(1);
     cursor_ = Cursor::after_record;
+    question_ = record;
+    question_is_prompt_ = false;
     check_output();
 }
 
@@ -81,6 +83,7 @@ void Console::write_without_line_end(std::string_view record) { prompt(record); 
 void Console::prompt(std::string_view text) {
     write_record(text);
     cursor_ = Cursor::after_prompt;
+    question_is_prompt_ = true;
     out_.flush();
     check_output();
 }
@@ -161,10 +164,23 @@ double Console::ask_number(std::string_view prompt_text, NumberKind kind) {
 }
 
 double Console::read_number_unchecked(NumberKind kind) {
-    std::string line;
-    const ParsedNumber parsed = read_first_item(*this, kind, line);
-    if (parsed.status == ParsedNumber::Status::failure) throw UnreadableInput{std::move(line)};
-    return parsed.value;
+    for (;;) {
+        std::string line;
+        const ParsedNumber parsed = read_first_item(*this, kind, line);
+        if (parsed.status != ParsedNumber::Status::failure) return parsed.value;
+        if (!input_is_terminal_) throw UnreadableInput{std::move(line)};
+
+        // The question again, shown on a new line whatever its line control was.
+        std::string question = question_;
+        if (!question.empty()) question.front() = ' ';
+        const bool question_is_prompt = question_is_prompt_;
+        write_free("** Error: \"", printable(line),
+                   kind == NumberKind::integer ? "\" is not a whole number." : "\" is not a number.");
+        if (question_is_prompt)
+            prompt(question);
+        else
+            write_record(question);
+    }
 }
 
 void Console::pause() {

@@ -97,7 +97,10 @@ public:
     // `prompt` then `read_number`, the prompt again after unreadable input.
     double ask_number(std::string_view prompt_text, NumberKind kind);
 
-    // The read without a status check: unreadable input throws UnreadableInput.
+    // The read without a status check.  Unreadable input from a file of
+    // answers throws UnreadableInput, since the answers that follow no longer
+    // fit their questions.  On a terminal the user is told what was typed,
+    // in one line, and the question (the last record) is shown again.
     double read_number_unchecked(NumberKind kind);
 
     // The record " Hit [Enter] to continue.", then one line read and discarded.
@@ -129,6 +132,10 @@ private:
     std::ostream& out_;
     bool input_is_terminal_;
     Cursor cursor_ = Cursor::line_start;
+    // The last record written, which the user is answering, and whether it
+    // was a prompt.
+    std::string question_;
+    bool question_is_prompt_ = false;
 };
 
 }  // namespace console

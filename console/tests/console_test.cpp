@@ -87,6 +87,38 @@ TEST(Reads, WithoutStatusCheckUnreadableInputStops) {
     }
 }
 
+TEST(Reads, WithoutStatusCheckOnATerminalATypoIsNamedAndTheQuestionAskedAgain) {
+    struct Case {
+        const char* question;  // a prompt, or with a trailing '\n' a record answered on the next line
+        NumberKind kind;
+        std::string typed;
+        double value;
+        std::string shown;  // the terminal's echo of the answers is not part of it
+    } cases[] = {
+        {" x? ", NumberKind::real, "abc\n2.5\n", 2.5, "x? ** Error: \"abc\" is not a number.\nx? "},
+        {" n? ", NumberKind::integer, "2.5\n\n \nabc 7\n7\n", 7,
+         "n? ** Error: \"2.5\" is not a whole number.\nn? ** Error: \"abc 7\" is not a whole number.\nn? "},
+        {" Enter '0' to run. \n", NumberKind::real, "x\n0\n", 0,
+         "Enter '0' to run. \n** Error: \"x\" is not a number.\nEnter '0' to run. \n"},
+        // The question is not shown on a new page again.
+        {"1Title? ", NumberKind::real, "?\n1\n", 1, "\fTitle? ** Error: \"?\" is not a number.\nTitle? "},
+        {" x? ", NumberKind::real, "\x1b[2J\n1\n", 1, "x? ** Error: \"\\x1B[2J\" is not a number.\nx? "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Screen s(c.typed, true);
+        const std::string_view question(c.question);
+        if (question.ends_with('\n'))
+            s.console.write_record(question.substr(0, question.size() - 1));
+        else
+            s.console.prompt(question);
+        EXPECT_EQ(s.console.read_number_unchecked(c.kind), c.value);
+        EXPECT_EQ(s.shown(), c.shown);
+    }
+    Screen ends(" abc\n", true);
+    EXPECT_THROW(ends.console.read_number_unchecked(NumberKind::real), EndOfInput);
+}
+
 TEST(Reads, FirstCharacterOfALine) {
     Screen s("yes\n\n Y\r\n");
     EXPECT_EQ(s.console.read_char(), 'y');
