@@ -3,8 +3,10 @@
 //
 // Input and output streams are passed in, so a test drives any dialogue
 // in-process.  Every read throws `EndOfInput` when no further line can be read,
-// and the reads without a status check throw `UnreadableInput`; both are caught
-// by `run_program` (console/program.hpp), which stops the program cleanly.
+// the reads without a status check throw `UnreadableInput`, and any write
+// throws `ConsoleOutputError` once the output stream has failed; all are
+// caught by `run_program` (console/program.hpp), which stops the program
+// cleanly.
 #pragma once
 
 #include <iosfwd>
@@ -20,10 +22,20 @@ namespace console {
 // Keyboard input has ended: no answer can come any more.
 struct EndOfInput {};
 
+// The screen cannot be written (a full device, a closed descriptor): what the
+// user is asked would not reach them, so the program stops at the first write
+// that fails.  As output is buffered, a write fails when its buffer is handed
+// on: at the latest before every read of an answer, and at the end.
+struct ConsoleOutputError {};
+
 // A line that holds no number where the program reads without a status check.
 struct UnreadableInput {
     std::string line;  // what was typed
 };
+
+// What was typed, safe to show: printable ASCII as it is, any other byte as
+// \xNN, cut after 60 characters (then "...").
+std::string printable(std::string_view typed);
 
 // Where records go: the console or an output file.  A record's first character
 // is its line-control character.
@@ -72,6 +84,7 @@ public:
     void write_raw(std::string_view bytes);
 
     // One line, without its line end; lines longer than 64 KiB are cut there.
+    // An input that cannot be read any more (a read error) ends like a file.
     std::string read_line();
 
     // The first character of one line, a blank when the line is empty.
@@ -84,7 +97,10 @@ public:
     // `prompt` then `read_number`, the prompt again after unreadable input.
     double ask_number(std::string_view prompt_text, NumberKind kind);
 
-    // The read without a status check: unreadable input throws UnreadableInput.
+    // The read without a status check.  Unreadable input from a file of
+    // answers throws UnreadableInput, since the answers that follow no longer
+    // fit their questions.  On a terminal the user is told what was typed,
+    // in one line, and the question (the last record) is shown again.
     double read_number_unchecked(NumberKind kind);
 
     // The record " Hit [Enter] to continue.", then one line read and discarded.
@@ -100,6 +116,8 @@ protected:
 
 private:
     void start_record(char control);
+    // Throws ConsoleOutputError when the output stream has failed.
+    void check_output() const;
 
     // Where the cursor stands: the end of a record's line is written only when
     // something follows, so that a prompt keeps its cursor and "+" can
@@ -114,6 +132,10 @@ private:
     std::ostream& out_;
     bool input_is_terminal_;
     Cursor cursor_ = Cursor::line_start;
+    // The last record written, which the user is answering, and whether it
+    // was a prompt.
+    std::string question_;
+    bool question_is_prompt_ = false;
 };
 
 }  // namespace console
