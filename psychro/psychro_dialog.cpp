@@ -68,8 +68,10 @@ void psychro_dialog(console::Console& console) {
                 default: break;
             }
         } else {
-            // Fields 1 to 7 by their keys; any other key asks for the pressure.
+            // Fields 1 to 7 by their keys.  "8" asks for the pressure and keeps
+            // the mole fraction; any other key is a new pressure, as "1".
             const int field = command >= '1' && command <= '7' ? command - '0' : 1;
+            if (command != '8') command = static_cast<char>('0' + field);
             const double value = read_new_value(console, field, unit);
             echo_value(console, field, value);
             refusal = check_entered_value(field, value);

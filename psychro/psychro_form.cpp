@@ -91,9 +91,9 @@ std::string_view refusal_text(Refusal refusal) {
     switch (refusal) {
         case Refusal::non_positive_pressure: return "** Error: the pressure must be above 0 Pa.";
         case Refusal::humidity_above_100: return "** Error: the relative humidity cannot exceed 100 %.";
-        case Refusal::mass_fraction_range: return "** Error: m1 must be at least 0 and below 1.";
-        case Refusal::above_boiling: return "** Error: Tdry is at or above the boiling point at this pressure.";
+        case Refusal::mass_fraction_range: return "** Error: m1 must be below 1.";
         case Refusal::vapour_pressure: return "** Error: the vapour pressure would reach the total pressure.";
+        case Refusal::supersaturated: return "** Error: the relative humidity would exceed 100 %.";
         case Refusal::no_state: break;
     }
     return "** Error: these values give no moist-air state.";

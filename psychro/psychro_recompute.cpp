@@ -40,22 +40,17 @@ void from_mole_fraction(State& s) {
     s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
 }
 
-void set_relative_humidity(State& s) { s.RH = moistair::relative_humidity(s.pv, saturation_pressure(s)); }
-
 // ---------------------------------------------------------------------------
 // Checks and solver steps; each answers nothing when the state can go on.
 
 using Check = std::optional<Refusal>;
 
-// Moist air at the dry bulb needs a temperature below the boiling point at P
-// (the saturation pressure below P) and a saturated state the formulation
-// can describe (its enhancement factor fails far above atmospheric pressure).
-Check dry_bulb_below_boiling(const State& s) {
+// The saturation pressure at the dry bulb has a value for every temperature
+// above absolute zero; a dry bulb above the boiling point at P is ordinary hot
+// air (its saturation pressure is then simply above P).
+Check dry_bulb_has_saturation_pressure(const State& s) {
     const double ps_mbar = saturation_pressure(s);
-    const moistair::Result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
-    if (!std::isfinite(ps_mbar) || Ws.outcome == Outcome::not_finite) return Refusal::no_state;
-    if (ps_mbar >= s.P) return Refusal::above_boiling;
-    if (!Ws.ok()) return Refusal::no_state;
+    if (!std::isfinite(ps_mbar) || !(ps_mbar > 0.0)) return Refusal::no_state;
     return {};
 }
 
@@ -65,18 +60,64 @@ Check vapour_pressure_below_total(const State& s) {
     return {};
 }
 
+// The relative humidity of saturated air above which a state is refused, %.
+// The rules measure RH against the Hyland-Wexler pressure, while saturated air
+// (the dew point, the wet bulb) follows Goff-Gratch with the enhancement
+// factor: air saturated at the dry bulb shows a little above 100 % (0.7 % more
+// at 1 atm and 20 °C, 2.3 % at 5 bar), and that RH is the limit where it lies
+// above 100 %.  The wet-bulb balance adds its own offset (the dry-air enthalpy
+// is 0.0021 kJ/kg lower at and below 20 °C, and it holds mixing terms): air
+// whose wet bulb equals its dry bulb shows up to 0.9 % RH more than saturated
+// air at 1 atm down to -40 °C, which the allowance covers.
+inline constexpr double saturation_allowance_percent = 1.0;
+
+double saturation_limit_percent(const State& s) {
+    double limit_percent = 100.0;
+    const moistair::Result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
+    if (Ws.ok()) {
+        State saturated = s;
+        saturated.w = Ws.value;
+        from_humidity_ratio(saturated);
+        const double RH_saturated = moistair::relative_humidity(saturated.pv, saturation_pressure(s));
+        if (RH_saturated > limit_percent) limit_percent = RH_saturated;
+    }
+    return limit_percent + saturation_allowance_percent;
+}
+
+// Air holds no more vapour than saturated air at its dry bulb.
+Check at_most_saturated(const State& s) {
+    if (s.RH > saturation_limit_percent(s)) return Refusal::supersaturated;
+    return {};
+}
+
+// RH from the vapour pressure, refused beyond saturation before any solver
+// looks for a wet bulb or a dew point that such air does not have.
+Check set_relative_humidity(State& s) {
+    s.RH = moistair::relative_humidity(s.pv, saturation_pressure(s));
+    return at_most_saturated(s);
+}
+
+// Saturated air exists only below the boiling point at P, where the
+// Goff-Gratch pressure that the saturation humidity ratio is built on stays
+// below P.  Far above it the enhancement factor collapses and the saturation
+// humidity ratio takes finite values again that describe nothing, so the wet
+// bulb and the dew point, which always lie below the boiling point, are held
+// to this test.  A temperature without a pressure (below absolute zero) is
+// left to the library, whose outcome refuses it.
+bool below_boiling_point(double P_mbar, double T_C) { return !(moistair::saturation_pressure_gg(T_C) >= P_mbar); }
+
 // A wet bulb of exactly zero humidity ratio is found for 1e-8, which the
 // solver leaves in the state's w.
 Check find_wet_bulb(State& s) {
     const moistair::BracketResult<double> Twet = moistair::wet_bulb_temperature(s.P, s.Tdry, s.w);
-    if (!Twet.ok()) return Refusal::no_state;
+    if (!Twet.ok() || !below_boiling_point(s.P, Twet.value)) return Refusal::no_state;
     s.Twet = Twet.value;
     return {};
 }
 
 Check find_dew_point(State& s) {
     const moistair::BracketResult<double> Tdew = moistair::dew_point_temperature(s.w, s.P);
-    if (!Tdew.ok()) return Refusal::no_state;
+    if (!Tdew.ok() || !below_boiling_point(s.P, Tdew.value)) return Refusal::no_state;
     s.Tdew = Tdew.value;
     return {};
 }
@@ -109,13 +150,16 @@ RuleEnd wet_bulb_and_dew_point(State& s) {
     return {};
 }
 
-// A new P or Tdry: option 1 keeps RH, option 2 keeps m1.
+// A new P or Tdry: option 1 keeps RH, option 2 keeps m1.  Under option 1 the
+// kept RH of a hot dry bulb, or at a low pressure, can ask for more vapour
+// pressure than the total: no such air exists.
 RuleEnd new_pressure_or_dry_bulb(State& s, Option option) {
     if (option == Option::fixed_tdry) {
         from_relative_humidity(s);
+        if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
     } else {
         from_mass_fraction(s);
-        set_relative_humidity(s);
+        if (const Check c = set_relative_humidity(s)) return refused(*c);
     }
     if (s.w < 0.0) return negative_humidity;
     return wet_bulb_and_dew_point(s);
@@ -126,21 +170,23 @@ RuleEnd new_pressure_or_dry_bulb(State& s, Option option) {
 // enthalpy ha + w·hg equals the saturated-air enthalpy at the new wet bulb.
 RuleEnd new_wet_bulb(State& s, Option option) {
     if (option == Option::fixed_tdry) {
+        // A wet bulb at or above the boiling point is one that no dry bulb allows.
+        if (!below_boiling_point(s.P, s.Twet)) return negative_humidity;
         const RuleEnd end = take_humidity_ratio(s, moistair::humidity_ratio_from_wet_bulb(s.P, s.Tdry, s.Twet));
         if (end.negative_humidity || end.refusal) return end;
         from_humidity_ratio(s);
-        set_relative_humidity(s);
+        if (const Check c = set_relative_humidity(s)) return refused(*c);
         if (const Check c = find_dew_point(s)) return refused(*c);
         return {};
     }
     const moistair::Result<double> hsat = moistair::saturated_air_enthalpy(s.P, s.Twet);  // kJ/kg dry air
-    if (!hsat.ok()) return refused(Refusal::no_state);
+    if (!hsat.ok() || !below_boiling_point(s.P, s.Twet)) return refused(Refusal::no_state);
     from_mass_fraction(s);
     const moistair::BracketResult<double> Tdry = moistair::dry_bulb_from_enthalpy(hsat.value, s.P, s.w);
     if (!Tdry.ok()) return refused(Refusal::no_state);
     s.Tdry = Tdry.value;
-    if (const Check c = dry_bulb_below_boiling(s)) return refused(*c);
-    set_relative_humidity(s);
+    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
+    if (const Check c = set_relative_humidity(s)) return refused(*c);
     if (s.w < 0.0) return negative_humidity;
     if (const Check c = find_dew_point(s)) return refused(*c);
     return {};
@@ -148,10 +194,11 @@ RuleEnd new_wet_bulb(State& s, Option option) {
 
 // A new dew point (both options): the air is saturated at the dew point.
 RuleEnd new_dew_point(State& s) {
+    if (!below_boiling_point(s.P, s.Tdew)) return negative_humidity;
     const RuleEnd end = take_humidity_ratio(s, moistair::saturation_humidity_ratio(s.P, s.Tdew));
     if (end.negative_humidity || end.refusal) return end;
     from_humidity_ratio(s);
-    set_relative_humidity(s);
+    if (const Check c = set_relative_humidity(s)) return refused(*c);
     if (const Check c = find_wet_bulb(s)) return refused(*c);
     return {};
 }
@@ -171,7 +218,7 @@ RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSi
     // Without convergence the last iterate is taken, once it is a temperature.
     if (Tdry.outcome == Outcome::not_finite) return refused(Refusal::no_state);
     s.Tdry = Tdry.value;
-    if (const Check c = dry_bulb_below_boiling(s)) return refused(*c);
+    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
     return wet_bulb_and_dew_point(s);
 }
 
@@ -179,7 +226,7 @@ RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSi
 RuleEnd new_humidity(State& s, void (*from_quantity)(State&)) {
     from_quantity(s);
     if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
-    set_relative_humidity(s);
+    if (const Check c = set_relative_humidity(s)) return refused(*c);
     return wet_bulb_and_dew_point(s);
 }
 
@@ -258,7 +305,8 @@ std::optional<Refusal> check_entered_value(int field, double value) {
             if (value > 100.0) return Refusal::humidity_above_100;
             break;
         case 6:
-            if (!(value >= 0.0 && value < 1.0)) return Refusal::mass_fraction_range;
+            // Zero and below are dry air, as for w and RH.
+            if (!(value < 1.0)) return Refusal::mass_fraction_range;
             break;
         default: break;
     }
@@ -284,7 +332,7 @@ RecomputeResult recompute(const State& shown, char command, Option option, Unit 
     s.x1 = raised_to_floor(s.x1);
 
     if (!(s.P > 0.0)) return refuse(Refusal::non_positive_pressure);
-    if (const Check c = dry_bulb_below_boiling(s)) return refuse(*c);
+    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refuse(*c);
 
     RuleEnd end = apply_rule(s, command, option, newton_message);
     if (end.negative_humidity) {
@@ -294,6 +342,9 @@ RecomputeResult recompute(const State& shown, char command, Option option, Unit 
         end = apply_rule(s, '7', option, newton_message);
     }
     if (end.refusal) return refuse(*end.refusal);
+    // Also where the rule kept the RH: at a new P or Tdry the saturated air
+    // that bounds it is another.
+    if (const Check c = at_most_saturated(s)) return refuse(*c);
 
     set_derived_quantities(s);
     if (!describes_moist_air(s)) return refuse(Refusal::no_state);

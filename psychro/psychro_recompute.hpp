@@ -52,10 +52,10 @@ State switch_unit(const State& shown, Unit from);
 enum class Refusal {
     non_positive_pressure,  // P ≤ 0
     humidity_above_100,     // an entered RH above 100 %
-    mass_fraction_range,    // an entered m1 outside 0 ≤ m1 < 1
-    above_boiling,          // Tdry at or above the boiling point at P
+    mass_fraction_range,    // an entered m1 of 1 or more (at or below 0 it is dry air)
     vapour_pressure,        // the vapour pressure would reach the total pressure
-    no_state,               // the values give no finite moist-air state
+    supersaturated,         // the state would hold more vapour than saturated air
+    no_state,               // a solver finds no root, or the values give no finite state
 };
 
 // The value just typed for field 1 … 7 (in display units) checked on its own;

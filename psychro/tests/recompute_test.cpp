@@ -33,6 +33,13 @@ State worked_state_celsius() {
     return r.state;
 }
 
+// `s` with `value` typed into field 1 … 7.
+State with_value(State s, int field, double value) {
+    double* fields[] = {&s.P, &s.Tdry, &s.Twet, &s.Tdew, &s.RH, &s.m1, &s.w};
+    *fields[field - 1] = value;
+    return s;
+}
+
 TEST(Recompute, OptionOneNewRelativeHumidityGivesTheWorkedState) {
     const State s = worked_state_celsius();
     EXPECT_TRUE(to_decimals(s.P, 101325.0, 6));
@@ -216,10 +223,12 @@ TEST(UnitSwitch, IsRecomputedAsANewRhWithTheRhShownBefore) {
 }
 
 TEST(Recompute, NegativeHumidityRatioIsRecoveredAsDryAir) {
-    // A wet bulb too low for the dry bulb, and a dew point above the boiling
-    // point: no humidity ratio; the state becomes dry air at the same Tdry.
+    // A wet bulb too low for the dry bulb, and a dew point or wet bulb above
+    // the boiling point (also far above it, where the saturation humidity
+    // ratio takes finite values again): no humidity ratio; the state becomes
+    // dry air at the same Tdry.
     struct Case { char command; double value; };
-    for (const Case c : {Case{'3', 0.0}, Case{'4', 150.0}}) {
+    for (const Case c : {Case{'3', 0.0}, Case{'4', 150.0}, Case{'4', 300.0}, Case{'3', 300.0}}) {
         SCOPED_TRACE(std::string(1, c.command));
         State s = worked_state_celsius();
         s.Tdry = 40.0;
@@ -251,13 +260,115 @@ TEST(CheckEnteredValue, RefusesWhatNoStateCanHold) {
         {6, 0.0, std::nullopt},
         {6, 0.999, std::nullopt},
         {6, 1.0, Refusal::mass_fraction_range},
-        {6, -0.01, Refusal::mass_fraction_range},
+        {6, -0.01, std::nullopt},  // worked with as 1e-8
         {7, -1.0, std::nullopt},  // worked with as 1e-8
         {2, -500.0, std::nullopt},  // refused by the recomputation
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + ": " + std::to_string(c.value));
         EXPECT_EQ(check_entered_value(c.field, c.value), c.expected);
+    }
+}
+
+TEST(Recompute, MassFractionAtOrBelowZeroIsDryAirAsForTheHumidityRatio) {
+    const State before = worked_state_celsius();
+    for (const double value : {0.0, -0.001}) {
+        SCOPED_TRACE(value);
+        State by_m1 = before, by_w = before;
+        by_m1.m1 = value;
+        by_w.w = value;
+        const RecomputeResult m1 = recompute(by_m1, '6', Option::fixed_tdry, Unit::celsius);
+        const RecomputeResult w = recompute(by_w, '7', Option::fixed_tdry, Unit::celsius);
+        ASSERT_FALSE(m1.refusal);
+        ASSERT_FALSE(w.refusal);
+        EXPECT_FALSE(m1.dried);
+        // Both are worked with as 1e-8, and what is not above it shows as zero:
+        // the two states differ only at that scale.
+        for (const auto field : {&State::m1, &State::w, &State::x1})
+            EXPECT_NEAR(m1.state.*field, w.state.*field, 2 * humidity_floor);
+        EXPECT_LT(m1.state.RH, 1e-4);
+        EXPECT_NEAR(m1.state.RH, w.state.RH, 1e-9);
+        EXPECT_NEAR(m1.state.Twet, w.state.Twet, 1e-9);
+        EXPECT_NEAR(m1.state.Tdew, w.state.Tdew, 1e-6);
+        EXPECT_NEAR(m1.state.h, w.state.h, 1e-9);
+    }
+}
+
+TEST(Recompute, HotDryAirAboveTheBoilingPointIsAState) {
+    // 374 K at 1013 hPa with the RH of the first form: the vapour pressure is
+    // about 2.4 hPa, and the wet bulb and the dew point lie below the boiling
+    // point.
+    const RecomputeResult hot = recompute(with_value(start_state(), 2, 374.0), '2', Option::fixed_tdry, Unit::kelvin);
+    ASSERT_FALSE(hot.refusal);
+    EXPECT_DOUBLE_EQ(hot.state.RH, 0.235);
+    EXPECT_NEAR(hot.state.Twet, 304.9, 0.05);
+    EXPECT_LT(hot.state.Tdew, hot.state.Twet);
+
+    // From that state a new pressure, an option change and the switch to °C
+    // (recomputed as a new RH) are taken as well.
+    State lower = hot.state;
+    lower.P = 50000.0;
+    EXPECT_FALSE(recompute(lower, '1', Option::fixed_tdry, Unit::kelvin).refusal);
+    EXPECT_FALSE(recompute(hot.state, 'C', Option::fixed_m1, Unit::kelvin).refusal);
+    const RecomputeResult celsius =
+        recompute(switch_unit(hot.state, Unit::kelvin), '5', Option::fixed_tdry, Unit::celsius);
+    ASSERT_FALSE(celsius.refusal);
+    EXPECT_NEAR(celsius.state.Twet, hot.state.Twet - 273.15, 1e-6);
+
+    // Option 2: a dry bulb of 100 °C at 1 atm keeps m1; an RH of 1 % moves
+    // the dry bulb far above the boiling point, to where the saturation
+    // pressure is 100 times the vapour pressure.
+    const State worked = worked_state_celsius();
+    State boiling = worked;
+    boiling.Tdry = 100.0;
+    const RecomputeResult at_100 = recompute(boiling, '2', Option::fixed_m1, Unit::celsius);
+    ASSERT_FALSE(at_100.refusal);
+    EXPECT_DOUBLE_EQ(at_100.state.m1, worked.m1);
+    EXPECT_NEAR(at_100.state.Tdew, worked.Tdew, 1e-6);
+    State one_percent = worked;
+    one_percent.RH = 1.0;
+    const RecomputeResult moved = recompute(one_percent, '5', Option::fixed_m1, Unit::celsius);
+    ASSERT_FALSE(moved.refusal);
+    EXPECT_GT(moved.state.Tdry, 110.0);
+    EXPECT_NEAR(moistair::saturation_pressure_hw(moved.state.Tdry), 100.0 * moved.state.pv, 1e-3 * moved.state.pv);
+    EXPECT_LT(moved.state.Twet, 100.0);
+}
+
+TEST(Recompute, SaturatedAirIsTakenWithTheModelsOwnRhNear100) {
+    // The dew point equal to the dry bulb at any pressure, the wet bulb equal
+    // to it near one atmosphere, and a typed RH of 100 % under both options.
+    struct Case { double P_Pa; double T_C; };
+    const std::vector<Case> dew_points = {{10000, -40}, {101325, -40}, {101325, -20}, {101325, 0.5},
+                                          {101325, 20},  {101325, 60},  {101325, 95},  {500000, 20},
+                                          {500000, 80}};
+    const std::vector<Case> wet_bulbs = {{80000, -20}, {101325, -40}, {101325, -20}, {101325, 0.5},
+                                         {101325, 20}, {101325, 60},  {101325, 95},  {200000, 20}};
+    for (const char command : {'4', '3'}) {
+        for (const Case& c : command == '4' ? dew_points : wet_bulbs) {
+            SCOPED_TRACE(std::string(1, command) + " at " + std::to_string(c.P_Pa) + " Pa, " + std::to_string(c.T_C));
+            State s = worked_state_celsius();
+            s.P = c.P_Pa;
+            s.Tdry = c.T_C;
+            s.RH = 20.0;
+            s = recompute(s, '2', Option::fixed_tdry, Unit::celsius).state;
+            (command == '4' ? s.Tdew : s.Twet) = c.T_C;
+            const RecomputeResult at = recompute(s, command, Option::fixed_tdry, Unit::celsius);
+            ASSERT_FALSE(at.refusal);
+            EXPECT_NEAR(at.state.RH, 100.0, 2.5);
+
+            // Half a kelvin more is beyond saturation.
+            (command == '4' ? s.Tdew : s.Twet) = c.T_C + 0.5;
+            const RecomputeResult beyond = recompute(s, command, Option::fixed_tdry, Unit::celsius);
+            ASSERT_TRUE(beyond.refusal);
+            EXPECT_EQ(*beyond.refusal, Refusal::supersaturated);
+        }
+    }
+    for (const Option option : {Option::fixed_tdry, Option::fixed_m1}) {
+        State s = worked_state_celsius();
+        s.RH = 100.0;
+        const RecomputeResult r = recompute(s, '5', option, Unit::celsius);
+        ASSERT_FALSE(r.refusal);
+        EXPECT_NEAR(r.state.Tdew, r.state.Tdry, 0.2);
     }
 }
 
@@ -271,37 +382,59 @@ TEST(Recompute, RefusesStatesWithoutMeaningAndKeepsTheStateGiven) {
         Refusal expected;
     };
     const std::vector<Case> cases = {
-        {"Tdry above the boiling point", 2, 150.0, '2', Option::fixed_tdry, Refusal::above_boiling},
-        {"Tdry at 100 °C and 1 atm", 2, 100.0, '2', Option::fixed_m1, Refusal::above_boiling},
-        {"a pressure below the vapour pressure at Tdry", 1, 1000.0, '1', Option::fixed_tdry,
-         Refusal::above_boiling},
-        {"the same through any other key", 1, 1000.0, ' ', Option::fixed_tdry, Refusal::above_boiling},
+        {"a dry bulb at which the kept RH needs more than the total pressure", 2, 150.0, '2', Option::fixed_tdry,
+         Refusal::vapour_pressure},
+        {"a pressure below the vapour pressure that the kept RH needs", 1, 1000.0, '1', Option::fixed_tdry,
+         Refusal::vapour_pressure},
         {"a pressure far above the range of the formulation", 1, 1e9, '1', Option::fixed_tdry,
          Refusal::no_state},
         {"a pressure of zero", 1, 0.0, '1', Option::fixed_tdry, Refusal::non_positive_pressure},
         {"a humidity ratio that leaves no dry air", 7, 1e300, '7', Option::fixed_tdry,
          Refusal::vapour_pressure},
-        {"RH far below what m1 allows moves Tdry above boiling", 5, 1.0, '5', Option::fixed_m1,
-         Refusal::above_boiling},
         {"a temperature below absolute zero", 2, -300.0, '2', Option::fixed_tdry, Refusal::no_state},
         {"a wet bulb below absolute zero", 3, -300.0, '3', Option::fixed_m1, Refusal::no_state},
         {"a dew point below absolute zero", 4, -300.0, '4', Option::fixed_tdry, Refusal::no_state},
         {"a wet bulb above the boiling point under option 2", 3, 120.0, '3', Option::fixed_m1,
          Refusal::no_state},
+        // More vapour than saturated air at the dry bulb holds.
+        {"option 2: Tdry below the dew point", 2, 10.0, '2', Option::fixed_m1, Refusal::supersaturated},
+        {"option 2: a wet bulb whose enthalpy line ends below the dew point", 3, 5.0, '3', Option::fixed_m1,
+         Refusal::supersaturated},
+        {"option 2: a higher pressure brings the dew point above Tdry", 1, 300000.0, '1', Option::fixed_m1,
+         Refusal::supersaturated},
+        {"a wet bulb above the dry bulb", 3, 26.0, '3', Option::fixed_tdry, Refusal::supersaturated},
+        {"a dew point above the dry bulb", 4, 30.0, '4', Option::fixed_m1, Refusal::supersaturated},
+        {"m1 above saturation", 6, 0.05, '6', Option::fixed_tdry, Refusal::supersaturated},
+        {"w above saturation", 7, 0.05, '7', Option::fixed_m1, Refusal::supersaturated},
+        {"a higher pressure at the same mole fraction", 1, 300000.0, '8', Option::fixed_tdry,
+         Refusal::supersaturated},
     };
     const State before = worked_state_celsius();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        State s = before;
-        double* fields[] = {&s.P, &s.Tdry, &s.Twet, &s.Tdew, &s.RH, &s.m1, &s.w};
-        *fields[c.field - 1] = c.value;
+        const State s = with_value(before, c.field, c.value);
         const RecomputeResult r = recompute(s, c.command, c.option, Unit::celsius);
         ASSERT_TRUE(r.refusal);
         EXPECT_EQ(*r.refusal, c.expected);
+        EXPECT_FALSE(r.dried);
         EXPECT_EQ(r.state.Tdry, s.Tdry);
         EXPECT_EQ(r.state.w, s.w);
         EXPECT_EQ(r.state.h, s.h);
     }
+}
+
+TEST(Recompute, AnRhKeptAtANewPressureIsHeldToTheSaturationThere) {
+    // Saturated air at 5 bar shows a higher RH (its enhancement factor is
+    // larger); kept by a new pressure of 1 atm under option 1, that RH is
+    // beyond saturation.
+    State high = with_value(worked_state_celsius(), 1, 500000.0);
+    high = recompute(high, '1', Option::fixed_tdry, Unit::celsius).state;
+    high.Tdew = high.Tdry;
+    high = recompute(high, '4', Option::fixed_tdry, Unit::celsius).state;
+    ASSERT_GT(high.RH, 102.0);
+    const RecomputeResult r = recompute(with_value(high, 1, 101325.0), '1', Option::fixed_tdry, Unit::celsius);
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(*r.refusal, Refusal::supersaturated);
 }
 
 TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
@@ -323,10 +456,7 @@ TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
                     for (const double value : values) {
                         const int field = command == '8' ? 1 : command - '0';
                         if (check_entered_value(field, value)) continue;
-                        State s = from;
-                        double* fields[] = {&s.P, &s.Tdry, &s.Twet, &s.Tdew, &s.RH, &s.m1, &s.w};
-                        *fields[field - 1] = value;
-                        const RecomputeResult r = recompute(s, command, option, unit);
+                        const RecomputeResult r = recompute(with_value(from, field, value), command, option, unit);
                         if (r.refusal) {
                             ++refused;
                             continue;
@@ -344,6 +474,14 @@ TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
                         EXPECT_LT(t.x1, 1.0);
                         EXPECT_GT(t.rho, 0.0);
                         EXPECT_GT(t.P, 0.0);
+                        // No more vapour than saturated air holds, within the
+                        // model's own spread at saturation.  (Near the floor
+                        // of 1e-8 the dew point is only as good as the
+                        // solver's tolerance of 1e-8 kg/kg.)
+                        if (t.w > 1e-6) {
+                            EXPECT_LE(t.Tdew, t.Tdry + 0.5);
+                        }
+                        EXPECT_LE(t.Twet, t.Tdry + 0.5);
                     }
                 }
             }
