@@ -8,7 +8,7 @@
 
 #include "console/program.hpp"
 #include "psychro/psychro_dialog.hpp"
-#include "psychro/tests/screen_model.hpp"
+#include "screen_model.hpp"
 
 namespace psychro {
 namespace {

@@ -7,6 +7,9 @@ namespace {
 
 using moistair::Outcome;
 
+// The state the rules work on: P and pv in mbar, temperatures in °C.
+using State = moistair::moist_air_state<double>;
+
 // ---------------------------------------------------------------------------
 // The humidity relations, on a state in library units (P and pv in mbar,
 // temperatures in °C), with the whole-number molar masses 18 and 29.
@@ -230,18 +233,19 @@ RuleEnd new_humidity(State& s, void (*from_quantity)(State&)) {
     return wet_bulb_and_dew_point(s);
 }
 
-RuleEnd apply_rule(State& s, char command, Option option, const moistair::MessageSink& newton_message) {
-    switch (command) {
-        case '1':
-        case '2': return new_pressure_or_dry_bulb(s, option);
-        case '3': return new_wet_bulb(s, option);
-        case '4': return new_dew_point(s);
-        case '5': return new_relative_humidity(s, option, newton_message);
-        case '6': return new_humidity(s, from_mass_fraction);
-        case '7': return new_humidity(s, from_humidity_ratio);
-        case '8': return new_humidity(s, from_mole_fraction);
-        default: return {};  // no humidity change: only the derived quantities
+RuleEnd apply_rule(State& s, Quantity changed, Option option, const moistair::MessageSink& newton_message) {
+    switch (changed) {
+        case Quantity::pressure:
+        case Quantity::dry_bulb: return new_pressure_or_dry_bulb(s, option);
+        case Quantity::wet_bulb: return new_wet_bulb(s, option);
+        case Quantity::dew_point: return new_dew_point(s);
+        case Quantity::relative_humidity: return new_relative_humidity(s, option, newton_message);
+        case Quantity::mass_fraction: return new_humidity(s, from_mass_fraction);
+        case Quantity::humidity_ratio: return new_humidity(s, from_humidity_ratio);
+        case Quantity::pressure_keeping_mole_fraction: return new_humidity(s, from_mole_fraction);
+        case Quantity::none: break;
     }
+    return {};  // no humidity change: only the derived quantities
 }
 
 // Enthalpy, density and specific volume of the mixture.
@@ -265,16 +269,58 @@ bool describes_moist_air(const State& s) {
 double raised_to_floor(double humidity) { return humidity > 0.0 ? humidity : humidity_floor; }
 double shown_as_zero_below_floor(double humidity) { return humidity > humidity_floor ? humidity : 0.0; }
 
-void add_to_temperatures(State& s, double offset_K) {
+// The three temperatures moved by `offset_K`.
+template <class AnyState>
+void add_to_temperatures(AnyState& s, double offset_K) {
     s.Tdry += offset_K;
     s.Twet += offset_K;
     s.Tdew += offset_K;
 }
 
+// The shown state in the units of the rules; a humidity at or below zero is
+// worked with as the floor.  The vapour pressure, not shown, follows from x1
+// (every rule that needs it computes it afresh).
+State in_library_units(const ShownState& shown, Unit unit) {
+    State s{};
+    s.P = shown.P / Pa_per_mbar;
+    s.Tdry = shown.Tdry;
+    s.Twet = shown.Twet;
+    s.Tdew = shown.Tdew;
+    if (unit == Unit::kelvin) add_to_temperatures(s, -celsius_zero_K);
+    s.RH = raised_to_floor(shown.RH);
+    s.m1 = raised_to_floor(shown.m1);
+    s.w = raised_to_floor(shown.w);
+    s.x1 = raised_to_floor(shown.x1);
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+    s.h = shown.h;
+    s.rho = shown.rho;
+    s.v = shown.v;
+    return s;
+}
+
+// A recomputed state in the units shown; a humidity not above the floor is
+// shown as zero.
+ShownState in_shown_units(const State& s, Unit unit) {
+    ShownState shown{};
+    shown.P = s.P * Pa_per_mbar;
+    shown.Tdry = s.Tdry;
+    shown.Twet = s.Twet;
+    shown.Tdew = s.Tdew;
+    if (unit == Unit::kelvin) add_to_temperatures(shown, celsius_zero_K);
+    shown.RH = shown_as_zero_below_floor(s.RH);
+    shown.m1 = shown_as_zero_below_floor(s.m1);
+    shown.w = shown_as_zero_below_floor(s.w);
+    shown.x1 = shown_as_zero_below_floor(s.x1);
+    shown.h = s.h;
+    shown.rho = s.rho;
+    shown.v = s.v;
+    return shown;
+}
+
 }  // namespace
 
-State start_state() {
-    State s{};
+ShownState start_state() {
+    ShownState s{};
     s.P = 1.013e5;  // Pa
     s.Tdry = 300.0;  // K
     s.Twet = 282.3;
@@ -283,28 +329,28 @@ State start_state() {
     s.m1 = 5.102e-5;
     s.w = 5.102e-5;
     s.x1 = 8.219e-5;
-    s.pv = 0.0;  // not shown; every rule computes it before it is used
-    s.h = 27.1;   // kJ/kg
+    s.h = 27.1;    // kJ/kg
     s.rho = 1.18;  // kg/m³
     s.v = 0.85;    // m³/kg
     return s;
 }
 
-State switch_unit(const State& shown, Unit from) {
-    State s = shown;
+ShownState switch_unit(const ShownState& shown, Unit from) {
+    ShownState s = shown;
     add_to_temperatures(s, from == Unit::kelvin ? -celsius_zero_K : celsius_zero_K);
     return s;
 }
 
-std::optional<Refusal> check_entered_value(int field, double value) {
-    switch (field) {
-        case 1:
+std::optional<Refusal> check_entered_value(Quantity quantity, double value) {
+    switch (quantity) {
+        case Quantity::pressure:
+        case Quantity::pressure_keeping_mole_fraction:
             if (!(value > 0.0)) return Refusal::non_positive_pressure;
             break;
-        case 5:
+        case Quantity::relative_humidity:
             if (value > 100.0) return Refusal::humidity_above_100;
             break;
-        case 6:
+        case Quantity::mass_fraction:
             // Zero and below are dry air, as for w and RH.
             if (!(value < 1.0)) return Refusal::mass_fraction_range;
             break;
@@ -313,33 +359,24 @@ std::optional<Refusal> check_entered_value(int field, double value) {
     return {};
 }
 
-RecomputeResult recompute(const State& shown, char command, Option option, Unit unit,
+RecomputeResult recompute(const ShownState& shown, Quantity changed, Option option, Unit unit,
                           const moistair::MessageSink& newton_message) {
     RecomputeResult result{{}, shown, false};
     const auto refuse = [&](Refusal why) {
         result.refusal = why;
-        result.state = shown;
         return result;
     };
 
-    // Library units: mbar and °C.
-    State s = shown;
-    if (unit == Unit::kelvin) add_to_temperatures(s, -celsius_zero_K);
-    s.P /= Pa_per_mbar;
-    s.w = raised_to_floor(s.w);
-    s.RH = raised_to_floor(s.RH);
-    s.m1 = raised_to_floor(s.m1);
-    s.x1 = raised_to_floor(s.x1);
-
+    State s = in_library_units(shown, unit);
     if (!(s.P > 0.0)) return refuse(Refusal::non_positive_pressure);
     if (const Check c = dry_bulb_has_saturation_pressure(s)) return refuse(*c);
 
-    RuleEnd end = apply_rule(s, command, option, newton_message);
+    RuleEnd end = apply_rule(s, changed, option, newton_message);
     if (end.negative_humidity) {
         // Recomputed as dry air: w = 0 and the rule of a new humidity ratio.
         result.dried = true;
         s.w = 0.0;
-        end = apply_rule(s, '7', option, newton_message);
+        end = apply_rule(s, Quantity::humidity_ratio, option, newton_message);
     }
     if (end.refusal) return refuse(*end.refusal);
     // Also where the rule kept the RH: at a new P or Tdry the saturated air
@@ -349,14 +386,7 @@ RecomputeResult recompute(const State& shown, char command, Option option, Unit 
     set_derived_quantities(s);
     if (!describes_moist_air(s)) return refuse(Refusal::no_state);
 
-    // Back to display units.
-    if (unit == Unit::kelvin) add_to_temperatures(s, celsius_zero_K);
-    s.P *= Pa_per_mbar;
-    s.w = shown_as_zero_below_floor(s.w);
-    s.RH = shown_as_zero_below_floor(s.RH);
-    s.m1 = shown_as_zero_below_floor(s.m1);
-    s.x1 = shown_as_zero_below_floor(s.x1);
-    result.state = s;
+    result.state = in_shown_units(s, unit);
     return result;
 }
 
