@@ -18,6 +18,11 @@ namespace psychro {
 // The fields of the form, numbered as their keys.
 inline constexpr int field_count = 7;
 
+// The value that field 1 … 7 shows and takes (P, Tdry, Twet, Tdew, RH, m1, w),
+// and the quantity that a new value there changes.
+double& field_of(ShownState& shown, int field);
+Quantity field_quantity(int field);
+
 // Once at start: the cursor home.
 void write_start(console::Console& console);
 
@@ -25,11 +30,11 @@ void write_start(console::Console& console);
 // unit's texts, then the option label, the eleven values in reverse video and
 // the command line, where the cursor waits (row 24, column 73).  A refusal,
 // when given, is shown on row 21 with the previous state.
-void draw_form(console::Console& console, const State& shown, Option option, Unit unit,
+void draw_form(console::Console& console, const ShownState& shown, Option option, Unit unit,
                const std::optional<Refusal>& refusal = {});
 
 // The eleven values in reverse video at their places.
-void write_values(console::Console& console, const State& shown);
+void write_values(console::Console& console, const ShownState& shown);
 
 // Row 24: the keys of the main prompt; the cursor stays at its end.
 void write_command_line(console::Console& console);

@@ -91,20 +91,28 @@ std::string_view refusal_text(Refusal refusal) {
     switch (refusal) {
         case Refusal::non_positive_pressure: return "** Error: the pressure must be above 0 Pa.";
         case Refusal::humidity_above_100: return "** Error: the relative humidity cannot exceed 100 %.";
-        case Refusal::mass_fraction_range: return "** Error: m1 must be at least 0 and below 1.";
-        case Refusal::above_boiling: return "** Error: Tdry is at or above the boiling point at this pressure.";
+        case Refusal::mass_fraction_range: return "** Error: m1 must be below 1.";
         case Refusal::vapour_pressure: return "** Error: the vapour pressure would reach the total pressure.";
+        case Refusal::supersaturated: return "** Error: the relative humidity would exceed 100 %.";
         case Refusal::no_state: break;
     }
     return "** Error: these values give no moist-air state.";
 }
 
+// The quantity of the state that each field shows, and the one that a new
+// value there changes.
+constexpr std::array<double ShownState::*, field_count> field_members = {
+    &ShownState::P,  &ShownState::Tdry, &ShownState::Twet, &ShownState::Tdew,
+    &ShownState::RH, &ShownState::m1,   &ShownState::w,
+};
+constexpr std::array<Quantity, field_count> field_quantities = {
+    Quantity::pressure,          Quantity::dry_bulb,      Quantity::wet_bulb,       Quantity::dew_point,
+    Quantity::relative_humidity, Quantity::mass_fraction, Quantity::humidity_ratio,
+};
+
 // The value of field k (1 … 7) and, for fields 4 to 7, the second value.
-double field_value(const State& s, int k) {
-    const std::array<double, field_count> values = {s.P, s.Tdry, s.Twet, s.Tdew, s.RH, s.m1, s.w};
-    return values[static_cast<std::size_t>(k - 1)];
-}
-double second_value(const State& s, int k) {
+double field_value(const ShownState& s, int k) { return s.*field_members[static_cast<std::size_t>(k - 1)]; }
+double second_value(const ShownState& s, int k) {
     const std::array<double, field_count> values = {0, 0, 0, s.h, s.rho, s.v, s.x1};
     return values[static_cast<std::size_t>(k - 1)];
 }
@@ -115,7 +123,7 @@ const FieldText& field_text(int k) { return fields[static_cast<std::size_t>(k - 
 // Records and writes.
 
 // The record of field row k.
-void write_field_row(console::Console& console, const State& s, int k, Unit unit) {
+void write_field_row(console::Console& console, const ShownState& s, int k, Unit unit) {
     const FieldText& f = field_text(k);
     const std::string_view unit_text = unit == Unit::kelvin ? f.unit_kelvin : f.unit_celsius;
     Layout row;
@@ -166,9 +174,13 @@ void write_row_24(console::Console& console, const std::string& text) {
 
 }  // namespace
 
+double& field_of(ShownState& shown, int field) { return shown.*field_members[static_cast<std::size_t>(field - 1)]; }
+
+Quantity field_quantity(int field) { return field_quantities[static_cast<std::size_t>(field - 1)]; }
+
 void write_start(console::Console& console) { console.write(Layout{} << blanks(1) << ansi::cursor_origin); }
 
-void draw_form(console::Console& console, const State& shown, Option option, Unit unit,
+void draw_form(console::Console& console, const ShownState& shown, Option option, Unit unit,
                const std::optional<Refusal>& refusal) {
     for (int i = 0; i < 2; ++i) {
         console.write(Layout{} << blanks(1) << ansi::clear_screen);
@@ -196,7 +208,7 @@ void draw_form(console::Console& console, const State& shown, Option option, Uni
     }
 }
 
-void write_values(console::Console& console, const State& shown) {
+void write_values(console::Console& console, const ShownState& shown) {
     for (int k = 1; k <= field_count; ++k) write_field_value(console, k, field_value(shown, k));
     for (int k = first_row_with_second_value; k <= field_count; ++k)
         write_value_at(console, field_text(k).row, second_value_column, second_value_digits, second_value(shown, k));

@@ -21,17 +21,17 @@ double read_new_value(console::Console& console, int field, Unit unit) {
     }
 }
 
-void set_field(State& s, int field, double value) {
-    switch (field) {
-        case 1: s.P = value; break;
-        case 2: s.Tdry = value; break;
-        case 3: s.Twet = value; break;
-        case 4: s.Tdew = value; break;
-        case 5: s.RH = value; break;
-        case 6: s.m1 = value; break;
-        case 7: s.w = value; break;
-        default: break;
-    }
+// A key of the main prompt other than "C" and "X": the field it asks for and
+// the quantity it changes.  Fields 1 to 7 by their keys; "8" asks for the
+// pressure and keeps the mole fraction; any other key is a new pressure, as "1".
+struct ValueKey {
+    int field;
+    Quantity changed;
+};
+ValueKey value_key(char key) {
+    if (key >= '1' && key <= '7') return {key - '0', field_quantity(key - '0')};
+    if (key == '8') return {1, Quantity::pressure_keeping_mole_fraction};
+    return {1, Quantity::pressure};
 }
 
 Unit other_unit(Unit unit) { return unit == Unit::kelvin ? Unit::celsius : Unit::kelvin; }
@@ -40,7 +40,7 @@ Unit other_unit(Unit unit) { return unit == Unit::kelvin ? Unit::celsius : Unit:
 
 void psychro_dialog(console::Console& console) {
     write_start(console);
-    State shown = start_state();
+    ShownState shown = start_state();
     Unit unit = Unit::kelvin;
     Option option = Option::fixed_tdry;
     std::optional<Refusal> refusal;  // why the last change was not taken, shown once
@@ -50,11 +50,11 @@ void psychro_dialog(console::Console& console) {
         draw_form(console, shown, option, unit, refusal);
         refusal.reset();
 
-        // The command character also names the quantity changed.
-        char command = read_key(console);
-        if (command == 'X') return;
-        State changed = shown;
-        if (command == 'C') {
+        const char key = read_key(console);
+        if (key == 'X') return;
+        ShownState changed = shown;
+        Quantity quantity = Quantity::none;
+        if (key == 'C') {
             write_option_prompt(console);
             switch (read_key(console)) {
                 case '1': option = Option::fixed_tdry; break;
@@ -63,25 +63,25 @@ void psychro_dialog(console::Console& console) {
                     // The same state in the other unit, recomputed as after a new RH.
                     shown = changed = switch_unit(shown, unit);
                     unit = other_unit(unit);
-                    command = '5';
+                    quantity = Quantity::relative_humidity;
                     break;
                 default: break;
             }
         } else {
-            // Fields 1 to 7 by their keys; any other key asks for the pressure.
-            const int field = command >= '1' && command <= '7' ? command - '0' : 1;
-            const double value = read_new_value(console, field, unit);
-            echo_value(console, field, value);
-            refusal = check_entered_value(field, value);
+            const ValueKey asked = value_key(key);
+            const double value = read_new_value(console, asked.field, unit);
+            echo_value(console, asked.field, value);
+            refusal = check_entered_value(asked.changed, value);
             if (refusal) {
                 write_bell(console);
                 continue;
             }
-            set_field(changed, field, value);
+            field_of(changed, asked.field) = value;
+            quantity = asked.changed;
         }
 
         write_wait_notice(console);
-        const RecomputeResult result = recompute(changed, command, option, unit, newton_message);
+        const RecomputeResult result = recompute(changed, quantity, option, unit, newton_message);
         if (result.dried) {
             write_bell(console);
             write_wait_notice(console);
