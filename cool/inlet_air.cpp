@@ -69,13 +69,18 @@ constexpr std::string_view pressure_not_positive = "** Error: the barometric pre
 constexpr std::string_view temperature_at_boiling =
     "** Error: a temperature is at or above the boiling point at this pressure.";
 constexpr std::string_view no_moist_air_state = "** Error: these values give no state of moist air.";
+constexpr std::string_view wet_bulb_above_dry_bulb =
+    "** Error: the wet-bulb temperature cannot be above the dry-bulb temperature.";
+constexpr std::string_view dew_point_above_dry_bulb =
+    "** Error: the dew-point temperature cannot be above the dry-bulb temperature.";
+constexpr std::string_view relative_humidity_above_100 = "** Error: the relative humidity cannot exceed 100 %.";
+constexpr std::string_view mass_fraction_above_saturation =
+    "** Error: the mass fraction exceeds that of saturated air at this temperature and pressure.";
 
 }  // namespace texts
 
 // The mean absolute temperature of the wet-bulb correction counts from 273.13 K.
 constexpr float wet_bulb_mean_offset_K = 273.13f;
-// A relative humidity that follows from the entries stays below this, %.
-constexpr float most_derived_RH_pct = 1000.0f;
 
 const texts::wording_texts& wording_of(inlet_air_wording wording) {
     switch (wording) {
@@ -160,15 +165,26 @@ inlet_air_fault check_inlet_air(const inlet_air& a, float P_mbar) {
         if (!(ps_mbar < P_mbar)) return inlet_air_fault::temperature_at_boiling;
     }
 
+    // No air holds more vapour than saturated air at its own temperature.
+    if (a.humidity_method == humidity_from_wet_bulb && a.Twb_C > a.TG_in_C)
+        return inlet_air_fault::wet_bulb_above_dry_bulb;
+    if (a.humidity_method == humidity_from_dew_point && a.Tdew_C > a.TG_in_C)
+        return inlet_air_fault::dew_point_above_dry_bulb;
+    if (a.humidity_method == humidity_from_relative_humidity && a.RH_in_pct > 100.0f)
+        return inlet_air_fault::relative_humidity_above_100;
+
     const inlet_air_humidity h = compute_inlet_air(a, P_mbar);
     const bool moist_air = h.finite && h.m1_in >= 0.0f && h.m1_in < 1.0f && h.x1_in >= 0.0f && h.x1_in < 1.0f &&
                            h.pv_in_mbar < P_mbar && h.RH_in_pct >= 0.0f;
-    // Air holding ten times the vapour of saturated air is no moist air either
-    // (a wet bulb or dew point far above the dry bulb); an entered relative
-    // humidity is taken as it stands.
-    const bool derived_RH_possible =
-        a.humidity_method == humidity_from_relative_humidity || h.RH_in_pct < most_derived_RH_pct;
-    return moist_air && derived_RH_possible ? inlet_air_fault::none : inlet_air_fault::no_moist_air_state;
+    if (!moist_air) return inlet_air_fault::no_moist_air_state;
+
+    // An entered mass fraction up to that of saturated air (whose relative
+    // humidity, with the enhancement factor, is a little above 100 %).
+    if (a.humidity_method == humidity_from_mass_fraction) {
+        const float ws = moistair::saturation_humidity_ratio(P_mbar, a.TG_in_C).value;
+        if (a.m1_in > ws / (ws + 1.0f)) return inlet_air_fault::mass_fraction_above_saturation;
+    }
+    return inlet_air_fault::none;
 }
 
 std::string_view inlet_air_fault_message(inlet_air_fault fault) {
@@ -176,6 +192,10 @@ std::string_view inlet_air_fault_message(inlet_air_fault fault) {
         case inlet_air_fault::pressure_not_positive: return texts::pressure_not_positive;
         case inlet_air_fault::temperature_at_boiling: return texts::temperature_at_boiling;
         case inlet_air_fault::no_moist_air_state: return texts::no_moist_air_state;
+        case inlet_air_fault::wet_bulb_above_dry_bulb: return texts::wet_bulb_above_dry_bulb;
+        case inlet_air_fault::dew_point_above_dry_bulb: return texts::dew_point_above_dry_bulb;
+        case inlet_air_fault::relative_humidity_above_100: return texts::relative_humidity_above_100;
+        case inlet_air_fault::mass_fraction_above_saturation: return texts::mass_fraction_above_saturation;
         case inlet_air_fault::none: break;
     }
     return {};

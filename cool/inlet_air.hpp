@@ -52,12 +52,18 @@ enum class inlet_air_fault {
     pressure_not_positive,   // P is zero, negative or no number
     temperature_at_boiling,  // an entered temperature at or above the boiling point at P
     no_moist_air_state,      // the vapour content is no number, negative, or the whole mixture
+    // Air that holds more vapour than saturated air can:
+    wet_bulb_above_dry_bulb,
+    dew_point_above_dry_bulb,
+    relative_humidity_above_100,
+    mass_fraction_above_saturation,  // above the saturation mass fraction at TG,in and P
 };
 
-// The entered temperatures below the boiling point at P, and the derived
-// humidity a state of moist air: m1,in and x1,in from 0 up to (not including)
-// 1, pv,in below P, every value a number, and a relative humidity that is not
-// entered below 1000 %.
+// The entered temperatures below the boiling point at P; a wet bulb or dew
+// point not above the dry bulb, a relative humidity not above 100 % and a mass
+// fraction not above that of saturated air (saturated air itself is accepted);
+// and the derived humidity a state of moist air: m1,in and x1,in from 0 up to
+// (not including) 1, pv,in below P, every value a number.
 inlet_air_fault check_inlet_air(const inlet_air& record, float P_mbar);
 
 // The one-line error the dialogues show for a fault.

@@ -100,6 +100,7 @@ TEST(ComputeInletAir, AZeroPressureIsReportedAsNotFinite) {
 }
 
 TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
+    const float saturated_m1_20C = saturation_mass_fraction(1013.0f, 20.0f);
     struct Case {
         int method;
         float TG_C, second, P_mbar;
@@ -108,12 +109,21 @@ TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
     } cases[] = {
         {1, 25.0f, 20.0f, 1013.0f, inlet_air_fault::none, "an ordinary wet bulb"},
         {1, 25.0f, 25.0f, 1013.0f, inlet_air_fault::none, "wet bulb at the dry bulb, RH just above 100 %"},
-        {1, 20.0f, 24.0f, 1013.0f, inlet_air_fault::none, "wet bulb above the dry bulb, converted as entered"},
-        {2, 20.0f, 25.0f, 1013.0f, inlet_air_fault::none, "dew point above the dry bulb"},
+        {2, 20.0f, 20.0f, 1013.0f, inlet_air_fault::none, "dew point at the dry bulb"},
         {3, 20.0f, 0.0f, 1013.0f, inlet_air_fault::none, "dry air"},
-        {3, 30.0f, 150.0f, 1013.0f, inlet_air_fault::none, "RH above 100 %, vapour below P"},
-        {4, 20.0f, 0.1f, 1013.0f, inlet_air_fault::none, "mass fraction above saturation"},
-        {3, 20.0f, 2000.0f, 1013.0f, inlet_air_fault::none, "an entered RH far above 100 %, vapour below P"},
+        {3, 20.0f, 100.0f, 1013.0f, inlet_air_fault::none, "saturated air by its relative humidity"},
+        {4, 20.0f, saturated_m1_20C, 1013.0f, inlet_air_fault::none, "saturated air by its mass fraction"},
+        {1, 20.0f, 20.001f, 1013.0f, inlet_air_fault::wet_bulb_above_dry_bulb, "wet bulb just above"},
+        {1, 20.0f, 24.0f, 1013.0f, inlet_air_fault::wet_bulb_above_dry_bulb, "wet bulb above the dry bulb"},
+        {1, -30.0f, 10.0f, 1013.0f, inlet_air_fault::wet_bulb_above_dry_bulb, "wet bulb 40 K above"},
+        {2, 20.0f, 25.0f, 1013.0f, inlet_air_fault::dew_point_above_dry_bulb, "dew point above the dry bulb"},
+        {2, -30.0f, 20.0f, 1013.0f, inlet_air_fault::dew_point_above_dry_bulb, "dew point 50 K above"},
+        {3, 30.0f, 100.01f, 1013.0f, inlet_air_fault::relative_humidity_above_100, "RH just above 100 %"},
+        {3, 20.0f, 2000.0f, 1013.0f, inlet_air_fault::relative_humidity_above_100, "RH far above 100 %"},
+        {3, 95.0f, 150.0f, 1013.0f, inlet_air_fault::relative_humidity_above_100, "vapour pressure above P"},
+        {4, 20.0f, saturated_m1_20C * 1.0001f, 1013.0f, inlet_air_fault::mass_fraction_above_saturation,
+         "mass fraction just above saturation"},
+        {4, 20.0f, 0.5f, 1013.0f, inlet_air_fault::mass_fraction_above_saturation, "half vapour"},
         {3, 20.0f, 50.0f, 0.0f, inlet_air_fault::pressure_not_positive, "zero pressure"},
         {3, 20.0f, 50.0f, -5.0f, inlet_air_fault::pressure_not_positive, "negative pressure"},
         {3, 20.0f, 50.0f, std::numeric_limits<float>::infinity(), inlet_air_fault::pressure_not_positive,
@@ -125,11 +135,7 @@ TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
         {3, -4.62354e+29f, 10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "no temperature of air"},
         {1, 60.0f, 10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "wet bulb far below: negative m1"},
         {3, 20.0f, -10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "negative RH"},
-        {3, 95.0f, 150.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "vapour pressure above P"},
         {4, 20.0f, 1.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "vapour only"},
-        {4, 20.0f, 0.5f, 1013.0f, inlet_air_fault::no_moist_air_state, "half vapour: RH over 1000 %"},
-        {1, -30.0f, 10.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "wet bulb 40 K above: RH over 1000 %"},
-        {2, -30.0f, 20.0f, 1013.0f, inlet_air_fault::no_moist_air_state, "dew point 50 K above: RH over 1000 %"},
         {4, 20.0f, -0.01f, 1013.0f, inlet_air_fault::no_moist_air_state, "negative mass fraction"},
     };
     for (const Case& c : cases)
@@ -137,15 +143,31 @@ TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
 }
 
 TEST(CheckInletAir, ANewPressureIsTakenOnlyWhereTheStateStaysOneOfMoistAir) {
-    inlet_air a = entered(3, 25.0f, 50.0f);
-    update_inlet_air(a, 1013.0f);
-    const inlet_air before = a;
-    // At 20 mbar water boils below 25 °C: the record stays as it was.
-    EXPECT_EQ(update_inlet_air_checked(a, 20.0f), inlet_air_fault::temperature_at_boiling);
-    EXPECT_EQ(a.m1_in, before.m1_in);
-    EXPECT_EQ(a.x1_in, before.x1_in);
-    EXPECT_EQ(update_inlet_air_checked(a, 900.0f), inlet_air_fault::none);
-    EXPECT_EQ(a.m1_in, compute_inlet_air(before, 900.0f).m1_in);
+    struct Case {
+        inlet_air entry;
+        float refused_P_mbar;
+        inlet_air_fault fault;
+        float accepted_P_mbar;
+        const char* why;
+    } cases[] = {
+        {entered(3, 25.0f, 50.0f), 20.0f, inlet_air_fault::temperature_at_boiling, 900.0f,
+         "at 20 mbar water boils below 25 °C"},
+        {entered(4, 20.0f, saturation_mass_fraction(1013.0f, 20.0f)), 1100.0f,
+         inlet_air_fault::mass_fraction_above_saturation, 900.0f,
+         "air saturated at 1013 mbar holds more vapour than saturated air at 1100 mbar"},
+    };
+    for (const Case& c : cases) {
+        inlet_air a = c.entry;
+        update_inlet_air(a, 1013.0f);
+        const inlet_air before = a;
+        // Refused: the record stays as it was.
+        EXPECT_EQ(update_inlet_air_checked(a, c.refused_P_mbar), c.fault) << c.why;
+        EXPECT_EQ(a.m1_in, before.m1_in) << c.why;
+        EXPECT_EQ(a.x1_in, before.x1_in) << c.why;
+        EXPECT_EQ(a.pv_in_mbar, before.pv_in_mbar) << c.why;
+        EXPECT_EQ(update_inlet_air_checked(a, c.accepted_P_mbar), inlet_air_fault::none) << c.why;
+        EXPECT_EQ(a.pv_in_mbar, compute_inlet_air(before, c.accepted_P_mbar).pv_in_mbar) << c.why;
+    }
 }
 
 using test_support::occurrences;
