@@ -106,6 +106,19 @@ void show_outlet_air_too_hot(RecordSink& screen, float TL_in_C, float TG_out_C) 
                  {TG_out_C});
 }
 
+// Water cooled below the wet bulb of the inlet air: the wet bulb is the limit.
+void show_below_wet_bulb(RecordSink& screen, float wet_bulb_C, float TL_out_C) {
+    empty_lines(screen, 6, "  ");
+    screen.write_free(texts::error_heading);
+    screen.write(Layout{} << new_line << new_line << new_line << blanks(10)
+                          << "No tower cools the water below the wet-bulb temperature" << new_line << blanks(10)
+                          << "of the inlet air, " << fixed(6, 2) << " °C ." << new_line,
+                 {wet_bulb_C});
+    screen.write(Layout{} << blanks(15) << "( Your input value was TL,out = " << fixed(6, 2) << " °C )" << new_line
+                          << new_line << new_line << new_line << new_line,
+                 {TL_out_C});
+}
+
 void show_minimum_TL_out(RecordSink& screen, float TLt_C, float TL_out_C) {
     screen.write(Layout{} << new_line << new_line << new_line << new_line << new_line << new_line
                           << "     ** Error **  " << new_line << new_line << new_line << new_line << blanks(10)
@@ -228,6 +241,7 @@ mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, con
         case mechanical_outcome::outlet_air_too_hot: show_outlet_air_too_hot(screen, c.TL_in_C, r.TG_out_C); return r;
         case mechanical_outcome::non_positive_input: show_error(screen, texts::flows_not_positive); return r;
         case mechanical_outcome::no_cooling: show_error(screen, texts::no_cooling); return r;
+        case mechanical_outcome::below_wet_bulb: show_below_wet_bulb(screen, r.wet_bulb_C, c.TL_out_C); return r;
         case mechanical_outcome::no_driving_force: show_error(screen, texts::no_driving_force); return r;
         case mechanical_outcome::no_property_state: show_error(screen, texts::no_property_state); return r;
     }

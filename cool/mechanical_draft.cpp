@@ -40,6 +40,14 @@ saturated_enthalpy saturated_enthalpy_at_water(float hL, float P_mbar) {
     return {hs_dry.value / (1.0f + ws.value), T.ok() && hs_dry.ok() && ws.ok()};
 }
 
+bool below_wet_bulb(float hL_out, float hG_in, float P_mbar) {
+    return !(saturated_enthalpy_at_water(hL_out, P_mbar).hs > hG_in);
+}
+
+float wet_bulb_limit_C(float hG_in, float P_mbar) {
+    return moistair::saturation_temperature_from_mixture_enthalpy(hG_in, P_mbar).value;
+}
+
 merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar) {
     merkel_result r;
     const float dh = (hL_in - hL_out) / static_cast<float>(merkel_points - 1);
@@ -118,6 +126,14 @@ mechanical_result mechanical_draft_design(const counterflow_case& c) {
     const float hG_in = moist_air_enthalpy(P, c.air.TG_in_C, c.air.m1_in);
     const float hL_out = moistair::liquid_enthalpy(c.TL_out_C);
     const float ratio = mL / mG;
+
+    // Whatever the air flow: more air only brings the operating line closer to
+    // the inlet air's enthalpy.
+    if (positive_input && cooling && below_wet_bulb(hL_out, hG_in, P)) {
+        r.outcome = mechanical_outcome::below_wet_bulb;
+        r.wet_bulb_C = wet_bulb_limit_C(hG_in, P);
+        return r;
+    }
 
     merkel_result merkel;
     float Kp = 0;  // loss coefficient of the EPRI form

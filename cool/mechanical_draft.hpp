@@ -51,6 +51,15 @@ struct saturated_enthalpy {
 };
 saturated_enthalpy saturated_enthalpy_at_water(float hL, float P_mbar);
 
+// No counterflow tower cools water below the wet bulb of its inlet air: at the
+// water outlet, air saturated at the water temperature (enthalpy hL,out) must
+// hold more enthalpy than the air entering, hG,in [kJ per kg of moist air].
+bool below_wet_bulb(float hL_out, float hG_in, float P_mbar);
+
+// That limit: the temperature of saturated air of the inlet air's enthalpy
+// hG,in, its wet-bulb temperature in Merkel's model, °C.
+float wet_bulb_limit_C(float hG_in, float P_mbar);
+
 struct merkel_result {
     float NTU = 0;                             // number of transfer units
     std::array<float, merkel_points> f{};      // 1 / (hs − hG), kg/kJ, water inlet first
@@ -99,6 +108,7 @@ enum class mechanical_outcome {
     outlet_air_too_hot,  // TG,out > TL,in: the tower cannot be built
     non_positive_input,  // a flow or the area is zero or negative
     no_cooling,          // TL,out is not below TL,in
+    below_wet_bulb,      // TL,out is below the wet bulb of the inlet air
     no_driving_force,    // hs − hG ≤ 0 somewhere along the packing: too little air
     no_property_state,   // a property or result has no finite value
 };
@@ -112,6 +122,7 @@ struct mechanical_result {
     float TG_out_C = 0;       // outlet air temperature
     float m1_out = 0;         // vapour mass fraction of the outlet air
     float RH_out_pct = 0;     // only when unsaturated
+    float wet_bulb_C = 0;     // the inlet air's wet bulb, when the water cannot reach TL,out
     bool unsaturated = false;  // the outlet air is not saturated
     bool ok() const { return outcome == mechanical_outcome::ok; }
 };

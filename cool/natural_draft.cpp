@@ -93,6 +93,14 @@ ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R
     const float hL_in = moistair::liquid_enthalpy(c.TL_in_C);
     const float hG_in = moist_air_enthalpy(P, c.air.TG_in_C, c.air.m1_in);
     const float hL_out = moistair::liquid_enthalpy(TLt_C);
+    ratio_result out;
+    // At the water outlet every operating line passes through the inlet air;
+    // below its wet bulb that point lies above the saturation curve, whatever
+    // the ratio.  (A scan would end only on a rounding residue there.)
+    if (below_wet_bulb(hL_out, hG_in, P)) {
+        out.below_wet_bulb = true;
+        return out;
+    }
     const float dh = (hL_in - hL_out) / static_cast<float>(merkel_points - 1);
 
     // The saturation curve at the 15 water enthalpies does not depend on the
@@ -112,7 +120,6 @@ ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R
 
     // Phases: 1 up in steps of 10 until the line crosses, 2 down in steps of 1
     // until it does not, 3 one step of 0.5 up, 4 down in steps of 0.05.
-    ratio_result out;
     float R = R_start + 10.0f;
     int phase = 1;
     while (out.scans < max_ratio_scans) {
@@ -161,30 +168,33 @@ natural_result natural_draft_design(const counterflow_case& c) {
         R0 = first_ratio;
         float d = 1.0f;
         const ratio_result Rmax = max_water_air_ratio(c, TLt, R0);
-        if (!Rmax.found) {
+        bool near_balance = false;
+        if (Rmax.found) {
+            const natural_evaluation e0 = natural_draft_evaluation(c, TLt, R0);
+            if (e0.balanced()) keep_printed(r, e0);
+            f0 = e0.residual_Pa;
+            R1 = R0 + d * Rmax.R;
+            if (R1 < smallest_ratio) {
+                d = -d;
+                f0 = -f0;
+                R1 = R0 + d * Rmax.R;
+            }
+            const natural_evaluation e1 = natural_draft_evaluation(c, TLt, R1);
+            if (e1.balanced()) keep_printed(r, e1);
+            f1 = e1.residual_Pa;
+            if (f0 * f1 <= 0.0f) break;  // bracket found
+            near_balance = std::abs(f1) < draft_tolerance_Pa;
+        } else if (!Rmax.below_wet_bulb) {
             // Once the search has moved towards TL,in, the ratio is lost because
             // no outlet temperature balances the draft.
             r.outcome = TLt == c.TL_out_C ? natural_outcome::no_ratio : natural_outcome::no_outlet_temperature;
             r.TLt_C = TLt;
             return r;
         }
-        const natural_evaluation e0 = natural_draft_evaluation(c, TLt, R0);
-        if (e0.balanced()) keep_printed(r, e0);
-        f0 = e0.residual_Pa;
-        R1 = R0 + d * Rmax.R;
-        if (R1 < smallest_ratio) {
-            d = -d;
-            f0 = -f0;
-            R1 = R0 + d * Rmax.R;
-        }
-        const natural_evaluation e1 = natural_draft_evaluation(c, TLt, R1);
-        if (e1.balanced()) keep_printed(r, e1);
-        f1 = e1.residual_Pa;
-        if (f0 * f1 <= 0.0f) break;  // bracket found
-
+        // No bracket at this TLt (none at all below the wet bulb): on towards TL,in.
         const float previous = TLt;
         TLt = (c.TL_in_C + U) / 2.0f;
-        if (std::abs(f1) < draft_tolerance_Pa) break;
+        if (near_balance) break;
         if (TLt == previous || step == max_outlet_temperature_steps) {
             r.outcome = natural_outcome::no_outlet_temperature;
             r.TLt_C = TLt;

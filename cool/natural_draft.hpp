@@ -49,11 +49,15 @@ struct ratio_result {
     float R = 0;
     bool found = false;  // false: no ratio on the grid keeps the driving force positive
     int scans = 0;       // operating lines tried
+    // TLt is below the wet bulb of the inlet air: no ratio can exist, and none
+    // was tried.
+    bool below_wet_bulb = false;
 };
 
 // `max_water_air_ratio`: the largest ratio on a 0.05 grid at which the
 // operating line from the inlet air stays below the saturation curve between
-// TLt and TL,in, searched from R_start in steps of +10, −1, +0.5 and −0.05.
+// TLt and TL,in, searched from R_start in steps of +10, −1, +0.5 and −0.05;
+// none at once for a TLt below the wet bulb of the inlet air.
 ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R_start);
 
 // Bound on the operating lines `max_water_air_ratio` tries; a ratio that can
@@ -89,8 +93,9 @@ struct natural_result {
 };
 
 // `natural_draft_design`: the outer search over TLt, halving towards TL,in
-// until the draft residual changes sign over the ratio bracket, then at most
-// 15 bisection steps on the ratio and a final false-position step.
+// until the draft residual changes sign over the ratio bracket (a TLt below
+// the wet bulb of the inlet air has no bracket), then at most 15 bisection
+// steps on the ratio and a final false-position step.
 natural_result natural_draft_design(const counterflow_case& c);
 
 }  // namespace cool

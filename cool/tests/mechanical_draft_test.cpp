@@ -177,6 +177,30 @@ TEST(MechanicalDraftDesign, InfeasibleInputsAreReportedWithoutNumbersThatAreNone
         EXPECT_TRUE(all_finite(mechanical_draft_design(base_case(packing)))) << packing;
 }
 
+TEST(MechanicalDraftDesign, WaterIsNotCooledBelowTheWetBulbWhateverTheAirFlow) {
+    // Air of 25 °C dry and 20 °C wet bulb: its wet bulb in Merkel's model,
+    // the temperature of saturated air of its enthalpy, is 20.10 °C.
+    const counterflow_case base = base_case(5);
+    const float wet_bulb_C =
+        wet_bulb_limit_C(moist_air_enthalpy(base.P_mbar, base.air.TG_in_C, base.air.m1_in), base.P_mbar);
+    EXPECT_NEAR(wet_bulb_C, 20.1f, 0.01f);
+    for (const float mG_kg_s : {20.0f, 2000.0f}) {
+        for (const float TL_out_C : {18.0f, 20.09f}) {
+            counterflow_case c = base;
+            c.mG_kg_s = mG_kg_s;
+            c.TL_out_C = TL_out_C;
+            const mechanical_result r = mechanical_draft_design(c);
+            EXPECT_EQ(r.outcome, mechanical_outcome::below_wet_bulb) << mG_kg_s << " " << TL_out_C;
+            EXPECT_EQ(r.wet_bulb_C, wet_bulb_C);
+        }
+    }
+    // Just above the limit with much air the tower can be built.
+    counterflow_case c = base;
+    c.mG_kg_s = 2000.0f;
+    c.TL_out_C = 20.2f;
+    EXPECT_TRUE(mechanical_draft_design(c).ok());
+}
+
 TEST(MechanicalDraftDesign, AFlatSheetLossBelowZeroGivesNoPackingPressureDrop) {
     const counterflow_case c = test_cases::flat_sheet_without_loss();
     const mechanical_result r = mechanical_draft_design(c);

@@ -131,17 +131,46 @@ TEST(MaxWaterAirRatio, EndsOnTheLastRatioOfItsGridBelowTheSaturationCurve) {
     EXPECT_NEAR(steps, std::round(steps), 1e-3f);
 }
 
-TEST(MaxWaterAirRatio, StopsWhereNoRatioKeepsTheAirBelowSaturation) {
-    // Inlet air at 35 °C and 90 % holds more enthalpy than saturated air at a
-    // 30 °C outlet: every operating line starts above the curve.
+TEST(MaxWaterAirRatio, BelowTheWetBulbThereIsNoRatioAndTheSearchMovesOnTowardsTheInlet) {
+    // Inlet air at 35 °C and 90 % (wet bulb about 33.5 °C) holds more
+    // enthalpy than saturated air at a 30 °C outlet: every operating line
+    // starts above the curve, and no line is tried.
     counterflow_case c = tower();
     c.air.TG_in_C = 35.0f;
     c.air.RH_in_pct = 90.0f;
     update_inlet_air(c.air, c.P_mbar);
+    const float wet_bulb_C = wet_bulb_limit_C(moist_air_enthalpy(c.P_mbar, 35.0f, c.air.m1_in), c.P_mbar);
+    ASSERT_GT(wet_bulb_C, 33.0f);
+    ASSERT_LT(wet_bulb_C, 34.0f);
     const ratio_result r = max_water_air_ratio(c, 30.0f, 0.001f);
     EXPECT_FALSE(r.found);
-    EXPECT_LE(r.scans, max_ratio_scans);
-    EXPECT_EQ(natural_draft_design(c).outcome, natural_outcome::no_ratio);
+    EXPECT_TRUE(r.below_wet_bulb);
+    EXPECT_EQ(r.scans, 0);
+    EXPECT_FALSE(max_water_air_ratio(c, 35.0f, 0.001f).below_wet_bulb);
+    // On the halving grid towards 40 °C: 35 °C is above the wet bulb but
+    // brackets no balance, 37.5 °C does.
+    const natural_result design = natural_draft_design(c);
+    EXPECT_EQ(design.outcome, natural_outcome::minimum_TL_out);
+    EXPECT_EQ(design.TLt_C, 37.5f);
+}
+
+TEST(NaturalDraftDesign, AnOutletBelowTheWetBulbGivesTheSameKindOfAnswerWhateverTheInletWater) {
+    // A tower whose TL,out of 21.2 °C lies below the inlet air's wet bulb of
+    // 22.4 °C; the scan there used to end on a rounding residue for one inlet
+    // temperature of the water and on its bound for the next.
+    for (const float TL_in_C : {35.55f, 35.92f, 38.0f}) {
+        counterflow_case c = tower(21.2f, 4);
+        c.H_m = 102.0f, c.D_m = 115.0f, c.b_m = 15.04f, c.Zp_m = 2.29f, c.mL_kg_s = 40450.0f;
+        c.TL_in_C = TL_in_C;
+        c.P_mbar = 885.59f;
+        c.air.humidity_method = humidity_from_wet_bulb;
+        c.air.TG_in_C = 26.6f;
+        c.air.Twb_C = 22.3f;
+        update_inlet_air(c.air, c.P_mbar);
+        const natural_result r = natural_draft_design(c);
+        EXPECT_EQ(r.outcome, natural_outcome::minimum_TL_out) << TL_in_C;
+        EXPECT_GT(r.TLt_C, 22.4f) << TL_in_C;
+    }
 }
 
 TEST(MaxWaterAirRatio, StopsWhenItsStepsAreLostInTheRounding) {
