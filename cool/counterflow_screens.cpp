@@ -161,53 +161,87 @@ void write_packing_line(RecordSink& sink, const packing_coefficients& packing) {
                {packing.number, packing_name(packing)});
 }
 
+namespace {
+
+// The heading of every result block, before its first line.
+void write_results_heading(RecordSink& sink) {
+    sink.write(Layout{} << new_line << new_line << new_line << " RESULTS" << new_line << " =======");
+}
+
+void write_result_line(RecordSink& sink, const result_line& line) {
+    sink.write(Layout{} << line.label << line.field << line.unit, {line.value});
+}
+
+// Mechanical draft: NTU … m1,out, then R.H,out for outlet air that is not
+// saturated.
+std::array<result_line, 7> mechanical_lines(const mechanical_result& r) {
+    return {{
+        {"           Number of transfer units, NTU     : ", fixed(10, 5), r.NTU, ""},
+        {"           Height of packing, H              : ", fixed(10, 3), r.H_m, " [m]"},
+        {"           Pressure drop through packing     : ", exponent(10, 4), r.dP_packing_Pa, " [Pa]"},
+        {"           Fan exit and miscellaneous losses : ", exponent(10, 4), r.dP_fan_Pa, " [Pa]"},
+        {"           Air temperature at outlet, TG,out : ", fixed(10, 2), r.TG_out_C, " [°C]"},
+        {"           m1,out                            : ", fixed(10, 6), r.m1_out, ""},
+        {"           R.H,out                           : ", fixed(10, 2), r.RH_out_pct, " [%]"},
+    }};
+}
+constexpr std::size_t outlet_relative_humidity_line = 6;
+
+std::array<result_line, 13> natural_lines(const natural_evaluation& e, float mL_kg_s) {
+    return {{
+        {"           Number of transfer units, NTU        : ", fixed(10, 5), e.NTU, ""},
+        {"           Height of packing, H                  : ", fixed(10, 3), e.Hp_m, " [m]"},
+        {"           ( m°L / m°G )                         : ", fixed(10, 6), e.R, ""},
+        {"           Pressure drop through packing         : ", exponent(10, 4), e.dP_packing_Pa, " [Pa]"},
+        {"           Pressure drop through tower           : ", exponent(10, 4), e.dP_tower_Pa, " [Pa]"},
+        {"           Pressure drop through spray           : ", exponent(10, 4), e.dP_spray_Pa, " [Pa]"},
+        {"           Pressure drop through mist eliminator : ", exponent(10, 4), e.dP_mist_Pa, " [Pa]"},
+        {"           Pressure drop through supports, pipes : ", exponent(10, 4), e.dP_supports_Pa, " [Pa]"},
+        {"           Bouyancy pressure differential        : ", exponent(10, 4), e.dP_buoyancy_Pa, " [Pa]"},
+        {"           Water flow rate, m°L                  : ", exponent(10, 4), mL_kg_s, " [kg/s] "},
+        {"           Air flow rate  , m°G                  : ", exponent(10, 4), e.mG_kg_s, " [kg/s] "},
+        {"           Air temperature at outlet, TG,out     : ", fixed(10, 2), e.TG_out_C, " [°C]"},
+        {"           m1,out                                : ", fixed(10, 6), e.m1_out, ""},
+    }};
+}
+
+}  // namespace
+
+bool every_value_fits(std::span<const result_line> lines) {
+    for (const result_line& line : lines)
+        if (console::Value(line.value).format(line.field).find('*') != std::string::npos) return false;
+    return true;
+}
+
+bool mechanical_results_fit(const mechanical_result& r) {
+    const auto lines = mechanical_lines(r);
+    return every_value_fits(std::span(lines).first(r.unsaturated ? lines.size() : outlet_relative_humidity_line));
+}
+
+bool natural_results_fit(const natural_evaluation& e, float mL_kg_s) { return every_value_fits(natural_lines(e, mL_kg_s)); }
+
+void write_spaced_results(RecordSink& sink, std::span<const result_line> lines) {
+    write_results_heading(sink);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) sink.write_record("");
+        write_result_line(sink, lines[i]);
+    }
+}
+
 void write_mechanical_results(RecordSink& sink, const mechanical_result& r) {
-    sink.write(Layout{} << new_line << new_line << new_line << " RESULTS" << new_line << " =======" << new_line
-                        << "           Number of transfer units, NTU     : " << fixed(10, 5),
-               {r.NTU});
-    sink.write(Layout{} << new_line << "           Height of packing, H              : " << fixed(10, 3) << " [m]",
-               {r.H_m});
-    sink.write(Layout{} << new_line << "           Pressure drop through packing     : " << exponent(10, 4) << " [Pa]",
-               {r.dP_packing_Pa});
-    sink.write(Layout{} << new_line << "           Fan exit and miscellaneous losses : " << exponent(10, 4) << " [Pa]",
-               {r.dP_fan_Pa});
-    sink.write(Layout{} << new_line << "           Air temperature at outlet, TG,out : " << fixed(10, 2) << " [°C]",
-               {r.TG_out_C});
-    sink.write(Layout{} << new_line << "           m1,out                            : " << fixed(10, 6), {r.m1_out});
+    const auto lines = mechanical_lines(r);
+    write_spaced_results(sink, std::span(lines).first(outlet_relative_humidity_line));
 }
 
 void write_outlet_relative_humidity(RecordSink& sink, const mechanical_result& r) {
-    sink.write(Layout{} << new_line << "           R.H,out                           : " << fixed(10, 2) << " [%]",
-               {r.RH_out_pct});
+    sink.write_record("");
+    write_result_line(sink, mechanical_lines(r)[outlet_relative_humidity_line]);
 }
 
 void write_natural_results(RecordSink& sink, const natural_evaluation& e, float mL_kg_s) {
-    sink.write(Layout{} << new_line << new_line << new_line << " RESULTS" << new_line << " =======" << new_line
-                        << "           Number of transfer units, NTU        : " << fixed(10, 5),
-               {e.NTU});
-    sink.write(Layout{} << "           Height of packing, H                  : " << fixed(10, 3) << " [m]", {e.Hp_m});
-    sink.write(Layout{} << "           ( m°L / m°G )                         : " << fixed(10, 6), {e.R});
-    struct line {
-        std::string_view text;
-        float value;
-        std::string_view unit;
-    };
-    const line lines[] = {
-        {"           Pressure drop through packing         : ", e.dP_packing_Pa, " [Pa]"},
-        {"           Pressure drop through tower           : ", e.dP_tower_Pa, " [Pa]"},
-        {"           Pressure drop through spray           : ", e.dP_spray_Pa, " [Pa]"},
-        {"           Pressure drop through mist eliminator : ", e.dP_mist_Pa, " [Pa]"},
-        {"           Pressure drop through supports, pipes : ", e.dP_supports_Pa, " [Pa]"},
-        {"           Bouyancy pressure differential        : ", e.dP_buoyancy_Pa, " [Pa]"},
-        {"           Water flow rate, m°L                  : ", mL_kg_s, " [kg/s] "},
-        {"           Air flow rate  , m°G                  : ", e.mG_kg_s, " [kg/s] "},
-    };
-    for (const line& l : lines) sink.write(Layout{} << l.text << exponent(10, 4) << l.unit, {l.value});
-    sink.write(Layout{} << "           Air temperature at outlet, TG,out     : " << fixed(10, 2) << " [°C]",
-               {e.TG_out_C});
-    sink.write(Layout{} << "           m1,out                                : " << fixed(10, 6) << new_line
-                        << std::string(73, '_') << new_line << new_line << new_line,
-               {e.m1_out});
+    write_results_heading(sink);
+    for (const result_line& line : natural_lines(e, mL_kg_s)) write_result_line(sink, line);
+    sink.write(Layout{} << std::string(73, '_') << new_line << new_line << new_line);
 }
 
 void show_and_write_mechanical_results(RecordSink& screen, RecordSink& file, const mechanical_result& r) {
@@ -234,7 +268,9 @@ void show_error(RecordSink& screen, std::string_view first_line, std::string_vie
 void show_no_result_error(RecordSink& screen) { show_error(screen, texts::no_property_state); }
 
 mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, const counterflow_case& c) {
-    const mechanical_result r = mechanical_draft_design(c);
+    mechanical_result r = mechanical_draft_design(c);
+    // A result that its fields cannot show is no design either.
+    if (r.ok() && !mechanical_results_fit(r)) r.outcome = mechanical_outcome::no_property_state;
     empty_lines(screen, 1, "   ");
     switch (r.outcome) {
         case mechanical_outcome::ok: break;
@@ -271,9 +307,16 @@ mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, con
 
 natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const counterflow_case& c) {
     write_input_summary(file, c);
-    const natural_result r = natural_draft_design(c);
-    for (int i = 0; i < r.printed_count; ++i)
-        show_and_write_natural_results(screen, file, r.printed[static_cast<std::size_t>(i)], c.mL_kg_s);
+    natural_result r = natural_draft_design(c);
+    for (int i = 0; i < r.printed_count; ++i) {
+        const natural_evaluation& e = r.printed[static_cast<std::size_t>(i)];
+        // A block that its fields cannot show is no design: it is left out,
+        // and when it is the solution the run has none.
+        if (natural_results_fit(e, c.mL_kg_s))
+            show_and_write_natural_results(screen, file, e, c.mL_kg_s);
+        else if (i == r.printed_count - 1 && r.outcome == natural_outcome::solved)
+            r.outcome = natural_outcome::no_property_state;
+    }
     switch (r.outcome) {
         case natural_outcome::solved:
             if (r.outlet_colder_than_inlet) {

@@ -9,6 +9,7 @@
 // and errors go to the screen only.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "console/console.hpp"
@@ -27,6 +28,24 @@ void write_input_summary(console::RecordSink& file, const counterflow_case& c);
 
 // The packing line of the input summaries.
 void write_packing_line(console::RecordSink& sink, const packing_coefficients& packing);
+
+// One line of a result block: its label, the field and value, the unit.
+struct result_line {
+    std::string_view label;
+    console::Field field;
+    float value;
+    std::string_view unit;
+};
+
+// Every value of the lines shows in its field (none as asterisks): a result
+// that does not is no design.
+bool every_value_fits(std::span<const result_line> lines);
+bool mechanical_results_fit(const mechanical_result& r);
+bool natural_results_fit(const natural_evaluation& e, float mL_kg_s);
+
+// The heading " RESULTS" and the lines, each after the first following an
+// empty line (the mechanical draft and the cross-flow rating).
+void write_spaced_results(console::RecordSink& sink, std::span<const result_line> lines);
 
 // Mechanical draft: the result lines NTU … m1,out, and R.H,out for outlet air
 // that is not saturated.

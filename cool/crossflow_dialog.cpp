@@ -157,18 +157,19 @@ bool ask_change_input(console::Console& console) {
 // ---------------------------------------------------------------------------
 // A run: the rating, its results on the screen and in "COOL.OUT".
 
+std::array<result_line, 6> result_lines(const crossflow_result& r) {
+    return {{
+        {"           Number of transfer units, NTU     : ", fixed(10, 5), r.NTU, ""},
+        {"           Pressure drop through packing     : ", exponent(10, 4), r.dP_packing_Pa, " [Pa]"},
+        {"           Fan exit and miscellaneous losses : ", exponent(10, 4), r.dP_fan_Pa, " [Pa]"},
+        {"           Water temperature at outlet, TL,avg : ", fixed(10, 2), r.TL_avg_C, " [°C]"},
+        {"           Air temperature at outlet, TG,avg   : ", fixed(10, 2), r.TG_avg_C, " [°C]"},
+        {"           m1,out                            : ", fixed(10, 6), r.m1_out, ""},
+    }};
+}
+
 void write_results(console::RecordSink& sink, const crossflow_result& r) {
-    sink.write(Layout{} << new_line << new_line << new_line << " RESULTS" << new_line << " =======" << new_line
-                        << "           Number of transfer units, NTU     : " << fixed(10, 5) << new_line
-                        << new_line << "           Pressure drop through packing     : " << exponent(10, 4)
-                        << " [Pa]" << new_line << new_line
-                        << "           Fan exit and miscellaneous losses : " << exponent(10, 4) << " [Pa]"
-                        << new_line << new_line << "           Water temperature at outlet, TL,avg : "
-                        << fixed(10, 2) << " [°C]" << new_line << new_line
-                        << "           Air temperature at outlet, TG,avg   : " << fixed(10, 2) << " [°C]"
-                        << new_line << new_line << "           m1,out                            : "
-                        << fixed(10, 6),
-               {r.NTU, r.dP_packing_Pa, r.dP_fan_Pa, r.TL_avg_C, r.TG_avg_C, r.m1_out});
+    write_spaced_results(sink, result_lines(r));
 }
 
 // A case the rating refuses: the screen says why; nothing goes to the file.
@@ -295,8 +296,9 @@ crossflow_case rating_case(const crossflow_inputs& in) {
 
 void report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
                           const crossflow_result& result) {
-    if (!result.ok()) {
-        show_refusal(console, result.outcome);
+    // A result that its fields cannot show is no rating either.
+    if (!result.ok() || !every_value_fits(result_lines(result))) {
+        show_refusal(console, result.ok() ? crossflow_outcome::no_property_state : result.outcome);
         return;
     }
 

@@ -148,7 +148,9 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
 
     out.NTU = cL * X;
 
-    if (!properties_ok || !finite(out.NTU) || !finite(out.dP_packing_Pa) || !finite(out.dP_fan_Pa) ||
+    // A rating with no transfer units or a pressure drop below zero is none.
+    const bool rating = out.NTU > 0.0f && out.dP_packing_Pa >= 0.0f && out.dP_fan_Pa >= 0.0f;
+    if (!properties_ok || !rating || !finite(out.NTU) || !finite(out.dP_packing_Pa) || !finite(out.dP_fan_Pa) ||
         !finite(out.TL_avg_C) || !finite(out.TG_avg_C) || !finite(out.m1_out))
         out.outcome = crossflow_outcome::no_property_state;
     return out;

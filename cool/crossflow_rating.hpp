@@ -48,7 +48,9 @@ enum class crossflow_outcome {
     no_property_state,   // the moist-air properties have no value for these
                          // conditions (water or air at or above the boiling
                          // point, a pressure of zero, inlet air that is no
-                         // state of moist air …): no finite result
+                         // state of moist air …): no finite result, or
+                         // one with no transfer units or a pressure drop
+                         // below zero
 };
 
 // A grid of node values, indexed [j][i]: j along the air path (0 = the air

@@ -191,7 +191,10 @@ mechanical_result mechanical_draft_design(const counterflow_case& c) {
         r.RH_out_pct = pv / moistair::water_saturation_pressure_hw(r.TG_out_C) * 100.0f;
     }
 
-    if (!outlet_state || !merkel.finite ||
+    // No tower either: transfer units or a height not above zero, a pressure
+    // drop below zero.
+    const bool tower = r.NTU > 0.0f && r.H_m > 0.0f && r.dP_packing_Pa >= 0.0f && r.dP_fan_Pa >= 0.0f;
+    if (!outlet_state || !merkel.finite || !tower ||
         !all_finite({r.NTU, r.H_m, r.dP_packing_Pa, r.dP_fan_Pa, r.TG_out_C, r.m1_out, r.RH_out_pct}))
         r.outcome = mechanical_outcome::no_property_state;
     return r;

@@ -110,7 +110,7 @@ enum class mechanical_outcome {
     no_cooling,          // TL,out is not below TL,in
     below_wet_bulb,      // TL,out is below the wet bulb of the inlet air
     no_driving_force,    // hs − hG ≤ 0 somewhere along the packing: too little air
-    no_property_state,   // a property or result has no finite value
+    no_property_state,   // a property or result has no finite value, or is no tower
 };
 
 struct mechanical_result {

@@ -171,7 +171,7 @@ natural_result natural_draft_design(const counterflow_case& c) {
         bool near_balance = false;
         if (Rmax.found) {
             const natural_evaluation e0 = natural_draft_evaluation(c, TLt, R0);
-            if (e0.balanced()) keep_printed(r, e0);
+            if (e0.balanced() && e0.is_design()) keep_printed(r, e0);
             f0 = e0.residual_Pa;
             R1 = R0 + d * Rmax.R;
             if (R1 < smallest_ratio) {
@@ -180,7 +180,7 @@ natural_result natural_draft_design(const counterflow_case& c) {
                 R1 = R0 + d * Rmax.R;
             }
             const natural_evaluation e1 = natural_draft_evaluation(c, TLt, R1);
-            if (e1.balanced()) keep_printed(r, e1);
+            if (e1.balanced() && e1.is_design()) keep_printed(r, e1);
             f1 = e1.residual_Pa;
             if (f0 * f1 <= 0.0f) break;  // bracket found
             near_balance = std::abs(f1) < draft_tolerance_Pa;
@@ -215,6 +215,10 @@ natural_result natural_draft_design(const counterflow_case& c) {
         if (R < smallest_ratio) R = smallest_ratio;
         const natural_evaluation e = natural_draft_evaluation(c, c.TL_out_C, R);
         if (e.balanced()) {
+            if (!e.is_design()) {
+                r.outcome = natural_outcome::no_property_state;
+                return r;
+            }
             keep_printed(r, e);
             balanced = true;
         } else if (count == max_bisection_steps) {
@@ -230,7 +234,9 @@ natural_result natural_draft_design(const counterflow_case& c) {
     if (!balanced) {
         const float R = R0 - (R1 - R0) * f0 / (f1 - f0);
         const natural_evaluation e = natural_draft_evaluation(c, c.TL_out_C, R);
-        if (!e.finite) {
+        // The false position can land outside the ratios that keep the air
+        // below saturation: a negative NTU and height, no tower.
+        if (!e.is_design()) {
             r.outcome = natural_outcome::no_property_state;
             return r;
         }

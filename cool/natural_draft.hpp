@@ -39,6 +39,12 @@ struct natural_evaluation {
 
     // The evaluation is shown and written when the draft balances.
     bool balanced() const { return finite && std::abs(residual_Pa) <= draft_tolerance_Pa; }
+    // A tower: transfer units and a packing height above zero, and no
+    // pressure drop below zero.
+    bool is_design() const {
+        return finite && NTU > 0.0f && Hp_m > 0.0f && dP_packing_Pa >= 0.0f && dP_tower_Pa >= 0.0f &&
+               dP_spray_Pa >= 0.0f && dP_mist_Pa >= 0.0f && dP_supports_Pa >= 0.0f;
+    }
 };
 
 // `natural_draft_evaluation`: NTU, packing height, outlet air, pressure drops,
@@ -71,7 +77,7 @@ enum class natural_outcome {
     no_ratio,             // no flow ratio keeps the driving force positive
     non_positive_input,   // a dimension or the water flow is zero or negative
     no_cooling,           // TL,out is not below TL,in
-    no_property_state,    // the final evaluation has no finite value
+    no_property_state,    // the solution has no finite value or is no design
 };
 
 // Steps of the outer search for a reachable outlet temperature: each halves

@@ -71,4 +71,23 @@ inline counterflow_case natural(float TL_out_C = 30.0f, int packing = 5) {
     return c;
 }
 
+// A flat-sheet tower (packing 4) 102 m high, 115 m across its base with a
+// 15.04 m air inlet, cooling 40 450 kg/s of water from TL,in to TL,out at
+// 885.59 mbar with outside air of 26.6 °C dry and 22.3 °C wet bulb.
+inline counterflow_case tall_flat_sheet_tower(float TL_in_C, float TL_out_C) {
+    counterflow_case c = natural(TL_out_C, 4);
+    c.H_m = 102.0f;
+    c.D_m = 115.0f;
+    c.b_m = 15.04f;
+    c.Zp_m = 2.29f;
+    c.mL_kg_s = 40450.0f;
+    c.TL_in_C = TL_in_C;
+    c.P_mbar = 885.59f;
+    c.air.humidity_method = humidity_from_wet_bulb;
+    c.air.TG_in_C = 26.6f;
+    c.air.Twb_C = 22.3f;
+    update_inlet_air(c.air, c.P_mbar);
+    return c;
+}
+
 }  // namespace cool::test_cases

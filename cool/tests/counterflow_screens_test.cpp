@@ -115,6 +115,31 @@ TEST(MechanicalRun, OtherInfeasibleInputsShowAnErrorAndWriteNothing) {
     EXPECT_FALSE(screen.contains("RESULTS"));
 }
 
+TEST(CounterflowRuns, AResultThatIsNoDesignShowsTheNoResultErrorAndWritesNoResults) {
+    // A packing area of 10¹⁸ m² makes the fluxes so small that packing 11
+    // would need about 2 × 10⁷ m, beyond its field; the tall tower's last
+    // step gives a negative NTU.
+    counterflow_case huge_area = test_cases::mechanical(11);
+    huge_area.A_m2 = 1e18f;
+    {
+        record_list screen, file;
+        EXPECT_EQ(run_mechanical_draft(screen, file, huge_area).outcome, mechanical_outcome::no_property_state);
+        EXPECT_TRUE(screen.contains("          No result can be calculated for these conditions.\n"));
+        EXPECT_FALSE(screen.contains("RESULTS"));
+        EXPECT_TRUE(file.records.empty());
+    }
+    {
+        record_list screen, file;
+        const natural_result r = run_natural_draft(screen, file, test_cases::tall_flat_sheet_tower(37.9f, 26.2f));
+        EXPECT_EQ(r.outcome, natural_outcome::no_property_state);
+        EXPECT_TRUE(screen.contains("          No result can be calculated for these conditions.\n"));
+        EXPECT_FALSE(screen.contains("RESULTS"));
+        // The run's input summary, as for every natural-draft run, and nothing after it.
+        EXPECT_TRUE(file.contains("<Input>"));
+        EXPECT_FALSE(file.contains("RESULTS"));
+    }
+}
+
 TEST(MechanicalRun, UnsaturatedOutletAirAddsItsHumidityAndTheWarning) {
     record_list screen, file;
     const counterflow_case c = test_cases::unsaturated_outlet();

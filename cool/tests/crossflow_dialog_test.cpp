@@ -279,7 +279,8 @@ TEST(CrossflowDialog, ConditionsWithoutPropertiesAreRefusedAndWriteNothing) {
     EXPECT_EQ(s.file, "");
 }
 
-TEST(CrossflowDialog, PressureDropWarningIsShownOnTheScreenOnly) {
+// The first worked case, entered by its mass fraction.
+crossflow_inputs worked_inputs() {
     crossflow_inputs inputs;
     inputs.H_m = 3;
     inputs.W_m = inputs.X_m = 2;
@@ -291,12 +292,18 @@ TEST(CrossflowDialog, PressureDropWarningIsShownOnTheScreenOnly) {
     inputs.air.TG_in_C = 25;
     inputs.air.m1_in = 0.01f;
     update_inlet_air(inputs.air, inputs.P_mbar);
-    crossflow_case c = rating_case(inputs);
-    c.C[5] = 0;  // a packing without loss coefficient
-    const crossflow_result result = crossflow_rating(c);
-    ASSERT_TRUE(result.ok());
+    return inputs;
+}
 
-    const auto path = std::filesystem::temp_directory_path() / "crossflow_dialog_test_warning.out";
+// What a run shows and writes for a result.
+struct reported {
+    std::string screen;
+    std::string file;
+};
+
+reported report(const crossflow_inputs& inputs, const crossflow_result& result) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("crossflow_dialog_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::istringstream in;
     std::ostringstream out;
     {
@@ -304,13 +311,43 @@ TEST(CrossflowDialog, PressureDropWarningIsShownOnTheScreenOnly) {
         console::Console console(in, out, false);
         report_crossflow_run(console, cool_out, inputs, result);
     }
-    const std::string file = read_file_as_utf8(path);
+    reported r{out.str(), read_file_as_utf8(path)};
     std::filesystem::remove(path);
-    EXPECT_TRUE(appear_in_order(out.str(), {"Pressure drop through packing     : 0.0000E+00 [Pa]\n", "  \n   \n  \n",
-                                            "   ** Warning ** \n", "         * Out of range for your pressure drop. \n",
-                                            "                      Check your input !\n", "   \n"}));
-    EXPECT_NE(file.find("           Pressure drop through packing     : 0.0000E+00 [Pa]\n"), std::string::npos);
-    EXPECT_EQ(file.find("Warning"), std::string::npos);
+    return r;
+}
+
+TEST(CrossflowDialog, PressureDropWarningIsShownOnTheScreenOnly) {
+    const crossflow_inputs inputs = worked_inputs();
+    crossflow_case c = rating_case(inputs);
+    c.C[5] = 0;  // a packing without loss coefficient
+    const crossflow_result result = crossflow_rating(c);
+    ASSERT_TRUE(result.ok());
+
+    const reported r = report(inputs, result);
+    EXPECT_TRUE(appear_in_order(r.screen, {"Pressure drop through packing     : 0.0000E+00 [Pa]\n", "  \n   \n  \n",
+                                           "   ** Warning ** \n", "         * Out of range for your pressure drop. \n",
+                                           "                      Check your input !\n", "   \n"}));
+    EXPECT_NE(r.file.find("           Pressure drop through packing     : 0.0000E+00 [Pa]\n"), std::string::npos);
+    EXPECT_EQ(r.file.find("Warning"), std::string::npos);
+}
+
+TEST(CrossflowDialog, ARatingWithANegativePressureDropOrAValueBeyondItsFieldIsNone) {
+    const crossflow_inputs inputs = worked_inputs();
+    crossflow_case negative_loss = rating_case(inputs);
+    negative_loss.C[5] = -1.44f;
+    const crossflow_result negative = crossflow_rating(negative_loss);
+    EXPECT_EQ(negative.outcome, crossflow_outcome::no_property_state);
+
+    crossflow_result too_wide = crossflow_rating(rating_case(inputs));
+    ASSERT_TRUE(too_wide.ok());
+    too_wide.NTU = 12345.0f;  // fixed 10.5 holds up to 9999.99999
+    for (const crossflow_result& result : {negative, too_wide}) {
+        const reported r = report(inputs, result);
+        EXPECT_TRUE(appear_in_order(r.screen, {"      **  Error **      \n",
+                                               "No result can be calculated for these conditions."}));
+        EXPECT_EQ(r.screen.find("RESULTS"), std::string::npos);
+        EXPECT_EQ(r.file, "");
+    }
 }
 
 }  // namespace

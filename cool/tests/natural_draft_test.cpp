@@ -159,14 +159,7 @@ TEST(NaturalDraftDesign, AnOutletBelowTheWetBulbGivesTheSameKindOfAnswerWhatever
     // 22.4 °C; the scan there used to end on a rounding residue for one inlet
     // temperature of the water and on its bound for the next.
     for (const float TL_in_C : {35.55f, 35.92f, 38.0f}) {
-        counterflow_case c = tower(21.2f, 4);
-        c.H_m = 102.0f, c.D_m = 115.0f, c.b_m = 15.04f, c.Zp_m = 2.29f, c.mL_kg_s = 40450.0f;
-        c.TL_in_C = TL_in_C;
-        c.P_mbar = 885.59f;
-        c.air.humidity_method = humidity_from_wet_bulb;
-        c.air.TG_in_C = 26.6f;
-        c.air.Twb_C = 22.3f;
-        update_inlet_air(c.air, c.P_mbar);
+        const counterflow_case c = test_cases::tall_flat_sheet_tower(TL_in_C, 21.2f);
         const natural_result r = natural_draft_design(c);
         EXPECT_EQ(r.outcome, natural_outcome::minimum_TL_out) << TL_in_C;
         EXPECT_GT(r.TLt_C, 22.4f) << TL_in_C;
@@ -198,6 +191,23 @@ TEST(NaturalDraftDesign, NegativeBuoyancyEndsTheSearchTowardsTheInletTemperature
     EXPECT_EQ(r.outcome, natural_outcome::no_outlet_temperature);
     EXPECT_GT(r.TLt_C, 29.99f);
     EXPECT_EQ(r.printed_count, 0);
+}
+
+TEST(NaturalDraftDesign, AFalsePositionOutsideTheFeasibleRatiosIsNoDesign) {
+    // The last step lands where the air saturates in the packing: a negative
+    // NTU and height and a negative packing pressure drop, which no tower has.
+    const counterflow_case c = test_cases::tall_flat_sheet_tower(37.9f, 26.2f);
+    const natural_evaluation at_that_ratio = natural_draft_evaluation(c, 26.2f, 1.80129f);
+    ASSERT_TRUE(at_that_ratio.finite);
+    EXPECT_LT(at_that_ratio.NTU, 0.0f);
+    EXPECT_FALSE(at_that_ratio.is_design());
+    const natural_result r = natural_draft_design(c);
+    EXPECT_EQ(r.outcome, natural_outcome::no_property_state);
+    EXPECT_EQ(r.printed_count, 0);
+    // The same tower with a reachable outlet is one.
+    const natural_result reachable = natural_draft_design(test_cases::tall_flat_sheet_tower(37.9f, 32.0f));
+    ASSERT_EQ(reachable.outcome, natural_outcome::solved);
+    EXPECT_TRUE(reachable.last.is_design());
 }
 
 TEST(NaturalDraftDesign, RefusesInputsItCannotCompute) {
