@@ -4,8 +4,6 @@
 // the quantities that the calculations use.  All arithmetic in 32 bits.
 #pragma once
 
-#include "console/console.hpp"
-
 namespace cool {
 
 // How the humidity of the inlet air is given.
@@ -26,9 +24,6 @@ struct inlet_air {
     float x1_in = 0;       // mole fraction of water vapour (derived)
     float pv_in_mbar = 0;  // partial pressure of water vapour (derived)
 };
-
-// The wording differences of the dialogue between the three designs.
-enum class inlet_air_wording { mechanical_draft, natural_draft, cross_flow };
 
 // The humidity derived from the entries of a record at a pressure.
 struct inlet_air_humidity {
@@ -66,36 +61,11 @@ enum class inlet_air_fault {
 // (not including) 1, pv,in below P, every value a number.
 inlet_air_fault check_inlet_air(const inlet_air& record, float P_mbar);
 
-// The one-line error the dialogues show for a fault.
-std::string_view inlet_air_fault_message(inlet_air_fault fault);
-
 // A barometric pressure the program can work with: a positive number.
 bool pressure_acceptable(float P_mbar);
 
 // The derived values at a new pressure, stored only when the state there is
 // one of moist air; otherwise the record is left as it was.
 inlet_air_fault update_inlet_air_checked(inlet_air& record, float P_mbar);
-
-// A new barometric pressure typed at a change menu (read without a status
-// check): kept with the inlet air recomputed at it, or refused with its error
-// and a pause, so that the message is read before the menu comes back; the
-// earlier pressure and inlet air then stay.
-void change_pressure(console::Console& console, std::string_view prompt, inlet_air& record, float& P_mbar);
-
-// The humidity menu, the method (asked until it is one of 1 … 4) and its two
-// values, stored in the record with the derived values at P.  Values that give
-// no state of moist air are refused with their error and the dialogue starts
-// again from its menu; the record keeps its earlier entries meanwhile.  (At a
-// pressure that is not acceptable nothing could be accepted, so there the
-// values are taken as they are.)
-void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, inlet_air& record,
-                        float P_mbar);
-
-// The humidity block of the input summary, on the screen or in "COOL.OUT".
-void write_humidity_summary(console::RecordSink& sink, const inlet_air& record);
-
-// The humidity block of the change menus, below
-// "6.  Inlet air temperature and humidity".
-void write_humidity_change_menu(console::RecordSink& sink, const inlet_air& record);
 
 }  // namespace cool

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cool/tests/counterflow_cases.hpp"
+#include "counterflow_cases.hpp"
 
 namespace cool {
 namespace {

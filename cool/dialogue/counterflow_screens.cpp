@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cool/description_screens.hpp"
+#include "cool/inlet_air_dialogue.hpp"
+#include "cool/packing_lists.hpp"
 
 namespace cool {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "console/program.hpp"
-#include "cool/tests/counterflow_cases.hpp"
-#include "cool/tests/typed_console.hpp"
+#include "counterflow_cases.hpp"
+#include "typed_console.hpp"
 
 namespace cool {
 namespace {

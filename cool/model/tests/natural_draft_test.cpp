@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "console/layout.hpp"
-#include "cool/tests/counterflow_cases.hpp"
+#include "counterflow_cases.hpp"
 #include "moistair/moist_air.hpp"
+#include "printed_digits.hpp"
 
 namespace cool {
 namespace {
@@ -64,7 +64,7 @@ TEST(NaturalDraftDesign, PrintedResultsAgreeWithAFloatRecomputationToTheLastDigi
         const natural_result r = natural_draft_design(c);
         ASSERT_EQ(r.outcome, natural_outcome::solved) << k.R;
         auto shown = [](float v, int d) {
-            const std::string s = console::format_fixed(v, 10, d);
+            const std::string s = test_support::printed_fixed(v, 10, d);
             return s.substr(s.find_first_not_of(' '));
         };
         EXPECT_EQ(shown(r.last.NTU, 5), k.NTU) << k.R;

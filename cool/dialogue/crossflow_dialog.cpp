@@ -5,8 +5,8 @@
 #include "cool/counterflow_screens.hpp"
 #include "cool/crossflow_rating.hpp"
 #include "cool/description_screens.hpp"
-#include "cool/inlet_air.hpp"
-#include "cool/packings.hpp"
+#include "cool/inlet_air_dialogue.hpp"
+#include "cool/packing_lists.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {

@@ -4,11 +4,14 @@
 
 #include <cmath>
 
-#include "console/layout.hpp"
 #include "moistair/moist_air.hpp"
+#include "printed_digits.hpp"
 
 namespace cool {
 namespace {
+
+using test_support::printed_exponent;
+using test_support::printed_fixed;
 
 // Splash packings 1 (Doron V-bar, 4"x8") and 6 (wood lath perpendicular to
 // the air flow).
@@ -46,17 +49,17 @@ struct printed {
 
 void expect_printed(const crossflow_result& r, const printed& p) {
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(console::format_fixed(r.NTU, 10, 5), p.NTU);
-    EXPECT_EQ(console::format_exponent(r.dP_packing_Pa, 10, 4), p.dP_packing);
-    EXPECT_EQ(console::format_exponent(r.dP_fan_Pa, 10, 4), p.dP_fan);
-    EXPECT_EQ(console::format_fixed(r.TL_avg_C, 10, 2), p.TL_avg);
-    EXPECT_EQ(console::format_fixed(r.TG_avg_C, 10, 2), p.TG_avg);
+    EXPECT_EQ(printed_fixed(r.NTU, 10, 5), p.NTU);
+    EXPECT_EQ(printed_exponent(r.dP_packing_Pa, 10, 4), p.dP_packing);
+    EXPECT_EQ(printed_exponent(r.dP_fan_Pa, 10, 4), p.dP_fan);
+    EXPECT_EQ(printed_fixed(r.TL_avg_C, 10, 2), p.TL_avg);
+    EXPECT_EQ(printed_fixed(r.TG_avg_C, 10, 2), p.TG_avg);
     EXPECT_NEAR(r.m1_out, p.m1_out, 0.000005f);
 }
 
 TEST(CrossflowRating, WorkedCaseSplashPacking1) {
     const crossflow_result r = crossflow_rating(worked_case(splash_1));
-    EXPECT_EQ(console::format_fixed(r.cL_per_m, 10, 4), "    0.2891");
+    EXPECT_EQ(printed_fixed(r.cL_per_m, 10, 4), "    0.2891");
     expect_printed(r, {"   0.57814", "0.1934E+01", "0.4158E+01", "     29.25", "     27.64", 0.02316f});
 }
 

@@ -1,8 +1,8 @@
 // The packings (fills) that the program knows: 12 film packings for the
 // counterflow towers and 8 splash packings for the cross-flow tower, each a
 // row of nine coefficients C1 … C9 of the transfer and pressure-drop
-// correlations; their names; the two choice screens; and the working set that
-// a choice loads for the next calculation.
+// correlations; the working set that a choice loads for the next
+// calculation; and the loss coefficient of the flat sheets.
 //
 // Film packings 5 … 12 and all splash packings carry the correlations of the
 // EPRI GS-6370 test report:
@@ -25,9 +25,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
-
-#include "console/console.hpp"
 
 namespace cool {
 
@@ -69,34 +66,6 @@ inline constexpr std::array<coefficient_row, splash_packing_count> splash_packin
     {0.233f, -0.45f, 0.45f, -0.48f, 0.0f, 4.82f, 0.59f, 0.16f, 0.0f},   // 8
 }};
 
-// The names on the packing line of the input summaries and change menus, in
-// `text 50`.  The closing parenthesis closes the "( [" of that line.
-inline constexpr std::array<std::string_view, film_packing_count> film_packing_names{
-    " Flat asbestos sheets )",
-    " Flat asbestos sheets )",
-    " Flat asbestos sheets )",
-    " Flat asbestos sheets )",
-    " 60° corrugated plastic, Munters M12060)",
-    " 60° corrugated plastic, Munters M19060)",
-    " Vertical corrugated plastic, American Tower)",
-    " Horizontal plastic screen, American Tower)",
-    " Horizontal plastic grid, Ecodyne Shape 10)",
-    " Angled corrugated plastic, Marley MC67)",
-    " Dimpled sheets, Toschi Asbestos-Free Cement)",
-    " Vertical plastic honeycomb, Brentwood Industries)",
-};
-
-inline constexpr std::array<std::string_view, splash_packing_count> splash_packing_names{
-    " Doron V-bar, 4\"x8\" spacing)",
-    " Doron V-bar, 8\"x8\" spacing)",
-    " Ecodyne T-bar, 4\"x8\" spacing)",
-    " Ecodyne T-bar, 8\"x8\" spacing)",
-    " Wood lath, parallel to air flow)",
-    " Wood lath, perpendicular to air flow)",
-    " Marley α-bar, perpendicular to airflow)",
-    " Marley ladder, perpendicular to airflow)",
-};
-
 enum class packing_kind { film, splash };
 
 // Feet to metres, for the flat-sheet coefficients.
@@ -137,19 +106,6 @@ struct packing_coefficients {
 // The working set of a packing; `number` must be within its list.
 packing_coefficients film_packing(int number);
 packing_coefficients splash_packing(int number);
-
-// The name of the chosen packing, as written in `text 50` on the packing line.
-std::string_view packing_name(const packing_coefficients& packing);
-
-// The list screens (everything up to the question).
-void show_film_packing_list(console::RecordSink& screen);
-void show_splash_packing_list(console::RecordSink& screen);
-
-// Show the list, ask "Which packing ?" until the answer is a number of the
-// list (unreadable input and numbers outside the list both bring the question
-// again), load the working set and return the number.
-int choose_film_packing(console::Console& console, packing_coefficients& working_set);
-int choose_splash_packing(console::Console& console, packing_coefficients& working_set);
 
 // Loss coefficient of a flat-sheet packing per metre of height, bilinear in
 // the water loading L [kg/(s m²)] and the air velocity V [m/s] through the four

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "cool/tests/counterflow_cases.hpp"
+#include "counterflow_cases.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {

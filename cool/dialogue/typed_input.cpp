@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "cool/inlet_air.hpp"
+#include "cool/inlet_air_dialogue.hpp"
 
 namespace cool {
 

@@ -6,6 +6,8 @@
 #include "cool/counterflow_screens.hpp"
 #include "cool/crossflow_dialog.hpp"
 #include "cool/description_screens.hpp"
+#include "cool/inlet_air_dialogue.hpp"
+#include "cool/packing_lists.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {
