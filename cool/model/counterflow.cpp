@@ -2,20 +2,15 @@
 
 #include <cmath>
 
+#include "cool/units.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
 
 namespace {
 
-// EPRI GS-6370 correlations: fluxes relative to 3.391 kg/(s m²), water
-// temperature relative to 110 °F.
+// Fluxes of the EPRI correlations relative to 3.391 kg/(s m²).
 constexpr float epri_reference_flux_kg_s_m2 = 3.391f;
-constexpr float epri_reference_water_F = 110.0f;
-// Densities of moist air as an ideal mixture at 101.33 kPa.
-constexpr float reference_pressure_kPa = 101.33f;
-constexpr float gas_constant_kJ_kmol_K = 8.314f;
-constexpr float celsius_offset_K = 273.15f;
 
 }  // namespace
 
@@ -59,17 +54,12 @@ merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, fl
     return r;
 }
 
-float moist_air_density(float T_C, float pv_kPa) {
-    const float RT = gas_constant_kJ_kmol_K * (T_C + celsius_offset_K);
-    return (reference_pressure_kPa - pv_kPa) * molar_mass_air_kg_kmol / RT + pv_kPa * molar_mass_water_kg_kmol / RT;
-}
-
 air_densities inlet_and_outlet_densities(const inlet_air& air, float TG_out_C) {
     // Vapour pressures in kPa: the inlet air with its humidity, the outlet air
     // taken as saturated at TG,out.
-    const float pv1_kPa = moistair::water_saturation_pressure_hw(air.TG_in_C) * air.RH_in_pct / 100.0f / 10.0f;
-    const float pv2_kPa = moistair::water_saturation_pressure_hw(TG_out_C) / 10.0f;
-    return {moist_air_density(air.TG_in_C, pv1_kPa), moist_air_density(TG_out_C, pv2_kPa)};
+    const float pv1_kPa = moistair::water_saturation_pressure_hw(air.TG_in_C) * air.RH_in_pct / percent / mbar_per_kPa;
+    const float pv2_kPa = moistair::water_saturation_pressure_hw(TG_out_C) / mbar_per_kPa;
+    return {density_at_standard_atmosphere(air.TG_in_C, pv1_kPa), density_at_standard_atmosphere(TG_out_C, pv2_kPa)};
 }
 
 packing_height required_packing_height(const packing_coefficients& p, float NTU, float mG, float mL, float A,
@@ -80,15 +70,12 @@ packing_height required_packing_height(const packing_coefficients& p, float NTU,
         const float Ka = p.transfer_factor_per_m * pow(mG / A, p.air_flux_exponent) * pow(mL / A, p.water_flux_exponent);
         return {NTU / Ka * mL / A, 0.0f};
     }
-    // EPRI: transfer and loss coefficients per metre from the relative fluxes
-    // and the water temperature in °F.
-    const auto& C = p.C;
+    // EPRI: transfer and loss coefficients per metre from the relative fluxes.
     const float Ln = (mL / A) / epri_reference_flux_kg_s_m2;
     const float Gn = (mG / A) / epri_reference_flux_kg_s_m2;
-    const float TF = 1.8f * TL_in_C + 32.0f;
-    const float K = C[0] * pow(TF / epri_reference_water_F, C[3]) * pow(Ln, C[1]) * pow(Gn, C[2]);
+    const float K = epri_transfer_coefficient(p.C, TL_in_C, Ln, Gn);
     const float H = NTU / (K * mL / A) * mL / A;
-    return {H, C[5] * pow(Ln, C[6]) * pow(Gn, C[7]) * H};
+    return {H, epri_loss_coefficient(p.C, Ln, Gn) * H};
 }
 
 }  // namespace cool

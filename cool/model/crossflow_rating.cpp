@@ -3,31 +3,17 @@
 #include <cmath>
 
 #include "cool/moist_air_mixture.hpp"
+#include "cool/units.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
 namespace {
 
-// Reference values of the splash-packing correlations.
+// Fluxes of the splash-packing correlations relative to these.
 constexpr float reference_water_flux_kg_s_m2 = 8.135f;
 constexpr float reference_air_flux_kg_s_m2 = 2.712f;
-constexpr float reference_water_temperature_F = 110.0f;
 
 constexpr float water_specific_heat_kJ_kg_K = 4.18f;  // water temperature = hL / cp
-constexpr float fan_loss_velocity_heads = 3.5f;       // fan exit and miscellaneous losses
-
-// Ideal-gas density of the moist air at the inlet and outlet faces.
-constexpr float gas_constant_J_kmol_K = 8314.0f;
-constexpr float kelvin_offset = 273.0f;       // K = °C + 273
-constexpr float Pa_per_mbar = 100.0f;
-
-// Density of moist air with vapour pressure pv at P and T, kg/m³: the vapour
-// and the dry air each as an ideal gas at its partial pressure.
-float moist_air_density(float P_mbar, float pv_mbar, float T_C) {
-    return molar_mass_water_kg_kmol * Pa_per_mbar * pv_mbar / (gas_constant_J_kmol_K * (T_C + kelvin_offset)) +
-           molar_mass_air_kg_kmol * (Pa_per_mbar * P_mbar - Pa_per_mbar * pv_mbar) /
-               (gas_constant_J_kmol_K * (T_C + kelvin_offset));
-}
 
 // Air saturated at P and T: its vapour mass fraction and enthalpy per kg of
 // moist air; `ok` is false when saturated air has no meaning there.
@@ -39,7 +25,7 @@ struct saturated_air {
 
 saturated_air saturated_air_at(float P_mbar, float T_C) {
     const moistair::Result<float> w = moistair::saturation_humidity_ratio(P_mbar, T_C);
-    const float m1 = w.value / (1.0f + w.value);
+    const float m1 = vapour_mass_fraction(w.value);
     return {m1, moist_air_enthalpy(P_mbar, T_C, m1), w.ok()};
 }
 
@@ -82,13 +68,10 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
     const float Lr = L / reference_water_flux_kg_s_m2;
     const float Gr = G / reference_air_flux_kg_s_m2;
     const float L_over_G = L / G;
-    const float TF = 1.8f * TL_in + 32.0f;  // inlet water temperature, °F
 
-    const auto& C = in.C;
-    out.cL_per_m = C[0] * std::pow(TF / reference_water_temperature_F, C[3]) * std::pow(Lr, C[1]) *
-                   std::pow(Gr, C[2]);
+    out.cL_per_m = epri_transfer_coefficient(in.C, TL_in, Lr, Gr);
     out.cG_per_m = out.cL_per_m * L_over_G;
-    out.Kp = C[5] * std::pow(Lr, C[6]) * std::pow(Gr, C[7]) * X;
+    out.Kp = epri_loss_coefficient(in.C, Lr, Gr) * X;
     const float cL = out.cL_per_m, cG = out.cG_per_m;
 
     // Inlet states on the two inlet faces.
@@ -140,8 +123,8 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
     const float pv_out = vapour_mole_fraction(out.m1_out) * P;
 
     // Pressure drops with the mean density of the inlet and outlet air.
-    const float rho_in = moist_air_density(P, in.pv_in_mbar, in.TG_in_C);
-    const float rho_out = moist_air_density(P, pv_out, out.TG_avg_C);
+    const float rho_in = density_at_pressure(P, in.pv_in_mbar, in.TG_in_C);
+    const float rho_out = density_at_pressure(P, pv_out, out.TG_avg_C);
     const float rho_m = (rho_in + rho_out) / 2.0f;
     out.dP_packing_Pa = out.Kp * (G * G) / 2.0f / rho_m;
     out.dP_fan_Pa = fan_loss_velocity_heads * (G * G) / 2.0f / rho_m;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cool/moist_air_mixture.hpp"
+#include "cool/units.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -10,8 +11,14 @@ namespace cool {
 namespace {
 
 
-// The mean absolute temperature of the wet-bulb correction counts from 273.13 K.
-constexpr float wet_bulb_mean_offset_K = 273.13f;
+// The wet-bulb correction: the specific heat of the moist air, a cubic in the
+// mean absolute temperature Tm [J/(kg K)] divided by 1.08, and the latent heat
+// of water, 2 257 000 J/kg at the boiling point rising by 2597 J/kg per kelvin
+// below it.
+constexpr float specific_heat_coefficients[] = {1044.66f, 0.31597f, 0.0007079f, 2.703E-07f};
+constexpr float specific_heat_divisor = 1.08f;
+constexpr float latent_heat_at_boiling_J_kg = 2257000.0f;
+constexpr float latent_heat_per_K_J_kg = 2597.0f;
 
 // Mole fraction, vapour pressure and relative humidity from the mass fraction.
 inlet_air_humidity from_mass_fraction(float m1, float TG_C, float P_mbar) {
@@ -19,7 +26,7 @@ inlet_air_humidity from_mass_fraction(float m1, float TG_C, float P_mbar) {
     h.m1_in = m1;
     h.x1_in = vapour_mole_fraction(m1);
     h.pv_in_mbar = h.x1_in * P_mbar;
-    h.RH_in_pct = h.pv_in_mbar / moistair::water_saturation_pressure_hw(TG_C) * 100.0f;
+    h.RH_in_pct = h.pv_in_mbar / moistair::water_saturation_pressure_hw(TG_C) * percent;
     return h;
 }
 
@@ -33,21 +40,21 @@ inlet_air_humidity compute_inlet_air(const inlet_air& a, float P_mbar) {
             // up cooling to it, over the latent heat at the mean temperature.
             const float ws = moistair::saturation_humidity_ratio(P_mbar, a.Twb_C).value;
             const float Tm = (a.TG_in_C + a.Twb_C) / 2.0f + wet_bulb_mean_offset_K;
-            const float Cpm =
-                (1044.66f - 0.31597f * Tm + 0.0007079f * (Tm * Tm) - 2.703E-07f * (Tm * Tm * Tm)) / 1.08f;
-            const float Hfg = (373.15f - Tm) * 2597.0f + 2257000.0f;
-            const float m1 = ws / (ws + 1.0f) - (Cpm / Hfg) * (a.TG_in_C - a.Twb_C);
+            constexpr auto& c = specific_heat_coefficients;
+            const float Cpm = (c[0] - c[1] * Tm + c[2] * (Tm * Tm) - c[3] * (Tm * Tm * Tm)) / specific_heat_divisor;
+            const float Hfg = (water_boiling_point_K - Tm) * latent_heat_per_K_J_kg + latent_heat_at_boiling_J_kg;
+            const float m1 = vapour_mass_fraction(ws) - (Cpm / Hfg) * (a.TG_in_C - a.Twb_C);
             h = from_mass_fraction(m1, a.TG_in_C, P_mbar);
             break;
         }
         case humidity_from_dew_point: {
             const float ws = moistair::saturation_humidity_ratio(P_mbar, a.Tdew_C).value;
-            h = from_mass_fraction(ws / (ws + 1.0f), a.TG_in_C, P_mbar);
+            h = from_mass_fraction(vapour_mass_fraction(ws), a.TG_in_C, P_mbar);
             break;
         }
         case humidity_from_relative_humidity:
             h.RH_in_pct = a.RH_in_pct;
-            h.pv_in_mbar = moistair::water_saturation_pressure_hw(a.TG_in_C) * a.RH_in_pct / 100.0f;
+            h.pv_in_mbar = moistair::water_saturation_pressure_hw(a.TG_in_C) * a.RH_in_pct / percent;
             h.x1_in = h.pv_in_mbar / P_mbar;
             h.m1_in = molar_mass_water_kg_kmol * h.x1_in /
                       ((1.0f - h.x1_in) * molar_mass_air_kg_kmol + molar_mass_water_kg_kmol * h.x1_in);
@@ -92,7 +99,7 @@ inlet_air_fault check_inlet_air(const inlet_air& a, float P_mbar) {
         return inlet_air_fault::wet_bulb_above_dry_bulb;
     if (a.humidity_method == humidity_from_dew_point && a.Tdew_C > a.TG_in_C)
         return inlet_air_fault::dew_point_above_dry_bulb;
-    if (a.humidity_method == humidity_from_relative_humidity && a.RH_in_pct > 100.0f)
+    if (a.humidity_method == humidity_from_relative_humidity && a.RH_in_pct > percent)
         return inlet_air_fault::relative_humidity_above_100;
 
     const inlet_air_humidity h = compute_inlet_air(a, P_mbar);
@@ -104,7 +111,7 @@ inlet_air_fault check_inlet_air(const inlet_air& a, float P_mbar) {
     // humidity, with the enhancement factor, is a little above 100 %).
     if (a.humidity_method == humidity_from_mass_fraction) {
         const float ws = moistair::saturation_humidity_ratio(P_mbar, a.TG_in_C).value;
-        if (a.m1_in > ws / (ws + 1.0f)) return inlet_air_fault::mass_fraction_above_saturation;
+        if (a.m1_in > vapour_mass_fraction(ws)) return inlet_air_fault::mass_fraction_above_saturation;
     }
     return inlet_air_fault::none;
 }

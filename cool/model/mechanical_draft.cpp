@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cool/units.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -25,11 +26,11 @@ pressure_drops mechanical_pressure_drops(const counterflow_case& c, float TG_out
         const float V = c.mG_kg_s / rho_m / c.A_m2;  // air velocity, m/s
         const float K = flat_sheet_loss_coefficient(c.packing.corners, c.mL_kg_s / c.A_m2, V);
         dp.dP_packing_Pa = H_m * (V * V) * K * rho_m * 0.5f;
-        dp.dP_fan_Pa = (V * V) * rho_m * 1.75f;
+        dp.dP_fan_Pa = (V * V) * rho_m * (fan_loss_velocity_heads / 2.0f);
     } else {
         const float Gs = c.mG_kg_s / c.A_m2;  // air mass flux, kg/(s m²)
         dp.dP_packing_Pa = Kp * (Gs * Gs) / 2.0f / rho_m;
-        dp.dP_fan_Pa = (Gs * Gs) * 3.5f / 2.0f / rho_m;
+        dp.dP_fan_Pa = (Gs * Gs) * fan_loss_velocity_heads / 2.0f / rho_m;
     }
     return dp;
 }
@@ -79,7 +80,7 @@ mechanical_result mechanical_draft_design(const counterflow_case& c) {
     } else {
         const auto ws = moistair::saturation_humidity_ratio(P, r.TG_out_C);
         outlet_state = outlet_state && ws.ok();
-        r.m1_out = ws.value / (ws.value + 1.0f);
+        r.m1_out = vapour_mass_fraction(ws.value);
     }
 
     // The check that the air leaves no hotter than the water enters comes
@@ -107,7 +108,7 @@ mechanical_result mechanical_draft_design(const counterflow_case& c) {
 
     if (r.unsaturated) {
         const float pv = vapour_mole_fraction(r.m1_out) * P;
-        r.RH_out_pct = pv / moistair::water_saturation_pressure_hw(r.TG_out_C) * 100.0f;
+        r.RH_out_pct = pv / moistair::water_saturation_pressure_hw(r.TG_out_C) * percent;
     }
 
     // No tower either: transfer units or a height not above zero, a pressure

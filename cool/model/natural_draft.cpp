@@ -1,5 +1,6 @@
 #include "cool/natural_draft.hpp"
 
+#include "cool/units.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -7,7 +8,6 @@ namespace cool {
 namespace {
 
 constexpr float base_area_factor = 0.785375f;  // π/4 with π = 3.1415
-constexpr float pi = 3.1415f;
 constexpr float gravity_m_s2 = 9.81f;
 
 // Losses in velocity heads of the air at the base of the tower.
@@ -76,7 +76,7 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     }
 
     const auto ws = moistair::saturation_humidity_ratio(P, e.TG_out_C);
-    e.m1_out = ws.value / (ws.value + 1.0f);
+    e.m1_out = vapour_mass_fraction(ws.value);
 
     const float dP_total = e.dP_packing_Pa + e.dP_tower_Pa + e.dP_spray_Pa + e.dP_mist_Pa + e.dP_supports_Pa;
     e.residual_Pa = dP_total - e.dP_buoyancy_Pa;
@@ -118,25 +118,26 @@ ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R
         return false;
     };
 
-    // Phases: 1 up in steps of 10 until the line crosses, 2 down in steps of 1
-    // until it does not, 3 one step of 0.5 up, 4 down in steps of 0.05.
-    float R = R_start + 10.0f;
+    // Phases: 1 up in coarse steps until the line crosses, 2 down in steps
+    // of 1 until it does not, 3 one step of 0.5 up, 4 down in fine steps.
+    constexpr float coarse_step = 10.0f, step_down = 1.0f, step_back = 0.5f, fine_step = 0.05f;
+    float R = R_start + coarse_step;
     int phase = 1;
     while (out.scans < max_ratio_scans) {
         ++out.scans;
         float next;
         if (crosses_saturation(R)) {
-            next = phase <= 2 ? R - 1.0f : R - 0.05f;
+            next = phase <= 2 ? R - step_down : R - fine_step;
             phase = phase <= 2 ? 2 : 4;
         } else if (phase == 4) {
             out.R = R;
             out.found = true;
             return out;
         } else if (phase == 2) {
-            next = R + 0.5f;
+            next = R + step_back;
             phase = 3;
         } else {
-            next = R + 10.0f;
+            next = R + coarse_step;
             phase = 1;
         }
         // Far from zero a step can be lost in the rounding: the search would

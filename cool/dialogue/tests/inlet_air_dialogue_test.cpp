@@ -5,23 +5,13 @@
 #include <sstream>
 #include <string>
 
+#include "inlet_air_cases.hpp"
 #include "typed_console.hpp"
 
 namespace cool {
 namespace {
 
-inlet_air entered(int method, float TG_C, float second) {
-    inlet_air a;
-    a.humidity_method = method;
-    a.TG_in_C = TG_C;
-    switch (method) {
-        case 1: a.Twb_C = second; break;
-        case 2: a.Tdew_C = second; break;
-        case 3: a.RH_in_pct = second; break;
-        default: a.m1_in = second; break;
-    }
-    return a;
-}
+using test_cases::entered;
 
 using test_support::occurrences;
 using test_support::typed_console;

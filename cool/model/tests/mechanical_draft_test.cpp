@@ -100,7 +100,7 @@ TEST(MechanicalPressureDrops, FanLossIsThreeAndAHalfVelocityHeadsInBothForms) {
 
 TEST(MechanicalPressureDrops, DensitiesAreTakenAt101_33kPaWhateverThePressure) {
     // Dry air at 20 °C and 101.33 kPa: 101.33 × 29 / (8.314 × 293.15).
-    EXPECT_NEAR(moist_air_density(20.0f, 0.0f), 101.33 * 29 / (8.314 * 293.15), 1e-6);
+    EXPECT_NEAR(density_at_standard_atmosphere(20.0f, 0.0f), 101.33 * 29 / (8.314 * 293.15), 1e-6);
     counterflow_case c = base_case(5);
     const pressure_drops at_sea_level = mechanical_pressure_drops(c, 30.0f, 1.0f, 2.0f);
     c.P_mbar = 700.0f;  // the entered pressure does not enter the densities

@@ -73,11 +73,8 @@ struct merkel_result {
 // at the water temperature.
 merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar);
 
-// Density of moist air [kg/m³] at T with the vapour pressure pv [kPa], at the
-// reference pressure of 101.33 kPa (the barometric pressure is not used).
-float moist_air_density(float T_C, float pv_kPa);
-
-// Density of the inlet air (with its humidity) and of air saturated at TG,out.
+// Density of the inlet air (with its humidity) and of air saturated at TG,out,
+// at the standard atmosphere.
 struct air_densities {
     float rho1_kg_m3;  // inlet (outside) air
     float rho2_kg_m3;  // outlet air

@@ -107,6 +107,15 @@ struct packing_coefficients {
 packing_coefficients film_packing(int number);
 packing_coefficients splash_packing(int number);
 
+// The EPRI GS-6370 correlations of a packing's row C, from the water and air
+// fluxes relative to the reference fluxes of its kind (Lr, Gr) and, for the
+// transfer, the inlet water temperature relative to 110 °F:
+//   transfer coefficient per metre        C1 (TF / 110)^C4 Lr^C2 Gr^C3
+//   loss coefficient, velocity heads per  C6 Lr^C7 Gr^C8
+//   metre of the air's path
+float epri_transfer_coefficient(const coefficient_row& C, float TL_in_C, float Lr, float Gr);
+float epri_loss_coefficient(const coefficient_row& C, float Lr, float Gr);
+
 // Loss coefficient of a flat-sheet packing per metre of height, bilinear in
 // the water loading L [kg/(s m²)] and the air velocity V [m/s] through the four
 // corners, extended linearly beyond them, and never below zero.
