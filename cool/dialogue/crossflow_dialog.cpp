@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cool/branch.hpp"
 #include "cool/counterflow_screens.hpp"
 #include "cool/crossflow_rating.hpp"
 #include "cool/description_screens.hpp"
@@ -101,24 +102,6 @@ void show_crossflow_diagram(console::Console& console) {
 }
 
 // ---------------------------------------------------------------------------
-// The first entry of all inputs.
-
-// The whole first entry: packing dimensions, flows, water temperature,
-// pressure, then the inlet air at that pressure.
-void ask_all_inputs(console::Console& console, crossflow_inputs& in) {
-    show_input_overview(console);
-    in.H_m = ask_real(console, "      Height of packing H [m] = ");
-    in.W_m = ask_real(console, "      Width of packing  W [m] = ");
-    in.X_m = ask_real(console, "      Depth of packing  X [m] = ");
-    in.mG_kg_s = ask_real(console, "      Flow-rate of air    m°G [kg/s] = ");
-    in.mL_kg_s = ask_real(console, "      Flow-rate of water  m°L [kg/s] = ");
-    in.TL_in_C = ask_real(console, "      Inlet temperature of water  TL,in  [°C] = ");
-    in.P_mbar = ask_pressure(console, "      Barometric pressure  P[millibars] = ");
-    console.write_free(seven_blanks);
-    inlet_air_dialogue(console, inlet_air_wording::cross_flow, in.air, in.P_mbar);
-}
-
-// ---------------------------------------------------------------------------
 // The input summary: the same records on the screen and in "COOL.OUT".
 
 void write_input_records(console::RecordSink& sink, const crossflow_inputs& in) {
@@ -145,13 +128,6 @@ void show_input_summary(console::Console& console, const crossflow_inputs& in) {
     empty_lines(console, 6, seven_blanks);
     write_input_heading(console);
     write_input_records(console, in);
-}
-
-bool ask_change_input(console::Console& console) {
-    empty_lines(console, 2, two_blanks);
-    console.prompt("            Do you want to change input ? (Y/N) ");
-    const char answer = console.read_char();
-    return answer == 'Y' || answer == 'y';
 }
 
 // ---------------------------------------------------------------------------
@@ -196,30 +172,6 @@ void run(console::Console& console, console::RecordFile& cool_out, const crossfl
 }
 
 // ---------------------------------------------------------------------------
-// After a run.
-
-enum class after_run { modify, retry, back };
-
-after_run ask_modify_retry_back(console::Console& console) {
-    for (;;) {
-        console.write_free("    \"M\"odify above data, \"R\"etry, or \"B\"ack to the men ? ");
-        console.write_free(two_blanks);
-        console.prompt("             Choose one of these ( M, R, B ). ");
-        switch (console.read_char()) {
-            case 'M':
-            case 'm': return after_run::modify;
-            case 'R':
-            case 'r': return after_run::retry;
-            case 'B':
-            case 'b': return after_run::back;
-            default:
-                console.write_free(two_blanks);
-                console.write_free("                  Enter \"M\", \"R\", or \"B\" only !! ");
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------
 // The change menu: the current inputs, numbered; an item changes its values
 // and the menu comes again, until item 0 runs the rating.
 
@@ -242,39 +194,61 @@ void show_change_menu(console::Console& console, const crossflow_inputs& in) {
     empty_lines(console, 3, seven_blanks);
 }
 
-// The item number, read without a status check.  A number beyond the range
-// of an int is no item of the menu.
-int read_change_item(console::Console& console) {
-    console.prompt(" Which one do you want to change ? (# 0,1,2,...) ");
-    return entry_number(console.read_number_unchecked(NumberKind::integer));
-}
+// ---------------------------------------------------------------------------
+// The branch: its entry and change items and its wording.
 
-// Returns when item 0 is chosen: the inputs are to be run.
-void change_menu(console::Console& console, crossflow_inputs& in) {
-    for (;;) {
-        show_change_menu(console, in);
-        const int item = read_change_item(console);
-        if (item == 7) {
-            choose_splash_packing(console, in.packing);
-            continue;
-        }
+constexpr value_prompt<crossflow_inputs> entry[] = {
+    {"      Height of packing H [m] = ", &crossflow_inputs::H_m},
+    {"      Width of packing  W [m] = ", &crossflow_inputs::W_m},
+    {"      Depth of packing  X [m] = ", &crossflow_inputs::X_m},
+    {"      Flow-rate of air    m°G [kg/s] = ", &crossflow_inputs::mG_kg_s},
+    {"      Flow-rate of water  m°L [kg/s] = ", &crossflow_inputs::mL_kg_s},
+    {"      Inlet temperature of water  TL,in  [°C] = ", &crossflow_inputs::TL_in_C},
+};
+
+constexpr value_prompt<crossflow_inputs> change_dimensions[] = {
+    {"      Height of packing H [m] = ", &crossflow_inputs::H_m},
+    {"      Width of packing W [m]  = ", &crossflow_inputs::W_m},
+    {"      Depth of packing X [m]  = ", &crossflow_inputs::X_m},
+};
+constexpr value_prompt<crossflow_inputs> change_air_flow[] = {
+    {"      Flow-rate of air m°G [kg/s] = ", &crossflow_inputs::mG_kg_s}};
+constexpr value_prompt<crossflow_inputs> change_water_flow[] = {
+    {"      Flow-rate of water m°L [kg/s] = ", &crossflow_inputs::mL_kg_s}};
+constexpr value_prompt<crossflow_inputs> change_water_in[] = {
+    {"      Inlet temperature of water TL,in [°C] = ", &crossflow_inputs::TL_in_C}};
+
+constexpr change_item<crossflow_inputs> changes[] = {
+    {1, change_dimensions}, {2, change_air_flow}, {3, change_water_flow}, {4, change_water_in},
+};
+
+constexpr branch_texts crossflow_texts{
+    "      Barometric pressure  P[millibars] = ",
+    seven_blanks,
+    two_blanks,
+    "            Do you want to change input ? (Y/N) ",
+    "      Barometric pressure  P[millibars] = ",
+    "    \"M\"odify above data, \"R\"etry, or \"B\"ack to the men ? ",
+    two_blanks,
+    "             Choose one of these ( M, R, B ). ",
+};
+
+const branch<crossflow_inputs> crossflow_branch{
+    nullptr,
+    [](console::Console& console) {
         console.write_free(seven_blanks);
-        switch (item) {
-            case 0: return;
-            case 1:
-                in.H_m = read_real_unchecked(console, "      Height of packing H [m] = ");
-                in.W_m = read_real_unchecked(console, "      Width of packing W [m]  = ");
-                in.X_m = read_real_unchecked(console, "      Depth of packing X [m]  = ");
-                break;
-            case 2: in.mG_kg_s = read_real_unchecked(console, "      Flow-rate of air m°G [kg/s] = "); break;
-            case 3: in.mL_kg_s = read_real_unchecked(console, "      Flow-rate of water m°L [kg/s] = "); break;
-            case 4: in.TL_in_C = read_real_unchecked(console, "      Inlet temperature of water TL,in [°C] = "); break;
-            case 5: change_pressure(console, "      Barometric pressure  P[millibars] = ", in.air, in.P_mbar); break;
-            case 6: inlet_air_dialogue(console, inlet_air_wording::cross_flow, in.air, in.P_mbar); break;
-            default: break;  // no such item: the menu again
-        }
-    }
-}
+        show_crossflow_diagram(console);
+    },
+    choose_splash_packing,
+    entry,
+    inlet_air_wording::cross_flow,
+    show_input_summary,
+    show_change_menu,
+    false,
+    changes,
+    run,
+    crossflow_texts,
+};
 
 }  // namespace
 
@@ -334,31 +308,7 @@ void show_crossflow_description(console::Console& console) {
 
 void crossflow_dialog(console::Console& console, console::RecordFile& cool_out) {
     crossflow_inputs inputs;
-    enum class step { enter_all, change, run } next = step::enter_all;
-    for (;;) {
-        switch (next) {
-            case step::enter_all:
-                console.write_free(seven_blanks);
-                show_crossflow_diagram(console);
-                choose_splash_packing(console, inputs.packing);
-                ask_all_inputs(console, inputs);
-                show_input_summary(console, inputs);
-                next = ask_change_input(console) ? step::change : step::run;
-                break;
-            case step::change:
-                change_menu(console, inputs);
-                next = step::run;
-                break;
-            case step::run:
-                run(console, cool_out, inputs);
-                switch (ask_modify_retry_back(console)) {
-                    case after_run::modify: next = step::change; break;
-                    case after_run::retry: next = step::enter_all; break;
-                    case after_run::back: return;
-                }
-                break;
-        }
-    }
+    run_branch(console, cool_out, inputs, crossflow_branch);
 }
 
 }  // namespace cool

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cool/branch.hpp"
 #include "cool/counterflow_screens.hpp"
 #include "cool/crossflow_dialog.hpp"
 #include "cool/description_screens.hpp"
@@ -52,7 +53,6 @@ constexpr std::string_view natural_change_question = "           Do you want to 
 
 constexpr std::string_view run_entry = "     0.  Run       ";
 constexpr std::string_view inlet_air_entry = "     6.  Inlet air temperature and humidity ";
-constexpr std::string_view which_item = " Which one do you want to change ? (# 0,1,2,...) ";
 
 constexpr std::string_view please_wait = "                            < Please wait..... >";
 
@@ -60,24 +60,10 @@ constexpr std::string_view modify_retry_back =
     "    \"M\"odify above data, \"R\"etry, or \"B\"ack to the menu ? ";
 constexpr std::string_view mechanical_choose_mrb = "             Choose one of these ( M, R, B ). ";
 constexpr std::string_view natural_choose_mrb = "             Choose one of these ( M, R, B ).   ";
-constexpr std::string_view only_mrb = "                  Enter \"M\", \"R\", or \"B\" only !! ";
 
 constexpr std::string_view results_in_file = "       Your results are in the output file \"COOL.OUT\".";
 
 }  // namespace texts
-
-// Items of the change menus.
-enum change_item {
-    run_item = 0,
-    flow_or_dimensions_item = 1,  // air flow (mechanical) or the tower's dimensions (natural)
-    water_flow_item = 2,
-    water_in_item = 3,
-    water_out_item = 4,
-    pressure_item = 5,
-    inlet_air_item = 6,
-    packing_item = 7,
-    area_item = 8,  // mechanical draft only
-};
 
 int show_menu(console::Console& console, const std::string_view (&entries)[3]) {
     Layout layout;
@@ -88,11 +74,6 @@ int show_menu(console::Console& console, const std::string_view (&entries)[3]) {
     for (int i = 0; i < 6; ++i) layout << new_line;
     console.write(layout);
     return ask_entry_number(console, texts::menu_prompt, 1, 3);
-}
-
-inlet_air_wording wording_of(design_mode mode) {
-    return mode == design_mode::mechanical_draft ? inlet_air_wording::mechanical_draft
-                                                 : inlet_air_wording::natural_draft;
 }
 
 void write_change_menu(console::Console& console, const counterflow_case& c) {
@@ -124,71 +105,104 @@ void write_change_menu(console::Console& console, const counterflow_case& c) {
     empty_lines(console, 3, seven_blanks);
 }
 
-// The change menu until item 0; item 7 goes through the packing list.
-void change_menu_loop(console::Console& console, counterflow_case& c) {
-    const bool mechanical = c.mode == design_mode::mechanical_draft;
-    for (;;) {
-        const int item = change_menu(console, c);
-        // The natural draft leaves its empty line before the packing list too.
-        if (!mechanical) console.write_free(seven_blanks);
-        if (item == packing_item) {
-            choose_film_packing(console, c.packing);
-            continue;
-        }
-        if (mechanical) console.write_free(seven_blanks);
-        switch (item) {
-            case run_item: return;
-            case flow_or_dimensions_item:
-                if (mechanical) {
-                    c.mG_kg_s = read_real_unchecked(console, texts::air_flow_prompt);
-                } else {
-                    c.H_m = read_real_unchecked(console, texts::tower_height_prompt);
-                    c.D_m = read_real_unchecked(console, texts::base_diameter_prompt);
-                    c.b_m = read_real_unchecked(console, texts::air_inlet_prompt);
-                    c.Zp_m = read_real_unchecked(console, texts::spray_height_prompt);
-                }
-                break;
-            case water_flow_item: c.mL_kg_s = read_real_unchecked(console, texts::water_flow_prompt); break;
-            case water_in_item: c.TL_in_C = read_real_unchecked(console, texts::water_in_prompt); break;
-            case water_out_item: c.TL_out_C = read_real_unchecked(console, texts::water_out_prompt); break;
-            case pressure_item:
-                // The same humidity entries at the new pressure; a pressure at
-                // which they give no state of moist air is refused and the
-                // earlier one kept.
-                change_pressure(console, texts::pressure_prompt, c.air, c.P_mbar);
-                break;
-            case inlet_air_item: inlet_air_dialogue(console, wording_of(c.mode), c.air, c.P_mbar); break;
-            case area_item:
-                if (mechanical) c.A_m2 = read_real_unchecked(console, texts::change_area_prompt);
-                break;
-            default: break;  // no such item: the menu again
-        }
-    }
+// The two designs as branches of the dialogue.
+constexpr value_prompt<counterflow_case> mechanical_entry[] = {
+    {texts::area_prompt, &counterflow_case::A_m2},
+    {texts::air_flow_prompt, &counterflow_case::mG_kg_s},
+    {texts::water_flow_prompt, &counterflow_case::mL_kg_s},
+    {texts::water_in_prompt, &counterflow_case::TL_in_C},
+    {texts::water_out_prompt, &counterflow_case::TL_out_C},
+};
+constexpr value_prompt<counterflow_case> natural_dimensions[] = {
+    {texts::tower_height_prompt, &counterflow_case::H_m},
+    {texts::base_diameter_prompt, &counterflow_case::D_m},
+    {texts::air_inlet_prompt, &counterflow_case::b_m},
+    {texts::spray_height_prompt, &counterflow_case::Zp_m},
+};
+constexpr value_prompt<counterflow_case> natural_entry[] = {
+    natural_dimensions[0],
+    natural_dimensions[1],
+    natural_dimensions[2],
+    natural_dimensions[3],
+    {texts::natural_water_flow_prompt, &counterflow_case::mL_kg_s},
+    {texts::water_in_prompt, &counterflow_case::TL_in_C},
+    {texts::water_out_prompt, &counterflow_case::TL_out_C},
+};
+
+// Change items 1 … 4 and 8 (the mechanical draft's area).
+constexpr value_prompt<counterflow_case> change_air_flow[] = {{texts::air_flow_prompt, &counterflow_case::mG_kg_s}};
+constexpr value_prompt<counterflow_case> change_water_flow[] = {
+    {texts::water_flow_prompt, &counterflow_case::mL_kg_s}};
+constexpr value_prompt<counterflow_case> change_water_in[] = {{texts::water_in_prompt, &counterflow_case::TL_in_C}};
+constexpr value_prompt<counterflow_case> change_water_out[] = {
+    {texts::water_out_prompt, &counterflow_case::TL_out_C}};
+constexpr value_prompt<counterflow_case> change_area[] = {{texts::change_area_prompt, &counterflow_case::A_m2}};
+
+constexpr change_item<counterflow_case> mechanical_changes[] = {
+    {1, change_air_flow}, {2, change_water_flow}, {3, change_water_in}, {4, change_water_out}, {8, change_area},
+};
+constexpr change_item<counterflow_case> natural_changes[] = {
+    {1, natural_dimensions}, {2, change_water_flow}, {3, change_water_in}, {4, change_water_out},
+};
+
+constexpr branch_texts mechanical_texts{
+    texts::mechanical_pressure_prompt, "", "", texts::mechanical_change_question, texts::pressure_prompt,
+    texts::modify_retry_back, "", texts::mechanical_choose_mrb,
+};
+constexpr branch_texts natural_texts{
+    texts::pressure_prompt, "", "", texts::natural_change_question, texts::pressure_prompt,
+    texts::modify_retry_back, "", texts::natural_choose_mrb,
+};
+
+const branch_texts& texts_of(design_mode mode) {
+    return mode == design_mode::mechanical_draft ? mechanical_texts : natural_texts;
 }
 
-// After the first entry of a design: the summary, the question whether to
-// change, the change menu if so, then the runs, each followed by "M"odify
-// (the change menu and another run), "R"etry or "B"ack.  True for "R"etry.
-bool confirm_and_run(console::Console& console, console::RecordFile& cool_out, counterflow_case& c) {
-    show_input_summary(console, c);
-    empty_lines(console, 2);
-    if (ask_change_input(console, c.mode)) change_menu_loop(console, c);
-    for (;;) {
+void show_summary(console::Console& console, const counterflow_case& c) { show_input_summary(console, c); }
+
+const branch<counterflow_case> mechanical_branch{
+    [](console::Console& console, counterflow_case& c) {
+        c.mode = design_mode::mechanical_draft;
+        show_mechanical_draft_diagram(console);
+    },
+    [](console::Console& console) { console.write_free(seven_blanks); },
+    choose_film_packing,
+    mechanical_entry,
+    inlet_air_wording::mechanical_draft,
+    show_summary,
+    write_change_menu,
+    false,
+    mechanical_changes,
+    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c) {
         console.write_free(seven_blanks);
-        if (c.mode == design_mode::mechanical_draft) {
-            run_mechanical_draft(console, cool_out, c);
-        } else {
-            console.write_free();
-            console.write_free(texts::please_wait);
-            console.write_free();
-            run_natural_draft(console, cool_out, c);
-        }
-        cool_out.flush();  // every completed run is kept
-        const char answer = ask_modify_retry_back(console, c.mode);
-        if (answer != 'M') return answer == 'R';
-        change_menu_loop(console, c);
-    }
-}
+        run_mechanical_draft(console, cool_out, c);
+    },
+    mechanical_texts,
+};
+
+const branch<counterflow_case> natural_branch{
+    [](console::Console& console, counterflow_case& c) {
+        c.mode = design_mode::natural_draft;
+        console.write_free(" ");
+        show_natural_draft_diagram(console);
+    },
+    nullptr,
+    choose_film_packing,
+    natural_entry,
+    inlet_air_wording::natural_draft,
+    show_summary,
+    write_change_menu,
+    true,
+    natural_changes,
+    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c) {
+        console.write_free(seven_blanks);
+        console.write_free();
+        console.write_free(texts::please_wait);
+        console.write_free();
+        run_natural_draft(console, cool_out, c);
+    },
+    natural_texts,
+};
 
 }  // namespace
 
@@ -198,72 +212,23 @@ int counterflow_menu(console::Console& console) { return show_menu(console, text
 
 int change_menu(console::Console& console, const counterflow_case& c) {
     write_change_menu(console, c);
-    console.prompt(texts::which_item);
-    return entry_number(console.read_number_unchecked(NumberKind::integer));
+    return read_change_item(console);
 }
 
 bool ask_change_input(console::Console& console, design_mode mode) {
-    console.prompt(mode == design_mode::mechanical_draft ? texts::mechanical_change_question
-                                                         : texts::natural_change_question);
-    const char answer = console.read_char();
-    return answer == 'Y' || answer == 'y';
+    return cool::ask_change_input(console, texts_of(mode));
 }
 
-char ask_modify_retry_back(console::Console& console, design_mode mode) {
-    for (;;) {
-        console.write_free(texts::modify_retry_back);
-        console.write_free();
-        console.prompt(mode == design_mode::mechanical_draft ? texts::mechanical_choose_mrb
-                                                             : texts::natural_choose_mrb);
-        switch (console.read_char()) {
-            case 'M': case 'm': return 'M';
-            case 'R': case 'r': return 'R';
-            case 'B': case 'b': return 'B';
-            default: break;
-        }
-        console.write_free();
-        console.write_free(texts::only_mrb);
-    }
+after_run ask_modify_retry_back(console::Console& console, design_mode mode) {
+    return cool::ask_modify_retry_back(console, texts_of(mode));
 }
 
 void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c) {
-    c.mode = design_mode::mechanical_draft;
-    show_mechanical_draft_diagram(console);
-    for (;;) {  // "R"etry starts here
-        console.write_free(seven_blanks);
-        choose_film_packing(console, c.packing);
-        show_input_overview(console);
-        c.A_m2 = ask_real(console, texts::area_prompt);
-        c.mG_kg_s = ask_real(console, texts::air_flow_prompt);
-        c.mL_kg_s = ask_real(console, texts::water_flow_prompt);
-        c.TL_in_C = ask_real(console, texts::water_in_prompt);
-        c.TL_out_C = ask_real(console, texts::water_out_prompt);
-        c.P_mbar = ask_pressure(console, texts::mechanical_pressure_prompt);
-        console.write_free();
-        inlet_air_dialogue(console, inlet_air_wording::mechanical_draft, c.air, c.P_mbar);
-        if (!confirm_and_run(console, cool_out, c)) return;
-    }
+    run_branch(console, cool_out, c, mechanical_branch);
 }
 
 void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c) {
-    c.mode = design_mode::natural_draft;
-    console.write_free(" ");
-    show_natural_draft_diagram(console);
-    for (;;) {  // "R"etry starts here
-        choose_film_packing(console, c.packing);
-        show_input_overview(console);
-        c.H_m = ask_real(console, texts::tower_height_prompt);
-        c.D_m = ask_real(console, texts::base_diameter_prompt);
-        c.b_m = ask_real(console, texts::air_inlet_prompt);
-        c.Zp_m = ask_real(console, texts::spray_height_prompt);
-        c.mL_kg_s = ask_real(console, texts::natural_water_flow_prompt);
-        c.TL_in_C = ask_real(console, texts::water_in_prompt);
-        c.TL_out_C = ask_real(console, texts::water_out_prompt);
-        c.P_mbar = ask_pressure(console, texts::pressure_prompt);
-        console.write_free();
-        inlet_air_dialogue(console, inlet_air_wording::natural_draft, c.air, c.P_mbar);
-        if (!confirm_and_run(console, cool_out, c)) return;
-    }
+    run_branch(console, cool_out, c, natural_branch);
 }
 
 void cool_program(console::Console& console, console::RecordFile& cool_out) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "console/asking.hpp"
 #include "cool/inlet_air_dialogue.hpp"
 
 namespace cool {
@@ -23,11 +24,11 @@ float read_real_unchecked(console::Console& console, std::string_view prompt) {
 }
 
 float ask_pressure(console::Console& console, std::string_view prompt) {
-    for (;;) {
-        const float P_mbar = ask_real(console, prompt);
-        if (pressure_acceptable(P_mbar)) return P_mbar;
+    return to_float(console::ask_number_until(console, prompt, console::NumberKind::real, [&](double typed) {
+        if (pressure_acceptable(to_float(typed))) return true;
         console.write_free(inlet_air_fault_message(inlet_air_fault::pressure_not_positive));
-    }
+        return false;
+    }));
 }
 
 int entry_number(double typed) {
@@ -36,10 +37,10 @@ int entry_number(double typed) {
 }
 
 int ask_entry_number(console::Console& console, std::string_view prompt, int first, int last) {
-    for (;;) {
-        const int number = entry_number(console.ask_number(prompt, console::NumberKind::integer));
-        if (number >= first && number <= last) return number;
-    }
+    return entry_number(console::ask_number_until(console, prompt, console::NumberKind::integer, [&](double typed) {
+        const int number = entry_number(typed);
+        return number >= first && number <= last;
+    }));
 }
 
 }  // namespace cool
