@@ -25,7 +25,7 @@ after_run ask_modify_retry_back(console::Console& console, const branch_texts& t
         },
         [&] {
             console.write_free(texts.after_question);
-            console.write_free("                  Enter \"M\", \"R\", or \"B\" only !! ");
+            console.write_free(texts::only_modify_retry_back);
         });
     switch (answer) {
         case 'M': case 'm': return after_run::modify;
@@ -35,7 +35,7 @@ after_run ask_modify_retry_back(console::Console& console, const branch_texts& t
 }
 
 int read_change_item(console::Console& console) {
-    console.prompt(" Which one do you want to change ? (# 0,1,2,...) ");
+    console.prompt(texts::which_item);
     return entry_number(console.read_number_unchecked(console::NumberKind::integer));
 }
 
@@ -48,12 +48,12 @@ void change_menu_loop(console::Console& console, Case& c, const branch<Case>& b)
     for (;;) {
         b.show_change_menu(console, c);
         const int item = read_change_item(console);
-        if (b.blank_before_packing_item) console.write_free(seven_blanks);
+        if (b.blank_before_packing_item) console.write_free(texts::seven_blanks);
         if (item == packing_item) {
             b.choose_packing(console, c.packing);
             continue;
         }
-        if (!b.blank_before_packing_item) console.write_free(seven_blanks);
+        if (!b.blank_before_packing_item) console.write_free(texts::seven_blanks);
         switch (item) {
             case run_item: return;
             case pressure_item:

@@ -8,119 +8,46 @@
 #include "cool/description_screens.hpp"
 #include "cool/inlet_air_dialogue.hpp"
 #include "cool/packing_lists.hpp"
+#include "cool/texts.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {
 namespace {
 
 using console::blanks;
-using console::exponent;
-using console::fixed;
-using console::integer;
 using console::Layout;
-using console::new_line;
-using console::NumberKind;
-using console::text;
 
-// Free-form records of blanks only show as empty lines; the branch uses runs of
-// two, three and seven blanks to scroll its screens.
-constexpr std::string_view two_blanks = "  ";
-constexpr std::string_view three_blanks = "   ";
+using texts::seven_blanks;
+using texts::three_blanks;
+using texts::two_blanks;
 
 // ---------------------------------------------------------------------------
-// The description page and the drawing.
-
-// Merkel's equations on the cross-flow field; the apostrophe of "Merkel's" is
-// a grave accent.
-constexpr std::string_view crossflow_description[] = {
-    seven_blanks,
-    seven_blanks,
-    "                     CROSS-FLOW COOLING TOWER RATING",
-    "                     ───────────────────────────────",
-    "      This program calculates the outlet water and air temperatures, and ",
-    "  pressure drop for mechanical draft cross-flow cooling towers.  The",
-    "  equations solved are based on Merkel`s method :  ",
-    "       ",
-    "           dhG     gma ",
-    "          ───── = ───── ( hs - hG )  ",
-    "           dx       G    ",
-    "       ",
-    "           dhL       gma ",
-    "          ───── = - ───── ( hs - hG ) ",
-    "           dy         L    ",
-    "       ",
-    "           hs = hs ( hL )     ",
-    "       ",
-    "  The outlet water temperature is obtained from the average outlet",
-    "  water enthalpy.",
-    "           _         1  ⌠X             ",
-    "           hL,out = ─── │  hL,out dx   ",
-    "                     X 0⌡              ",
-    "  Required inputs are the packing type and dimensions, depth X, width W, ",
-    "  and height H, and air flow rates, and inlet thermodynamic states.",
-    "       ",
-};
-
-// The cross-flow tower: the water falls from the two hot-water basins through
-// the packing on either side, the air enters from both sides and leaves
-// through the fan in the middle.  Each line is indented by ten blanks.
-constexpr std::string_view crossflow_drawing[] = {
-    "",
-    "                          air out (TG,out) ",
-    "",
-    "                           ↑ ↑ ▐█▌ ↑ ↑",
-    "                          ╔═════╪═════╗  ",
-    "                          ║ ~~~~°~~~~ ║                    ",
-    "                 ╔════════╝           ╚════════╗           ",
-    "   water -->─────╫─*─*─*─*             *─*─*─*─║           ",
-    "   inlet         \\ ▒ ▒ ▒ ▒ \\         / ▒ ▒ ▒ ▒ /           ",
-    "   (TL,in)       \\  ▓ ▓ ▓  \\         /  ▓ ▓ ▓  /           ",
-    "          --->   \\ ▒ ▒ ▒ ▒ \\         / ▒ ▒ ▒ ▒ /  <---     ",
-    " air in   --->   \\  ▓ ▓ ▓  \\         /  ▓ ▓ ▓  /     air in",
-    "(TG,in;m1,in)    \\ ▒ ▒ ▒ ▒ \\         / ▒ ▒ ▒ ▒ /  <---     ",
-    "                 \\  ▓ ▓ ▓  \\         /  ▓ ▓ ▓  /     ",
-    "                 \\ : : : : \\         / : : : : /     ",
-    "                 ║│≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈│║           ",
-    "                 █└─────────────┼─────────────┘█           ",
-    "                                │                    ",
-    "                                └────────>  Water outlet",
-    "                                                   (TL,out)",
-    "",
-    "",
-};
+// The drawing.
 
 void show_crossflow_diagram(console::Console& console) {
     console.write_free(" ");
-    console.write_free("                            < Cross-Flow Cooling Tower > ");
-    for (const std::string_view line : crossflow_drawing) {
+    console.write_free(texts::crossflow_drawing_title);
+    for (const std::string_view line : texts::crossflow_drawing) {
         if (line.empty())
             console.write_record("");
         else
             console.write(Layout{} << blanks(10) << line);
     }
-    console.pause(press_enter_to_continue);
+    console.pause(texts::press_enter_to_continue);
 }
 
 // ---------------------------------------------------------------------------
 // The input summary: the same records on the screen and in "COOL.OUT".
 
 void write_input_records(console::RecordSink& sink, const crossflow_inputs& in) {
-    sink.write(Layout{} << blanks(5) << "  ** Cross-flow, mechanical draft ** " << new_line << new_line
-                        << blanks(5) << "  ┌  Height of packing; H [m] = " << fixed(10, 3) << new_line
-                        << blanks(5) << "  │  Width of packing ; W [m] = " << fixed(10, 3) << new_line
-                        << blanks(5) << "  │  Depth of packing ; X [m] = " << fixed(10, 3) << new_line
-                        << blanks(5) << "  │  Flow-rate of air   ;  m°G [kg/s] = " << fixed(10, 3) << new_line
-                        << blanks(5) << "  │  Flow-rate of water ;  m°L [kg/s] = " << fixed(10, 3) << new_line
-                        << blanks(5) << "  │  Inlet temperature of water  ; TL,in [°C]  = " << fixed(6, 2)
-                        << new_line << blanks(5) << "  │  Barometric pressure  [millibars] ; P = " << fixed(7, 2),
-               {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C, in.P_mbar});
-    sink.write_free("      └  Inlet air temperature and humidity ");
+    sink.write(texts::crossflow_summary, {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C, in.P_mbar});
+    sink.write_free(texts::inlet_air_heading);
     write_humidity_summary(sink, in.air);
     write_packing_line(sink, in.packing);
 }
 
 void write_input_heading(console::RecordSink& sink) {
-    sink.write_free("    <Input> ");
+    sink.write_free(texts::input_heading);
     sink.write_free(seven_blanks);
 }
 
@@ -134,14 +61,9 @@ void show_input_summary(console::Console& console, const crossflow_inputs& in) {
 // A run: the rating, its results on the screen and in "COOL.OUT".
 
 std::array<result_line, 6> result_lines(const crossflow_result& r) {
-    return {{
-        {"           Number of transfer units, NTU     : ", fixed(10, 5), r.NTU, ""},
-        {"           Pressure drop through packing     : ", exponent(10, 4), r.dP_packing_Pa, " [Pa]"},
-        {"           Fan exit and miscellaneous losses : ", exponent(10, 4), r.dP_fan_Pa, " [Pa]"},
-        {"           Water temperature at outlet, TL,avg : ", fixed(10, 2), r.TL_avg_C, " [°C]"},
-        {"           Air temperature at outlet, TG,avg   : ", fixed(10, 2), r.TG_avg_C, " [°C]"},
-        {"           m1,out                            : ", fixed(10, 6), r.m1_out, ""},
-    }};
+    const auto& t = texts::crossflow_results;
+    return {{{t[0], r.NTU}, {t[1], r.dP_packing_Pa}, {t[2], r.dP_fan_Pa}, {t[3], r.TL_avg_C}, {t[4], r.TG_avg_C},
+             {t[5], r.m1_out}}};
 }
 
 void write_results(console::RecordSink& sink, const crossflow_result& r) {
@@ -151,23 +73,22 @@ void write_results(console::RecordSink& sink, const crossflow_result& r) {
 // A case the rating refuses: the screen says why; nothing goes to the file.
 void show_refusal(console::Console& console, crossflow_outcome outcome) {
     if (outcome == crossflow_outcome::non_positive_input)
-        show_error(console, "The dimensions of the packing and the flow rates",
-                   "of air and water must be greater than zero.");
+        show_error(console, texts::packing_not_positive);
     else
         show_no_result_error(console);
 }
 
 void show_pressure_drop_warning(console::Console& console) {
     console.write_free(two_blanks);
-    console.write_free("   ** Warning ** ");
-    console.write(Layout{} << blanks(10) << "* Out of range for your pressure drop. ");
-    console.write(Layout{} << blanks(10) << "             Check your input !");
+    console.write_free(texts::warning_heading);
+    console.write(Layout{} << blanks(10) << texts::pressure_drop_out_of_range);
+    console.write(Layout{} << blanks(10) << texts::check_your_input);
     console.write_free(three_blanks);
 }
 
 void run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in) {
     console.write_free(seven_blanks);
-    console.write_free("                            < Please wait..... >");
+    console.write_free(texts::please_wait);
     report_crossflow_run(console, cool_out, in, crossflow_rating(rating_case(in)));
 }
 
@@ -177,20 +98,12 @@ void run(console::Console& console, console::RecordFile& cool_out, const crossfl
 
 void show_change_menu(console::Console& console, const crossflow_inputs& in) {
     empty_lines(console, 5, two_blanks);
-    console.write_free("     0.  Run       ");
-    console.write(Layout{} << "      1.  Dimensions of packing " << new_line << blanks(12)
-                           << "  ┌  Height of packing ;    H [m] = " << fixed(7, 3) << new_line << blanks(12)
-                           << "  │  Width of packing  ;    W [m] = " << fixed(7, 3) << new_line << blanks(12)
-                           << "  └  Depth of packing  ;    X [m] = " << fixed(7, 3) << new_line
-                           << "      2.  Flow-rate of air   ;  m°G [kg/s] = " << fixed(10, 3) << new_line
-                           << "      3.  Flow-rate of water ;  m°L [kg/s] = " << fixed(10, 3) << new_line
-                           << "      4.  Inlet temperature of water  ; TL,in [°C] = " << fixed(6, 2),
-                  {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C});
-    console.write(Layout{} << "      5.  Barometric pressure [ millibars ]; P = " << fixed(7, 2), {in.P_mbar});
-    console.write_free("     6.  Inlet air temperature and humidity ");
+    console.write_free(texts::run_entry);
+    console.write(texts::crossflow_change_inputs, {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C});
+    console.write(texts::change_pressure, {in.P_mbar});
+    console.write_free(texts::inlet_air_entry);
     write_humidity_change_menu(console, in.air);
-    console.write(Layout{} << "      7.  Packing ( [" << integer(2) << "] " << text(50),
-                  {in.packing.number, packing_name(in.packing)});
+    console.write(texts::change_packing, {in.packing.number, packing_name(in.packing)});
     empty_lines(console, 3, seven_blanks);
 }
 
@@ -198,39 +111,28 @@ void show_change_menu(console::Console& console, const crossflow_inputs& in) {
 // The branch: its entry and change items and its wording.
 
 constexpr value_prompt<crossflow_inputs> entry[] = {
-    {"      Height of packing H [m] = ", &crossflow_inputs::H_m},
-    {"      Width of packing  W [m] = ", &crossflow_inputs::W_m},
-    {"      Depth of packing  X [m] = ", &crossflow_inputs::X_m},
-    {"      Flow-rate of air    m°G [kg/s] = ", &crossflow_inputs::mG_kg_s},
-    {"      Flow-rate of water  m°L [kg/s] = ", &crossflow_inputs::mL_kg_s},
-    {"      Inlet temperature of water  TL,in  [°C] = ", &crossflow_inputs::TL_in_C},
+    {texts::packing_height_prompt, &crossflow_inputs::H_m},
+    {texts::packing_width_prompt, &crossflow_inputs::W_m},
+    {texts::packing_depth_prompt, &crossflow_inputs::X_m},
+    {texts::air_flow_prompt, &crossflow_inputs::mG_kg_s},
+    {texts::water_flow_prompt, &crossflow_inputs::mL_kg_s},
+    {texts::water_in_prompt, &crossflow_inputs::TL_in_C},
 };
 
 constexpr value_prompt<crossflow_inputs> change_dimensions[] = {
-    {"      Height of packing H [m] = ", &crossflow_inputs::H_m},
-    {"      Width of packing W [m]  = ", &crossflow_inputs::W_m},
-    {"      Depth of packing X [m]  = ", &crossflow_inputs::X_m},
+    {texts::packing_height_prompt, &crossflow_inputs::H_m},
+    {texts::change_packing_width_prompt, &crossflow_inputs::W_m},
+    {texts::change_packing_depth_prompt, &crossflow_inputs::X_m},
 };
 constexpr value_prompt<crossflow_inputs> change_air_flow[] = {
-    {"      Flow-rate of air m°G [kg/s] = ", &crossflow_inputs::mG_kg_s}};
+    {texts::change_air_flow_prompt, &crossflow_inputs::mG_kg_s}};
 constexpr value_prompt<crossflow_inputs> change_water_flow[] = {
-    {"      Flow-rate of water m°L [kg/s] = ", &crossflow_inputs::mL_kg_s}};
+    {texts::change_water_flow_prompt, &crossflow_inputs::mL_kg_s}};
 constexpr value_prompt<crossflow_inputs> change_water_in[] = {
-    {"      Inlet temperature of water TL,in [°C] = ", &crossflow_inputs::TL_in_C}};
+    {texts::change_water_in_prompt, &crossflow_inputs::TL_in_C}};
 
 constexpr change_item<crossflow_inputs> changes[] = {
     {1, change_dimensions}, {2, change_air_flow}, {3, change_water_flow}, {4, change_water_in},
-};
-
-constexpr branch_texts crossflow_texts{
-    "      Barometric pressure  P[millibars] = ",
-    seven_blanks,
-    two_blanks,
-    "            Do you want to change input ? (Y/N) ",
-    "      Barometric pressure  P[millibars] = ",
-    "    \"M\"odify above data, \"R\"etry, or \"B\"ack to the men ? ",
-    two_blanks,
-    "             Choose one of these ( M, R, B ). ",
 };
 
 const branch<crossflow_inputs> crossflow_branch{
@@ -247,7 +149,7 @@ const branch<crossflow_inputs> crossflow_branch{
     false,
     changes,
     run,
-    crossflow_texts,
+    texts::crossflow_wording,
 };
 
 }  // namespace
@@ -302,8 +204,8 @@ void report_crossflow_run(console::Console& console, console::RecordFile& cool_o
 }
 
 void show_crossflow_description(console::Console& console) {
-    write_free_lines(console, crossflow_description);
-    console.pause(press_enter_to_continue);
+    write_free_lines(console, texts::crossflow_description);
+    console.pause(texts::press_enter_to_continue);
 }
 
 void crossflow_dialog(console::Console& console, console::RecordFile& cool_out) {

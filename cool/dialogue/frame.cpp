@@ -9,66 +9,21 @@
 #include "cool/description_screens.hpp"
 #include "cool/inlet_air_dialogue.hpp"
 #include "cool/packing_lists.hpp"
+#include "cool/texts.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {
 
 using console::blanks;
-using console::fixed;
 using console::Layout;
 using console::new_line;
-using console::NumberKind;
 
 namespace {
 
-namespace texts {
-
-constexpr std::string_view output_file_name = "COOL.OUT";
-
-constexpr std::string_view main_menu_entries[] = {"1. Counterflow Cooling Tower", "2. Cross-Flow Cooling Tower",
-                                                  "3. Exit "};
-constexpr std::string_view counterflow_menu_entries[] = {"1. Mechanical Draft Tower", "2. Natural Draft Tower",
-                                                         "3. Exit to Main Menu"};
-constexpr std::string_view menu_prompt = "                 Choose one of these (1/2/3). ";
-
-// First entry of a mechanical-draft design.
-constexpr std::string_view area_prompt = "      Cross-sectional area [m²] = ";
-constexpr std::string_view air_flow_prompt = "      Flow-rate of air    m°G [kg/s] = ";
-constexpr std::string_view water_flow_prompt = "      Flow-rate of water  m°L [kg/s] = ";
-constexpr std::string_view water_in_prompt = "      Inlet temperature of water  TL,in  [°C] = ";
-constexpr std::string_view water_out_prompt = "      Outlet temperature of water TL,out [°C] = ";
-constexpr std::string_view mechanical_pressure_prompt = "      Barometric Pressure  P[millibars] = ";
-// First entry of a natural-draft design.
-constexpr std::string_view tower_height_prompt = "      Height of cooling tower H [m] = ";
-constexpr std::string_view base_diameter_prompt = "      Base diameter           D [m] = ";
-constexpr std::string_view air_inlet_prompt = "      Height of air inlet     b [m] = ";
-constexpr std::string_view spray_height_prompt = "      Height of spray effect  Zp[m] = ";
-constexpr std::string_view natural_water_flow_prompt = "      Flow-rate of water  m°L  [kg/s] = ";
-// The pressure as the natural draft and both change menus ask it.
-constexpr std::string_view pressure_prompt = "      Barometric pressure  P[millibars] = ";
-constexpr std::string_view change_area_prompt = "      Cross-sectional area A [m²] = ";
-
-constexpr std::string_view mechanical_change_question = "            Do you want to change input ? (Y/N) ";
-constexpr std::string_view natural_change_question = "           Do you want to change input ?  (Y/N) ";
-
-constexpr std::string_view run_entry = "     0.  Run       ";
-constexpr std::string_view inlet_air_entry = "     6.  Inlet air temperature and humidity ";
-
-constexpr std::string_view please_wait = "                            < Please wait..... >";
-
-constexpr std::string_view modify_retry_back =
-    "    \"M\"odify above data, \"R\"etry, or \"B\"ack to the menu ? ";
-constexpr std::string_view mechanical_choose_mrb = "             Choose one of these ( M, R, B ). ";
-constexpr std::string_view natural_choose_mrb = "             Choose one of these ( M, R, B ).   ";
-
-constexpr std::string_view results_in_file = "       Your results are in the output file \"COOL.OUT\".";
-
-}  // namespace texts
-
-int show_menu(console::Console& console, const std::string_view (&entries)[3]) {
+int show_menu(console::Console& console, const std::array<std::string_view, 3>& entries) {
     Layout layout;
     for (int i = 0; i < 10; ++i) layout << new_line;
-    layout << blanks(30) << "  MENU  " << new_line << blanks(30) << " ──────" << new_line << new_line;
+    layout << blanks(30) << texts::menu_title << new_line << blanks(30) << texts::menu_rule << new_line << new_line;
     for (const std::string_view entry : entries) layout << blanks(20) << entry << new_line << new_line;
     // With the line end of the last entry, eight new lines in all.
     for (int i = 0; i < 6; ++i) layout << new_line;
@@ -77,32 +32,20 @@ int show_menu(console::Console& console, const std::string_view (&entries)[3]) {
 }
 
 void write_change_menu(console::Console& console, const counterflow_case& c) {
+    const bool mechanical = c.mode == design_mode::mechanical_draft;
     empty_lines(console, 5);
     console.write_free(texts::run_entry);
-    if (c.mode == design_mode::mechanical_draft) {
-        console.write(Layout{} << "      1.  Flow-rate of air   ;   m°G [kg/s] = " << fixed(10, 3) << new_line
-                               << "      2.  Flow-rate of water ;   m°L [kg/s] = " << fixed(10, 3),
-                      {c.mG_kg_s, c.mL_kg_s});
-    } else {
-        console.write(Layout{} << "      1.  Dimension of packing " << new_line << blanks(12)
-                               << "  ┌  Height of cooling tower ;    H [m] = " << fixed(7, 3) << new_line << blanks(12)
-                               << "  │  Base diameter           ;    D [m] = " << fixed(7, 3) << new_line << blanks(12)
-                               << "  │  Height of air inlet     ;    b [m] = " << fixed(7, 3) << new_line << blanks(12)
-                               << "  └  Height of spray effect  ;    Zp[m] = " << fixed(7, 3) << new_line
-                               << "      2.  Flow-rate of water ;   m°L [kg/s] = " << fixed(10, 3),
-                      {c.H_m, c.D_m, c.b_m, c.Zp_m, c.mL_kg_s});
-    }
-    console.write(Layout{} << blanks(5) << " 3.  Inlet temperature of water  ; TL,in [°C] = " << fixed(6, 2) << new_line
-                           << blanks(5) << " 4.  Outlet temperature of water ; TL,out [°C] = " << fixed(6, 2),
-                  {c.TL_in_C, c.TL_out_C});
-    console.write(Layout{} << "      5.  Barometric pressure [ millibars ]; P = " << fixed(7, 2), {c.P_mbar});
+    if (mechanical)
+        console.write(texts::mechanical_change_flows, {c.mG_kg_s, c.mL_kg_s});
+    else
+        console.write(texts::natural_change_dimensions, {c.H_m, c.D_m, c.b_m, c.Zp_m, c.mL_kg_s});
+    console.write(texts::change_water_temperatures, {c.TL_in_C, c.TL_out_C});
+    console.write(texts::change_pressure, {c.P_mbar});
     console.write_free(texts::inlet_air_entry);
     write_humidity_change_menu(console, c.air);
-    console.write(Layout{} << "      7.  Packing ( [" << console::integer(2) << "] " << console::text(50),
-                  {c.packing.number, packing_name(c.packing)});
-    if (c.mode == design_mode::mechanical_draft)
-        console.write(Layout{} << "      8.  Cross-sectional area [m²] ; A = " << fixed(7, 3), {c.A_m2});
-    empty_lines(console, 3, seven_blanks);
+    console.write(texts::change_packing, {c.packing.number, packing_name(c.packing)});
+    if (mechanical) console.write(texts::change_area, {c.A_m2});
+    empty_lines(console, 3, texts::seven_blanks);
 }
 
 // The two designs as branches of the dialogue.
@@ -145,17 +88,8 @@ constexpr change_item<counterflow_case> natural_changes[] = {
     {1, natural_dimensions}, {2, change_water_flow}, {3, change_water_in}, {4, change_water_out},
 };
 
-constexpr branch_texts mechanical_texts{
-    texts::mechanical_pressure_prompt, "", "", texts::mechanical_change_question, texts::pressure_prompt,
-    texts::modify_retry_back, "", texts::mechanical_choose_mrb,
-};
-constexpr branch_texts natural_texts{
-    texts::pressure_prompt, "", "", texts::natural_change_question, texts::pressure_prompt,
-    texts::modify_retry_back, "", texts::natural_choose_mrb,
-};
-
 const branch_texts& texts_of(design_mode mode) {
-    return mode == design_mode::mechanical_draft ? mechanical_texts : natural_texts;
+    return mode == design_mode::mechanical_draft ? texts::mechanical_wording : texts::natural_wording;
 }
 
 void show_summary(console::Console& console, const counterflow_case& c) { show_input_summary(console, c); }
@@ -165,7 +99,7 @@ const branch<counterflow_case> mechanical_branch{
         c.mode = design_mode::mechanical_draft;
         show_mechanical_draft_diagram(console);
     },
-    [](console::Console& console) { console.write_free(seven_blanks); },
+    [](console::Console& console) { console.write_free(texts::seven_blanks); },
     choose_film_packing,
     mechanical_entry,
     inlet_air_wording::mechanical_draft,
@@ -174,10 +108,10 @@ const branch<counterflow_case> mechanical_branch{
     false,
     mechanical_changes,
     [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c) {
-        console.write_free(seven_blanks);
+        console.write_free(texts::seven_blanks);
         run_mechanical_draft(console, cool_out, c);
     },
-    mechanical_texts,
+    texts::mechanical_wording,
 };
 
 const branch<counterflow_case> natural_branch{
@@ -195,13 +129,13 @@ const branch<counterflow_case> natural_branch{
     true,
     natural_changes,
     [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c) {
-        console.write_free(seven_blanks);
+        console.write_free(texts::seven_blanks);
         console.write_free();
         console.write_free(texts::please_wait);
         console.write_free();
         run_natural_draft(console, cool_out, c);
     },
-    natural_texts,
+    texts::natural_wording,
 };
 
 }  // namespace
@@ -254,13 +188,13 @@ void cool_program(console::Console& console, console::RecordFile& cool_out) {
     empty_lines(console, 2);
     console.write_free(texts::results_in_file);
     console.write_free();
-    empty_lines(console, 3, seven_blanks);
+    empty_lines(console, 3, texts::seven_blanks);
     console.write_free();
     cool_out.close();
 }
 
 void cool_program(console::Console& console) {
-    console::RecordFile cool_output_file{std::string(texts::output_file_name)};
+    console::RecordFile cool_output_file{texts::output_file};
     cool_program(console, cool_output_file);
 }
 

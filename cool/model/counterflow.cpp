@@ -67,7 +67,8 @@ packing_height required_packing_height(const packing_coefficients& p, float NTU,
     using std::pow;
     if (p.flat_sheet()) {
         // Renstad: volumetric coefficient from the air and water mass fluxes.
-        const float Ka = p.transfer_factor_per_m * pow(mG / A, p.air_flux_exponent) * pow(mL / A, p.water_flux_exponent);
+        const float Ka =
+            p.transfer_factor_per_m * pow(mG / A, p.air_flux_exponent) * pow(mL / A, p.water_flux_exponent);
         return {NTU / Ka * mL / A, 0.0f};
     }
     // EPRI: transfer and loss coefficients per metre from the relative fluxes.

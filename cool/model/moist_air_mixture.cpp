@@ -15,9 +15,9 @@ float density_at_standard_atmosphere(float T_C, float pv_kPa) {
 }
 
 float density_at_pressure(float P_mbar, float pv_mbar, float T_C) {
-    return molar_mass_water_kg_kmol * Pa_per_mbar * pv_mbar / (gas_constant_J_kmol_K * (T_C + crossflow_kelvin_offset_K)) +
-           molar_mass_air_kg_kmol * (Pa_per_mbar * P_mbar - Pa_per_mbar * pv_mbar) /
-               (gas_constant_J_kmol_K * (T_C + crossflow_kelvin_offset_K));
+    const float T_K = T_C + crossflow_kelvin_offset_K;
+    return molar_mass_water_kg_kmol * Pa_per_mbar * pv_mbar / (gas_constant_J_kmol_K * T_K) +
+           molar_mass_air_kg_kmol * (Pa_per_mbar * P_mbar - Pa_per_mbar * pv_mbar) / (gas_constant_J_kmol_K * T_K);
 }
 
 float vapour_mole_fraction(float m1) {

@@ -14,7 +14,8 @@ constexpr float epri_reference_water_F = 110.0f;
 }  // namespace
 
 float epri_transfer_coefficient(const coefficient_row& C, float TL_in_C, float Lr, float Gr) {
-    return C[0] * std::pow(fahrenheit(TL_in_C) / epri_reference_water_F, C[3]) * std::pow(Lr, C[1]) * std::pow(Gr, C[2]);
+    const float temperature_ratio = fahrenheit(TL_in_C) / epri_reference_water_F;
+    return C[0] * std::pow(temperature_ratio, C[3]) * std::pow(Lr, C[1]) * std::pow(Gr, C[2]);
 }
 
 float epri_loss_coefficient(const coefficient_row& C, float Lr, float Gr) {

@@ -13,6 +13,7 @@
 #include "console/record_file.hpp"
 #include "cool/inlet_air_dialogue.hpp"
 #include "cool/packings.hpp"
+#include "cool/texts.hpp"
 
 namespace cool {
 
@@ -36,18 +37,8 @@ inline constexpr int pressure_item = 5;
 inline constexpr int inlet_air_item = 6;
 inline constexpr int packing_item = 7;
 
-// The wording in which the branches differ.  A blank record is the text of a
-// free-form record of blanks only, which shows as an empty line.
-struct branch_texts {
-    std::string_view pressure_prompt;         // first entry
-    std::string_view before_inlet_air;        // blank record before the humidity menu
-    std::string_view before_change_question;  // blank record, written twice
-    std::string_view change_question;         // "Do you want to change input ? (Y/N)"
-    std::string_view change_pressure_prompt;  // item 5
-    std::string_view modify_retry_back;       // the question after a run
-    std::string_view after_question;          // blank record below it, and before the refusal
-    std::string_view choose_modify_retry_back;  // its prompt
-};
+// The wording in which the branches differ.
+using branch_texts = texts::branch_wording;
 
 enum class after_run { modify, retry, back };
 

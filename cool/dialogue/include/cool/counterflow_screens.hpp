@@ -15,6 +15,7 @@
 #include "console/console.hpp"
 #include "cool/mechanical_draft.hpp"
 #include "cool/natural_draft.hpp"
+#include "cool/texts.hpp"
 
 namespace cool {
 
@@ -29,12 +30,10 @@ void write_input_summary(console::RecordSink& file, const counterflow_case& c);
 // The packing line of the input summaries.
 void write_packing_line(console::RecordSink& sink, const packing_coefficients& packing);
 
-// One line of a result block: its label, the field and value, the unit.
+// One line of a result block: its text (label, field, unit) and its value.
 struct result_line {
-    std::string_view label;
-    console::Field field;
+    texts::result_text text;
     float value;
-    std::string_view unit;
 };
 
 // Every value of the lines shows in its field (none as asterisks): a result
@@ -67,7 +66,7 @@ void show_and_write_natural_results(console::RecordSink& screen, console::Record
 void write_closing_line(console::RecordSink& file);
 
 // An error screen of the program's style: the heading and two lines of text.
-void show_error(console::RecordSink& screen, std::string_view first_line, std::string_view second_line);
+void show_error(console::RecordSink& screen, const texts::error_lines& lines);
 
 // The error of a case whose properties or results have no finite value.
 void show_no_result_error(console::RecordSink& screen);

@@ -16,15 +16,8 @@ void show_counterflow_description(console::Console& console);
 void show_mechanical_draft_diagram(console::Console& console);
 void show_natural_draft_diagram(console::Console& console);
 
-// The pause text of the description pages and of the cross-flow drawing.
-inline constexpr std::string_view press_enter_to_continue =
-    "               << Press \" ENTER \" to continue >> ";
-
 // Each text as one free-form record (a blank, then the text).
 void write_free_lines(console::RecordSink& sink, std::span<const std::string_view> lines);
-
-// Seven blanks: the text of most of the blank records that scroll the screens.
-inline constexpr std::string_view seven_blanks = "       ";
 
 // `count` free-form records of `blanks` only, which show as empty lines; the
 // screens of the program scroll with runs of these.
