@@ -1,7 +1,7 @@
 // The counterflow designs the tests start from.
 #pragma once
 
-#include "cool/mechanical_draft.hpp"
+#include "cool/counterflow.hpp"
 
 namespace cool::test_cases {
 

@@ -6,13 +6,13 @@
 // outlet temperature it finds possible.
 //
 // The packing fills the base of the tower, 0.785375 × D² (π taken as 3.1415).
-// All arithmetic in 32 bits; units as in the mechanical draft.
+// All arithmetic in 32 bits; units as in the shared counterflow pieces.
 #pragma once
 
 #include <array>
 #include <cmath>
 
-#include "cool/mechanical_draft.hpp"
+#include "cool/counterflow.hpp"
 
 namespace cool {
 
