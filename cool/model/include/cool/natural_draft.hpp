@@ -37,7 +37,7 @@ struct natural_evaluation {
     float residual_Pa = 0;    // dP,total − dP,buoyancy
     bool finite = true;       // every value is a number
 
-    // The evaluation is shown and written when the draft balances.
+    // The evaluation is a result of the run when the draft balances.
     bool balanced() const { return finite && std::abs(residual_Pa) <= draft_tolerance_Pa; }
     // A tower: transfer units and a packing height above zero, and no
     // pressure drop below zero.
@@ -89,11 +89,11 @@ inline constexpr int max_printed_evaluations = 2 * max_outlet_temperature_steps 
 struct natural_result {
     natural_outcome outcome = natural_outcome::solved;
     float TLt_C = 0;  // the outlet water temperature the search ended at
-    // The evaluations shown and written, in order: those whose draft balanced
-    // during the search, and the solution.
+    // The evaluations that are results of the run, in order: those whose
+    // draft balanced during the search, and the solution.
     std::array<natural_evaluation, max_printed_evaluations> printed{};
     int printed_count = 0;
-    natural_evaluation last{};  // the last evaluation shown
+    natural_evaluation last{};  // the last of them
     // The outlet air is colder than the inlet air: the result is not valid.
     bool outlet_colder_than_inlet = false;
 };
