@@ -442,7 +442,7 @@ def transport_section(suite, molaro, cea, figure_dir, v):
     axes[1][1].set_xlabel("temperature (K)")
     axes[0][0].legend(fontsize=8, loc="best")
     fig.suptitle("Pure-gas transport properties at 101.325 kPa: deviation from the reference\n"
-                 "air: Lemmon-Jacobsen (2004), 150–2000 K;  steam: IAPWS 2008 / 2011, dilute gas, 273–1173 K",
+                 "air: Lemmon-Jacobsen (2004);  steam: IAPWS 2008 / 2011, dilute gas, 273–1173 K",
                  fontsize=11)
     fig.tight_layout()
     fig.savefig(os.path.join(figure_dir, "pure_gas_transport.png"), dpi=110)
