@@ -592,7 +592,12 @@ def versions(args, psy, cea, v):
     import scipy
     src = os.path.abspath(os.path.join(HERE, "..", ".."))
     v["date"] = datetime.date.today().isoformat()
-    v["commit"] = command_output(["git", "describe", "--always", "--dirty"], cwd=src)
+    # The last commit of the suite's sources (this page and its scripts aside),
+    # and whether the sources measured differ from it.
+    sources = [".", ":(exclude)docs"]
+    v["commit"] = command_output(["git", "log", "-1", "--format=%h", "--"] + sources, cwd=src)
+    if command_output(["git", "status", "--porcelain", "--untracked-files=no", "--"] + sources, cwd=src):
+        v["commit"] += " with local changes"
     v["gxx"] = command_output(["g++", "-dumpfullversion"])
     v["psychrolib"] = psy.version()
     v["node"] = command_output(["node", "--version"])
