@@ -5,6 +5,26 @@
 
 namespace console {
 
+std::string printable(std::string_view typed) {
+    std::string out;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (out.size() >= 60) {
+            out += "...";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(typed[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            static const char hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 void RecordSink::write(const Layout& layout, std::initializer_list<Value> values) {
     const Records records = compose(layout, values);
     for (std::size_t i = 0; i < records.lines.size(); ++i) {
@@ -18,7 +38,17 @@ void RecordSink::write(const Layout& layout, std::initializer_list<Value> values
 Console::Console(std::istream& in, std::ostream& out, bool input_is_terminal)
     : in_(in), out_(out), input_is_terminal_(input_is_terminal) {}
 
-Console::~Console() { finish(); }
+Console::~Console() {
+    try {
+        finish();
+    } catch (const ConsoleOutputError&) {
+        // already reported, or the program is ending for another reason
+    }
+}
+
+void Console::check_output() const {
+    if (!out_) throw ConsoleOutputError{};
+}
 
 void Console::start_record(char control) {
     const bool line_open = cursor_ != Cursor::line_start;
@@ -43,6 +73,9 @@ void Console::write_record(std::string_view record) {
     start_record(record.empty() ? ' ' : record.front());
     if (!record.empty()) out_ << record.substr(1);
     cursor_ = Cursor::after_record;
+    question_ = record;
+    question_is_prompt_ = false;
+    check_output();
 }
 
 void Console::write_without_line_end(std::string_view record) { prompt(record); }
@@ -50,12 +83,15 @@ void Console::write_without_line_end(std::string_view record) { prompt(record); 
 void Console::prompt(std::string_view text) {
     write_record(text);
     cursor_ = Cursor::after_prompt;
+    question_is_prompt_ = true;
     out_.flush();
+    check_output();
 }
 
 void Console::write_raw(std::string_view bytes) {
     out_ << bytes;
     if (!bytes.empty()) cursor_ = bytes.back() == '\n' ? Cursor::line_start : Cursor::after_prompt;
+    check_output();
 }
 
 std::string Console::read_line() {
@@ -65,12 +101,18 @@ std::string Console::read_line() {
         cursor_ = Cursor::line_start;
     }
     out_.flush();
+    check_output();
     constexpr std::size_t longest_kept = 64 * 1024;
     std::string line;
     std::streambuf* buffer = in_.rdbuf();
     bool any = false;
     for (;;) {
-        const int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+        int c = std::char_traits<char>::eof();
+        try {
+            if (buffer) c = buffer->sbumpc();
+        } catch (const std::ios_base::failure&) {
+            // a read error (a terminal hung up, a folder as input): nothing more can come
+        }
         if (c == std::char_traits<char>::eof()) {
             if (!any) {
                 in_.setstate(std::ios::eofbit);
@@ -122,10 +164,23 @@ double Console::ask_number(std::string_view prompt_text, NumberKind kind) {
 }
 
 double Console::read_number_unchecked(NumberKind kind) {
-    std::string line;
-    const ParsedNumber parsed = read_first_item(*this, kind, line);
-    if (parsed.status == ParsedNumber::Status::failure) throw UnreadableInput{std::move(line)};
-    return parsed.value;
+    for (;;) {
+        std::string line;
+        const ParsedNumber parsed = read_first_item(*this, kind, line);
+        if (parsed.status != ParsedNumber::Status::failure) return parsed.value;
+        if (!input_is_terminal_) throw UnreadableInput{std::move(line)};
+
+        // The question again, shown on a new line whatever its line control was.
+        std::string question = question_;
+        if (!question.empty()) question.front() = ' ';
+        const bool question_is_prompt = question_is_prompt_;
+        write_free("** Error: \"", printable(line),
+                   kind == NumberKind::integer ? "\" is not a whole number." : "\" is not a number.");
+        if (question_is_prompt)
+            prompt(question);
+        else
+            write_record(question);
+    }
 }
 
 void Console::pause() {
@@ -142,6 +197,7 @@ void Console::finish() {
     if (cursor_ != Cursor::line_start) out_ << '\n';
     cursor_ = Cursor::line_start;
     out_.flush();
+    check_output();
 }
 
 }  // namespace console

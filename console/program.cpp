@@ -1,7 +1,10 @@
 #include "console/program.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -10,56 +13,136 @@
 namespace console {
 namespace {
 
-// What was typed, shown safely: printable ASCII as it is, other bytes as \xNN,
-// cut after 60 characters.
-std::string shown(std::string_view typed) {
-    std::string out;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (out.size() >= 60) {
-            out += "...";
-            break;
+// Standard output as the console writes it: a buffer handed to write(2), so
+// that the reason of a failed write is known (a stream only knows that it
+// failed).  After a failure every further write fails too.
+class DescriptorOutput : public std::streambuf {
+public:
+    explicit DescriptorOutput(int descriptor) : descriptor_(descriptor) { setp(buffer_, buffer_ + sizeof buffer_); }
+    ~DescriptorOutput() override { sync(); }
+
+    int error() const { return error_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
         }
-        const auto c = static_cast<unsigned char>(typed[i]);
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            static const char hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
+        return traits_type::not_eof(c);
+    }
+
+    int sync() override {
+        if (error_ != 0) return -1;
+        for (const char* next = pbase(); next < pptr();) {
+            const ssize_t written = ::write(descriptor_, next, std::size_t(pptr() - next));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                error_ = written < 0 ? errno : EIO;
+                return -1;
+            }
+            next += written;
+        }
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return 0;
+    }
+
+private:
+    int descriptor_;
+    int error_ = 0;
+    char buffer_[4096];
+};
+
+// A standard descriptor that is closed gets /dev/null, opened for reading
+// only, so that no file the program opens can take its number (the screen
+// would land in "COOL.OUT", or "COOL.OUT" be read as the answers).  A closed
+// standard input then reads as end of input, and writes to a closed standard
+// output still fail, as they would have.
+void hold_standard_descriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", O_RDONLY);
+        if (opened >= 0 && opened != descriptor) {
+            ::dup2(opened, descriptor);
+            ::close(opened);
         }
     }
-    return out;
+}
+
+std::string standard_output_message(const DescriptorOutput* output) {
+    std::string message = "*** Standard output cannot be written";
+    if (output && output->error() != 0) message += std::string(" (") + std::strerror(output->error()) + ")";
+    return message + "; the program stops.";
+}
+
+int run_console(const Dialogue& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
+                bool input_is_terminal, const DescriptorOutput* output) {
+    Console console(in, out, input_is_terminal);
+    int status = exit_normal;
+    std::string message;
+    try {
+        dialogue(console);
+        console.write_record(" Stop - Program terminated.");
+    } catch (const EndOfInput&) {
+        status = exit_end_of_input;
+        message = "*** End of input: no answer can be read any more; the program stops.";
+    } catch (const UnreadableInput& bad) {
+        status = exit_unreadable_input;
+        message = "*** Invalid input \"" + printable(bad.line) + "\": a number was expected; the program stops.";
+    } catch (const OutputFileError& e) {
+        status = exit_output_file;
+        message = describe(e);
+    } catch (const ConsoleOutputError&) {
+        err << standard_output_message(output) << '\n';
+        return exit_standard_output;
+    }
+    try {
+        console.finish();
+    } catch (const ConsoleOutputError&) {
+        // The end of the screen is lost; that is said after the reason the program stopped.
+        if (!message.empty()) err << message << '\n';
+        err << standard_output_message(output) << '\n';
+        return exit_standard_output;
+    }
+    if (!message.empty()) err << message << '\n';
+    return status;
 }
 
 }  // namespace
 
 int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
                 bool input_is_terminal) {
-    Console console(in, out, input_is_terminal);
-    try {
-        dialogue(console);
-        console.write_record(" Stop - Program terminated.");
-        console.finish();
-        return exit_normal;
-    } catch (const EndOfInput&) {
-        console.finish();
-        err << "*** End of input: no answer can be read any more; the program stops.\n";
-        return exit_end_of_input;
-    } catch (const UnreadableInput& bad) {
-        console.finish();
-        err << "*** Invalid input \"" << shown(bad.line) << "\": a number was expected; the program stops.\n";
-        return exit_unreadable_input;
-    } catch (const OutputFileError& e) {
-        console.finish();
-        err << "*** Input/output error on file \"" << e.file << "\": " << e.reason << "; the program stops.\n";
-        return exit_output_file;
-    }
+    return run_console(dialogue, in, out, err, input_is_terminal, nullptr);
 }
 
-int run_program(const Dialogue& dialogue) {
+int run_program(const ProgramDescription& program, int argc, const char* const argv[],
+                const DialogueWithOptions& dialogue) {
+    hold_standard_descriptors();
     std::ios::sync_with_stdio(false);
-    return run_program(dialogue, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+    DescriptorOutput output_buffer(STDOUT_FILENO);
+    std::ostream out(&output_buffer);
+
+    const std::span<const char* const> arguments(argv + 1, argc > 1 ? std::size_t(argc - 1) : 0);
+    const ArgumentDecision decision = decide_arguments(arguments, program, out, std::cerr);
+    switch (decision.outcome) {
+        case ArgumentDecision::Outcome::answered:
+            if (!out.flush()) {
+                std::cerr << standard_output_message(&output_buffer) << '\n';
+                return exit_standard_output;
+            }
+            return exit_normal;
+        case ArgumentDecision::Outcome::refused:
+            return exit_argument;
+        case ArgumentDecision::Outcome::run:
+            break;
+    }
+    return run_console([&](Console& console) { dialogue(console, decision.values); }, std::cin, out, std::cerr,
+                       isatty(STDIN_FILENO) != 0, &output_buffer);
+}
+
+int run_program(const ProgramDescription& program, int argc, const char* const argv[], const Dialogue& dialogue) {
+    return run_program(program, argc, argv, [&](Console& console, const OptionValues&) { dialogue(console); });
 }
 
 }  // namespace console

@@ -1,5 +1,10 @@
 #include "console/record_file.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -8,9 +13,30 @@
 
 namespace console {
 
+std::string describe(const OutputFileError& e) {
+    if (e.held_by_another_program)
+        return "*** The file \"" + e.file +
+               "\" is in use by another program, which holds its lock; the file is left as it is and the "
+               "program stops.";
+    return "*** Input/output error on file \"" + e.file + "\": " + e.reason + "; the program stops.";
+}
+
 RecordFile::RecordFile(std::string name) : name_(std::move(name)) {
-    file_ = std::fopen(name_.c_str(), "wb");
-    if (!file_) fail();
+    // Opened without truncating: the file may belong to another program still
+    // writing it, and only the holder of the lock may empty it.
+    const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) fail();
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(fd);
+        throw OutputFileError{name_, "locked by another program", true};
+    }
+    // Any other failure of flock means a file system without such locks; the
+    // file is then written unlocked, as it would be anywhere else.
+    // Only a regular file can be emptied (a device such as /dev/full cannot).
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::ftruncate(fd, 0) != 0) fail(fd);
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) fail(fd);
 }
 
 RecordFile::~RecordFile() {
@@ -18,16 +44,18 @@ RecordFile::~RecordFile() {
     try {
         close();
     } catch (const OutputFileError& e) {
-        std::cerr << "*** Input/output error on file \"" << e.file << "\": " << e.reason << '\n';
+        std::cerr << describe(e) << '\n';
     }
 }
 
-void RecordFile::fail() {
+void RecordFile::fail(int descriptor) {
     const int error = errno;
     std::string reason = error ? std::strerror(error) : "write failed";
     if (file_) {
         std::fclose(file_);
         file_ = nullptr;
+    } else if (descriptor >= 0) {
+        ::close(descriptor);
     }
     throw OutputFileError{name_, std::move(reason)};
 }

@@ -2,4 +2,18 @@
 #include "console/program.hpp"
 #include "steamair/steamair_dialog.hpp"
 
-int main() { return console::run_program(steamair::steamair_dialog); }
+namespace {
+
+constexpr console::ProgramDescription steamair_program{
+    .name = "steamair",
+    .summary = "Properties of a mixture of air and water vapour (density, concentration,\n"
+               "specific heat, conductivity, viscosity, Prandtl and Schmidt numbers,\n"
+               "diffusion coefficient) from the vapour's mass fraction, the temperature [K]\n"
+               "and the pressure [Pa].  It asks for each in turn, then lists them to be run\n"
+               "or changed.\n",
+    .output_file = {},
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) { return console::run_program(steamair_program, argc, argv, steamair::steamair_dialog); }

@@ -6,8 +6,10 @@ For each of the two programs that write a file:
   - the current folder is not writable: the file cannot be created;
   - the file is the full device (/dev/full): it cannot be written;
 each must end with a clear message naming the file on standard error and exit
-status 3, never a silent loss.  And a program killed (SIGKILL) after a
-completed run leaves that run whole in its file.
+status 3, never a silent loss.  A program killed (SIGKILL) after a completed
+run leaves that run whole in its file.  And a second program started in the
+folder of one that is running is refused (status 3, a message naming the file)
+without touching the file, so that the first program's runs stay whole.
 
     output_file_faults.py --cool build/release/bin/cool --molaro build/release/bin/MOLARO
 """
@@ -29,6 +31,13 @@ ROOT = Path(__file__).resolve().parent.parent
 CASES = {
     "COOL.OUT": ("cool/crossflow_worked_packing1", "Choose one of these ( M, R, B )."),
     "MOLARO.OUT": ("MOLARO/n2_o2", "The results are written on the file 'MOLARO.OUT'."),
+}
+
+# Two programs in one folder: the first runs a case of several runs and is
+# held after its first; the second starts meanwhile with a case of its own.
+TWO_PROGRAMS = {
+    "COOL.OUT": ("cool/crossflow_retry", "cool/crossflow_worked_packing1"),
+    "MOLARO.OUT": ("MOLARO/checks", "MOLARO/n2_o2"),
 }
 
 failures = []
@@ -82,33 +91,78 @@ def file_faults(binary, name):
         folder.chmod(0o755)
 
 
+def start(binary, folder):
+    p = subprocess.Popen([binary], cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE)
+    os.set_blocking(p.stdout.fileno(), False)
+    return p
+
+
+def type_until(p, lines, marker):
+    """Types the lines one by one until the screen shows `marker`; input stays
+    open.  Returns whether it was shown and the lines not yet typed."""
+    screen = b""
+    for i, line in enumerate(lines):
+        if marker.encode() in screen:
+            return True, lines[i:]
+        p.stdin.write(line + b"\n")
+        p.stdin.flush()
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            time.sleep(0.02)
+            chunk = p.stdout.read()
+            if chunk:
+                screen += chunk
+                deadline = min(deadline, time.time() + 0.1)
+    return marker.encode() in screen, []
+
+
+def case_files(case):
+    """The typed lines of a transcript case, its expected file and exit status."""
+    lines = (ROOT / "tests" / f"{case}.in").read_bytes().split(b"\n")
+    if lines and lines[-1] == b"":
+        lines.pop()
+    status = int((ROOT / "tests" / f"{case}.err").read_text().rsplit("exit status ", 1)[1])
+    return lines, (ROOT / "tests" / f"{case}.file").read_bytes(), status
+
+
 def killed_after_a_run(binary, name):
     case, marker = CASES[name]
-    lines = (ROOT / "tests" / f"{case}.in").read_bytes().split(b"\n")
-    expected = (ROOT / "tests" / f"{case}.file").read_bytes()
+    lines, expected, _ = case_files(case)
     with tempfile.TemporaryDirectory() as folder:
-        p = subprocess.Popen([binary], cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL)
-        os.set_blocking(p.stdout.fileno(), False)
-        screen = b""
-        # Type the dialogue line by line until the run has ended; keep input open.
-        for line in lines:
-            if marker.encode() in screen:
-                break
-            p.stdin.write(line + b"\n")
-            p.stdin.flush()
-            deadline = time.time() + 5
-            while time.time() < deadline:
-                time.sleep(0.02)
-                chunk = p.stdout.read()
-                if chunk:
-                    screen += chunk
-                    deadline = min(deadline, time.time() + 0.1)
-        ended = marker.encode() in screen
+        p = start(binary, folder)
+        ended, _ = type_until(p, lines, marker)
         p.send_signal(signal.SIGKILL)
         p.wait(timeout=10)
         content = (Path(folder) / name).read_bytes() if (Path(folder) / name).exists() else b""
         check(ended and content == expected, f"{name} after SIGKILL following a completed run holds that run whole")
+
+
+def two_programs_in_one_folder(binary, name):
+    first_case, second_case = TWO_PROGRAMS[name]
+    _, marker = CASES[name]
+    lines, expected, expected_status = case_files(first_case)
+    second_lines, _, _ = case_files(second_case)
+    with tempfile.TemporaryDirectory() as folder:
+        first = start(binary, folder)
+        ended, rest = type_until(first, lines, marker)
+        before = (Path(folder) / name).read_bytes()
+        check(ended and 0 < len(before) < len(expected), f"{name}: the first program completes its first run")
+
+        second = run(binary, folder, b"".join(line + b"\n" for line in second_lines))
+        message = second.stderr.decode(errors="replace")
+        check(second.returncode == 3 and f'"{name}"' in message and "in use" in message,
+              f"{name}: a second program in the folder is refused: exit {second.returncode}, "
+              f"message {message.strip()!r}")
+        check(second.stdout == b"", f"{name}: the refused program shows no dialogue")
+        check((Path(folder) / name).read_bytes() == before, f"{name}: the refused program leaves the file as it is")
+
+        os.set_blocking(first.stdout.fileno(), True)
+        stdout, stderr = first.communicate(b"".join(line + b"\n" for line in rest), timeout=30)
+        content = (Path(folder) / name).read_bytes()
+        check(first.returncode == expected_status and content == expected and b"\0" not in content,
+              f"{name}: the first program ends as it would alone (exit {first.returncode}), its runs whole, "
+              f"no NUL byte")
 
 
 def main():
@@ -119,6 +173,7 @@ def main():
     for binary, name in ((args.cool, "COOL.OUT"), (args.molaro, "MOLARO.OUT")):
         file_faults(os.path.abspath(binary), name)
         killed_after_a_run(os.path.abspath(binary), name)
+        two_programs_in_one_folder(os.path.abspath(binary), name)
     print(f"output file faults: {len(failures)} failed")
     return 1 if failures else 0
 

@@ -87,6 +87,38 @@ TEST(Reads, WithoutStatusCheckUnreadableInputStops) {
     }
 }
 
+TEST(Reads, WithoutStatusCheckOnATerminalATypoIsNamedAndTheQuestionAskedAgain) {
+    struct Case {
+        const char* question;  // a prompt, or with a trailing '\n' a record answered on the next line
+        NumberKind kind;
+        std::string typed;
+        double value;
+        std::string shown;  // the terminal's echo of the answers is not part of it
+    } cases[] = {
+        {" x? ", NumberKind::real, "abc\n2.5\n", 2.5, "x? ** Error: \"abc\" is not a number.\nx? "},
+        {" n? ", NumberKind::integer, "2.5\n\n \nabc 7\n7\n", 7,
+         "n? ** Error: \"2.5\" is not a whole number.\nn? ** Error: \"abc 7\" is not a whole number.\nn? "},
+        {" Enter '0' to run. \n", NumberKind::real, "x\n0\n", 0,
+         "Enter '0' to run. \n** Error: \"x\" is not a number.\nEnter '0' to run. \n"},
+        // The question is not shown on a new page again.
+        {"1Title? ", NumberKind::real, "?\n1\n", 1, "\fTitle? ** Error: \"?\" is not a number.\nTitle? "},
+        {" x? ", NumberKind::real, "\x1b[2J\n1\n", 1, "x? ** Error: \"\\x1B[2J\" is not a number.\nx? "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Screen s(c.typed, true);
+        const std::string_view question(c.question);
+        if (question.ends_with('\n'))
+            s.console.write_record(question.substr(0, question.size() - 1));
+        else
+            s.console.prompt(question);
+        EXPECT_EQ(s.console.read_number_unchecked(c.kind), c.value);
+        EXPECT_EQ(s.shown(), c.shown);
+    }
+    Screen ends(" abc\n", true);
+    EXPECT_THROW(ends.console.read_number_unchecked(NumberKind::real), EndOfInput);
+}
+
 TEST(Reads, FirstCharacterOfALine) {
     Screen s("yes\n\n Y\r\n");
     EXPECT_EQ(s.console.read_char(), 'y');
@@ -98,6 +130,24 @@ TEST(Reads, VeryLongLinesAreCutNotLost) {
     Screen s(std::string(1 << 20, 'x') + "\n5\n");
     EXPECT_EQ(s.console.read_line().size(), 64u * 1024u);
     EXPECT_EQ(s.console.read_number(NumberKind::real), 5.0);
+}
+
+// Input that fails after its first bytes, as a terminal that hangs up does.
+struct FailingInput : std::streambuf {
+    explicit FailingInput(std::string first) : first_(std::move(first)) {
+        setg(first_.data(), first_.data(), first_.data() + first_.size());
+    }
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    std::string first_;
+};
+
+TEST(Reads, AReadErrorEndsTheInputLikeItsEnd) {
+    FailingInput typed("12");
+    std::istream in(&typed);
+    std::ostringstream out;
+    Console console(in, out, false);
+    EXPECT_EQ(console.read_number(NumberKind::real), 12.0);  // the line cut by the error
+    EXPECT_THROW(console.read_line(), EndOfInput);
 }
 
 TEST(Pause, DiscardsOneLineWhateverItHolds) {
@@ -141,6 +191,55 @@ TEST(RunProgram, EveryWayOfStopping) {
 
     EXPECT_EQ(run([](Console&) { RecordFile f("/nonexistent-folder/COOL.OUT"); }, "", out, err), exit_output_file);
     EXPECT_NE(err.find("/nonexistent-folder/COOL.OUT"), std::string::npos) << err;
+}
+
+// A screen that takes `room` characters, then fails every write.
+struct FullScreen : std::streambuf {
+    explicit FullScreen(std::size_t room) : room_(room) {}
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        shown += traits_type::to_char_type(c);
+        return c;
+    }
+    std::size_t room_;
+    std::string shown;
+};
+
+TEST(RunProgram, AFailedWriteToTheScreenStopsItAtOnce) {
+    const Dialogue two_questions = [](Console& c) {
+        c.ask_number(" x? ", NumberKind::real);
+        c.ask_number(" y? ", NumberKind::real);
+    };
+    struct Case {
+        std::size_t room;
+        std::string typed;
+        std::string shown;
+        std::size_t left_unread;  // bytes of the typed answers
+        std::string err;
+    } cases[] = {
+        // The first prompt cannot be shown: no answer is read for it.
+        {0, "1\n2\n", "", 4, "*** Standard output cannot be written; the program stops.\n"},
+        {5, "1\n2\n", "x? \ny", 2, "*** Standard output cannot be written; the program stops.\n"},
+        // Only the stop record is lost: still no success.
+        {10, "1\n2\n", "x? \ny? \nSt", 0, "*** Standard output cannot be written; the program stops.\n"},
+        // Input ends, then the end of the last line cannot be written: both are told.
+        {3, "", "x? ", 0,
+         "*** End of input: no answer can be read any more; the program stops.\n"
+         "*** Standard output cannot be written; the program stops.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        FullScreen screen(c.room);
+        std::ostream out(&screen);
+        std::istringstream in(c.typed);
+        std::ostringstream err;
+        EXPECT_EQ(run_program(two_questions, in, out, err, false), exit_standard_output);
+        EXPECT_EQ(screen.shown, c.shown);
+        EXPECT_EQ(c.typed.size() - std::size_t(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in)),
+                  c.left_unread);
+        EXPECT_EQ(err.str(), c.err);
+    }
 }
 
 }  // namespace

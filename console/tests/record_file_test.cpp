@@ -57,6 +57,24 @@ TEST_F(RecordFileTest, FlushedRecordsSurviveWithoutClose) {
     EXPECT_EQ(contents(path("COOL.OUT")), " run 1\n");
 }
 
+TEST_F(RecordFileTest, ALockedFileIsLeftAsItIsUntilItsHolderClosesIt) {
+    RecordFile first(path("COOL.OUT"));
+    first.write_record(" run 1");
+    first.flush();
+    try {
+        RecordFile second(path("COOL.OUT"));
+        FAIL() << "the second file was opened";
+    } catch (const OutputFileError& e) {
+        EXPECT_TRUE(e.held_by_another_program);
+        EXPECT_EQ(describe(e).find("*** The file \"" + path("COOL.OUT") + "\" is in use"), 0u) << describe(e);
+    }
+    first.write_record(" run 2");  // the first program writes on, at its own offset
+    first.close();
+    EXPECT_EQ(contents(path("COOL.OUT")), " run 1\n run 2\n");
+    RecordFile third(path("COOL.OUT"));  // the lock went with the close
+    EXPECT_EQ(contents(path("COOL.OUT")), "");
+}
+
 TEST_F(RecordFileTest, CannotBeCreated) {
     std::filesystem::create_directory(path("COOL.OUT"));  // the name is taken by a folder
     EXPECT_THROW(RecordFile f(path("COOL.OUT")), OutputFileError);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cool/moist_air_mixture.hpp"
-#include "cool/figures/packing_caption.hpp"
 #include "moistair/moist_air.hpp"
+#include "packing_caption.hpp"
 #include "plot/figure.hpp"
 #include "plot/svg_text.hpp"
 
@@ -51,19 +51,19 @@ tower_duty duty_of(const counterflow_case& c, float TL_out_C, float ratio, float
     return d;
 }
 
-tower_duty mechanical_duty(const counterflow_case& c, const mechanical_result& r) {
+tower_duty mechanical_duty(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name) {
     tower_duty d = duty_of(c, c.TL_out_C, c.mL_kg_s / c.mG_kg_s, r.NTU);
     d.title = "counterflow tower, mechanical draft";
     d.subtitle = {"TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TL,out = " + fixed_text(c.TL_out_C, 2, "°C") +
                       ", m°L = " + fixed_text(c.mL_kg_s, 3, "kg/s") + ", m°G = " + fixed_text(c.mG_kg_s, 3, "kg/s") +
                       ", A = " + fixed_text(c.A_m2, 3, "m²") + ", " + inlet_air_text(c) + ", " +
-                      packing_caption(c.packing),
+                      packing_caption(c.packing.number, packing_name),
                   "NTU = " + fixed_text(r.NTU, 5) + ", H = " + fixed_text(r.H_m, 3, "m") +
                       ", TG,out = " + fixed_text(r.TG_out_C, 2, "°C") + ", m1,out = " + fixed_text(r.m1_out, 6)};
     return d;
 }
 
-tower_duty natural_duty(const counterflow_case& c, const natural_result& r) {
+tower_duty natural_duty(const counterflow_case& c, const natural_result& r, std::string_view packing_name) {
     const natural_evaluation& e = r.last;
     tower_duty d = duty_of(c, e.TLt_C, e.R, e.NTU);
     d.title = "counterflow tower, natural draft";
@@ -71,7 +71,7 @@ tower_duty natural_duty(const counterflow_case& c, const natural_result& r) {
                       ", m°L = " + fixed_text(c.mL_kg_s, 3, "kg/s") + ", H = " + fixed_text(c.H_m, 2, "m") +
                       ", D = " + fixed_text(c.D_m, 2, "m") + ", b = " + fixed_text(c.b_m, 2, "m") +
                       ", Zp = " + fixed_text(c.Zp_m, 2, "m") + ", " + inlet_air_text(c) + ", " +
-                      packing_caption(c.packing),
+                      packing_caption(c.packing.number, packing_name),
                   "NTU = " + fixed_text(e.NTU, 5) + ", m°L/m°G = " + fixed_text(e.R, 4) +
                       ", m°G = " + fixed_text(e.mG_kg_s, 2, "kg/s") + ", Hp = " + fixed_text(e.Hp_m, 3, "m") +
                       ", TG,out = " + fixed_text(e.TG_out_C, 2, "°C")};
@@ -276,22 +276,22 @@ std::string demand_figure(const tower_duty& d, const std::vector<Point>& capabil
 
 }  // namespace
 
-std::string merkel_diagram_svg(const counterflow_case& c, const mechanical_result& r) {
-    return merkel_diagram(mechanical_duty(c, r));
+std::string merkel_diagram_svg(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name) {
+    return merkel_diagram(mechanical_duty(c, r, packing_name));
 }
 
-std::string merkel_diagram_svg(const counterflow_case& c, const natural_result& r) {
-    return merkel_diagram(natural_duty(c, r));
+std::string merkel_diagram_svg(const counterflow_case& c, const natural_result& r, std::string_view packing_name) {
+    return merkel_diagram(natural_duty(c, r, packing_name));
 }
 
-std::string demand_curve_svg(const counterflow_case& c, const mechanical_result& r) {
-    return demand_figure(mechanical_duty(c, r), packing_capability(c, r),
+std::string demand_curve_svg(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name) {
+    return demand_figure(mechanical_duty(c, r, packing_name), packing_capability(c, r),
                          "NTU of the packing at H = " + fixed_text(r.H_m, 3, "m") + ", m°L = " +
                              fixed_text(c.mL_kg_s, 3, "kg/s"));
 }
 
-std::string demand_curve_svg(const counterflow_case& c, const natural_result& r) {
-    return demand_figure(natural_duty(c, r), {}, {});
+std::string demand_curve_svg(const counterflow_case& c, const natural_result& r, std::string_view packing_name) {
+    return demand_figure(natural_duty(c, r, packing_name), {}, {});
 }
 
 }  // namespace cool

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cool/figures/packing_caption.hpp"
 #include "moistair/moist_air.hpp"
+#include "packing_caption.hpp"
 #include "plot/figure.hpp"
 #include "plot/svg_text.hpp"
 
@@ -34,7 +34,8 @@ float outlet_air_temperature_C(const crossflow_case& c, const crossflow_result& 
 
 }  // namespace
 
-std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result& r, int splash_packing_number) {
+std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result& r, int packing_number,
+                                std::string_view packing_name) {
     const float dx = c.X_m / static_cast<float>(crossflow_cells);
     const float dy = c.H_m / static_cast<float>(crossflow_cells);
 
@@ -78,7 +79,7 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
             fixed_text(c.X_m, 3, "m") + ", m°G = " + fixed_text(c.mG_kg_s, 3, "kg/s") + ", m°L = " +
             fixed_text(c.mL_kg_s, 3, "kg/s") + ", TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TG,in = " +
             fixed_text(c.TG_in_C, 2, "°C") + ", m1,in = " + fixed_text(c.m1_in, 6) + ", P = " +
-            fixed_text(c.P_mbar, 2, "mbar") + ", " + packing_caption(splash_packing(splash_packing_number)),
+            fixed_text(c.P_mbar, 2, "mbar") + ", " + packing_caption(packing_number, packing_name),
         "NTU = " + fixed_text(r.NTU, 5) + ", TL,avg = " + fixed_text(r.TL_avg_C, 2, "°C") + ", TG,avg = " +
             fixed_text(r.TG_avg_C, 2, "°C") + ", m1,out = " + fixed_text(r.m1_out, 6)};
 

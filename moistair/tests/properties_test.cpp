@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "moistair/tests/precision.hpp"
+#include "precision.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "console/program.hpp"
 #include "psychro/psychro_dialog.hpp"
-#include "psychro/tests/screen_model.hpp"
+#include "screen_model.hpp"
 
 namespace psychro {
 namespace {
@@ -122,12 +122,19 @@ TEST(Dialog, LettersAtAValuePromptRingTheBellAndAskAgain) {
     EXPECT_EQ(value(r.screen, 5), "  50.0    ");
 }
 
-TEST(Dialog, EnterAloneAsksForAPressureAndChangesNoHumidity) {
-    const Session r = type_in("\n90000\n");
-    EXPECT_EQ(value(r.screen, 1), " 9.000E+04");
-    EXPECT_EQ(value(r.screen, 3), " 282.3    ");  // the built-in start values stay
-    EXPECT_EQ(value(r.screen, 5), " 0.235    ");
-    EXPECT_NE(second_value(r.screen, 5), "  1.18    ");  // the density follows the pressure
+TEST(Dialog, AnyOtherKeyAsksForAPressureAndRecomputesAsKeyOne) {
+    // Enter alone, a letter that is no command, a digit beyond the fields:
+    // the same form as key "1" with the same pressure, the humidity
+    // recomputed for it (RH kept under option 1).
+    const Session one = type_in("5\n50\n1\n50000\n");
+    EXPECT_EQ(value(one.screen, 1), " 5.000E+04");
+    EXPECT_EQ(value(one.screen, 5), "  50.0    ");
+    EXPECT_EQ(value(one.screen, 6), " 2.225E-02");
+    for (const char* key : {"", "q", "9", "0"}) {
+        SCOPED_TRACE(std::string("key \"") + key + "\"");
+        const Session other = type_in(std::string("5\n50\n") + key + "\n50000\n");
+        for (int row = 1; row <= 23; ++row) EXPECT_EQ(other.screen.row_text(row), one.screen.row_text(row));
+    }
 }
 
 TEST(Dialog, EightAsksForAPressureAndKeepsTheMoleFraction) {
@@ -149,8 +156,10 @@ TEST(Dialog, RefusedValueKeepsTheStateAndSaysWhy) {
     const Case cases[] = {
         {"5\n150\n", "** Error: the relative humidity cannot exceed 100 %."},
         {"1\n-1\n", "** Error: the pressure must be above 0 Pa."},
-        {"6\n1\n", "** Error: m1 must be at least 0 and below 1."},
-        {"2\n120\n", "** Error: Tdry is at or above the boiling point at this pressure."},
+        {"6\n1\n", "** Error: m1 must be below 1."},
+        {"2\n130\n", "** Error: the vapour pressure would reach the total pressure."},
+        {"4\n30\n", "** Error: the relative humidity would exceed 100 %."},
+        {"c\n2\n2\n10\n", "** Error: the relative humidity would exceed 100 %."},
     };
     const Session before = type_in(worked_state);
     for (const Case& c : cases) {

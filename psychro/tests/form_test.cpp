@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "psychro/psychro_form.hpp"
-#include "psychro/tests/screen_model.hpp"
+#include "screen_model.hpp"
 
 namespace psychro {
 namespace {
@@ -86,7 +86,7 @@ TEST(Form, StartFormShowsTheBoxTheFieldsAndTheStartValues) {
 }
 
 TEST(Form, CelsiusChangesTheUnitsOfTheThreeTemperaturesOnly) {
-    State s = switch_unit(start_state(), Unit::kelvin);
+    ShownState s = switch_unit(start_state(), Unit::kelvin);
     const ScreenModel screen = shown_after(
         [&](console::Console& c) { draw_form(c, s, Option::fixed_m1, Unit::celsius); });
     EXPECT_EQ(screen.text(7, 22, 14), " 26.85     [C]");
@@ -97,7 +97,7 @@ TEST(Form, CelsiusChangesTheUnitsOfTheThreeTemperaturesOnly) {
 }
 
 TEST(Form, ZeroHumidityIsShownAsZero) {
-    State s = start_state();
+    ShownState s = start_state();
     s.RH = s.m1 = s.w = s.x1 = 0.0;
     const ScreenModel screen = shown_after([&](console::Console& c) { write_values(c, s); });
     EXPECT_EQ(screen.text(13, 22, 10), "  0.00    ");
@@ -169,7 +169,7 @@ TEST(Form, EchoWaitNoticeAndBell) {
 
 TEST(Form, RefusalMessagesFitBesideTheBox) {
     for (const Refusal r : {Refusal::non_positive_pressure, Refusal::humidity_above_100, Refusal::mass_fraction_range,
-                            Refusal::above_boiling, Refusal::vapour_pressure, Refusal::no_state}) {
+                            Refusal::vapour_pressure, Refusal::supersaturated, Refusal::no_state}) {
         const std::string_view message = refusal_message(r);
         EXPECT_EQ(message.substr(0, 10), "** Error: ");
         EXPECT_LE(message.size() + 7, 80u) << message;

@@ -2,6 +2,7 @@
 // physics they must keep (the quantity held fixed, the enthalpy line of the
 // wet bulb) and the states that are recovered or refused.
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,50 @@ namespace {
 
 // A consistent state at 101325 Pa, 25 °C and RH = 50 %, shown in °C; built by
 // the rules themselves from the start state.
-State worked_state_celsius() {
-    State s = switch_unit(start_state(), Unit::kelvin);
+ShownState worked_state_celsius() {
+    ShownState s = switch_unit(start_state(), Unit::kelvin);
     s.P = 101325.0;
     s.Tdry = 25.0;
     s.RH = 50.0;
-    const RecomputeResult r = recompute(s, '5', Option::fixed_tdry, Unit::celsius);
+    const RecomputeResult r = recompute(s, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius);
     EXPECT_FALSE(r.refusal);
     return r.state;
 }
 
+// The quantities that a new value can change, each with its name for the
+// traces and the member of the state that takes the value.
+struct Changeable {
+    Quantity quantity;
+    const char* name;
+    double ShownState::*member;
+};
+constexpr Changeable changeable[] = {
+    {Quantity::pressure, "P", &ShownState::P},
+    {Quantity::dry_bulb, "Tdry", &ShownState::Tdry},
+    {Quantity::wet_bulb, "Twet", &ShownState::Twet},
+    {Quantity::dew_point, "Tdew", &ShownState::Tdew},
+    {Quantity::relative_humidity, "RH", &ShownState::RH},
+    {Quantity::mass_fraction, "m1", &ShownState::m1},
+    {Quantity::humidity_ratio, "w", &ShownState::w},
+    {Quantity::pressure_keeping_mole_fraction, "P at constant x1", &ShownState::P},
+};
+
+const Changeable& changeable_of(Quantity q) {
+    for (const Changeable& c : changeable)
+        if (c.quantity == q) return c;
+    throw std::invalid_argument("no value changes this quantity");
+}
+
+std::string name(Quantity q) { return changeable_of(q).name; }
+
+// `s` with a new value of `q`, as if typed.
+ShownState with_value(ShownState s, Quantity q, double value) {
+    s.*changeable_of(q).member = value;
+    return s;
+}
+
 TEST(Recompute, OptionOneNewRelativeHumidityGivesTheWorkedState) {
-    const State s = worked_state_celsius();
+    const ShownState s = worked_state_celsius();
     EXPECT_TRUE(to_decimals(s.P, 101325.0, 6));
     EXPECT_TRUE(to_decimals(s.Tdry, 25.0, 9));
     EXPECT_TRUE(to_decimals(s.RH, 50.0, 9));
@@ -50,9 +83,9 @@ TEST(Recompute, OptionOneNewRelativeHumidityGivesTheWorkedState) {
 }
 
 TEST(Recompute, KelvinAndCelsiusGiveTheSameStateOffsetBy273_15) {
-    const State c = worked_state_celsius();
-    State k = switch_unit(c, Unit::celsius);
-    const RecomputeResult r = recompute(k, '5', Option::fixed_tdry, Unit::kelvin);
+    const ShownState c = worked_state_celsius();
+    ShownState k = switch_unit(c, Unit::celsius);
+    const RecomputeResult r = recompute(k, Quantity::relative_humidity, Option::fixed_tdry, Unit::kelvin);
     ASSERT_FALSE(r.refusal);
     EXPECT_NEAR(r.state.Tdry, c.Tdry + 273.15, 1e-9);
     EXPECT_NEAR(r.state.Twet, c.Twet + 273.15, 1e-9);
@@ -62,10 +95,10 @@ TEST(Recompute, KelvinAndCelsiusGiveTheSameStateOffsetBy273_15) {
 }
 
 TEST(Recompute, OptionTwoNewRelativeHumidityKeepsM1AndMovesTheDryBulb) {
-    const State before = worked_state_celsius();
-    State s = before;
+    const ShownState before = worked_state_celsius();
+    ShownState s = before;
     s.RH = 60.0;
-    const RecomputeResult r = recompute(s, '5', Option::fixed_m1, Unit::celsius);
+    const RecomputeResult r = recompute(s, Quantity::relative_humidity, Option::fixed_m1, Unit::celsius);
     ASSERT_FALSE(r.refusal);
     EXPECT_TRUE(to_decimals(r.state.Tdry, 21.977, 3));
     EXPECT_DOUBLE_EQ(r.state.m1, before.m1);
@@ -78,8 +111,8 @@ TEST(Recompute, OptionTwoNewRelativeHumidityKeepsM1AndMovesTheDryBulb) {
 TEST(Recompute, OptionTwoNewWetBulbMovesTheDryBulbAlongTheAirEnthalpyLine) {
     // Entering the wet bulb the form shows: the line ha + w·hg = hs(Twet)
     // leaves out the liquid term of the wet-bulb balance, so Tdry moves a little.
-    const State before = worked_state_celsius();
-    const RecomputeResult r = recompute(before, '3', Option::fixed_m1, Unit::celsius);
+    const ShownState before = worked_state_celsius();
+    const RecomputeResult r = recompute(before, Quantity::wet_bulb, Option::fixed_m1, Unit::celsius);
     ASSERT_FALSE(r.refusal);
     EXPECT_NEAR(r.state.Tdry, 25.22, 0.01);
     EXPECT_DOUBLE_EQ(r.state.Twet, before.Twet);
@@ -93,13 +126,12 @@ TEST(Recompute, OptionTwoNewWetBulbMovesTheDryBulbAlongTheAirEnthalpyLine) {
 }
 
 TEST(Recompute, OptionOneWetBulbAndDewPointLeadBackToTheWorkedHumidity) {
-    const State before = worked_state_celsius();
-    struct Case { char command; double value; };
-    for (const Case c : {Case{'3', 17.828}, Case{'4', 13.762}}) {
-        SCOPED_TRACE(std::string(1, c.command));
-        State s = before;
-        (c.command == '3' ? s.Twet : s.Tdew) = c.value;
-        const RecomputeResult r = recompute(s, c.command, Option::fixed_tdry, Unit::celsius);
+    const ShownState before = worked_state_celsius();
+    struct Case { Quantity changed; double value; };
+    for (const Case c : {Case{Quantity::wet_bulb, 17.828}, Case{Quantity::dew_point, 13.762}}) {
+        SCOPED_TRACE(name(c.changed));
+        const RecomputeResult r =
+            recompute(with_value(before, c.changed, c.value), c.changed, Option::fixed_tdry, Unit::celsius);
         ASSERT_FALSE(r.refusal);
         EXPECT_DOUBLE_EQ(r.state.Tdry, 25.0);
         EXPECT_NEAR(r.state.RH, 50.0, 0.01);
@@ -112,11 +144,12 @@ TEST(Recompute, OptionOneWetBulbAndDewPointLeadBackToTheWorkedHumidity) {
 TEST(Recompute, EachHumidityFieldLeadsBackToTheSameState) {
     // Entering the value of m1, w or (with "8", a new P) x1 that the state
     // already holds recomputes the same state under either option.
-    const State before = worked_state_celsius();
+    const ShownState before = worked_state_celsius();
     for (const Option option : {Option::fixed_tdry, Option::fixed_m1}) {
-        for (const char command : {'6', '7', '8'}) {
-            SCOPED_TRACE(std::string(1, command));
-            const RecomputeResult r = recompute(before, command, option, Unit::celsius);
+        for (const Quantity changed :
+             {Quantity::mass_fraction, Quantity::humidity_ratio, Quantity::pressure_keeping_mole_fraction}) {
+            SCOPED_TRACE(name(changed));
+            const RecomputeResult r = recompute(before, changed, option, Unit::celsius);
             ASSERT_FALSE(r.refusal);
             EXPECT_NEAR(r.state.Tdry, 25.0, 1e-12);
             EXPECT_NEAR(r.state.RH, 50.0, 1e-9);
@@ -130,33 +163,34 @@ TEST(Recompute, EachHumidityFieldLeadsBackToTheSameState) {
 }
 
 TEST(Recompute, NewPressureKeepsRhUnderOptionOneM1UnderOptionTwoX1WithEight) {
-    const State before = worked_state_celsius();
-    State s = before;
+    const ShownState before = worked_state_celsius();
+    ShownState s = before;
     s.P = 90000.0;
 
-    const State one = recompute(s, '1', Option::fixed_tdry, Unit::celsius).state;
+    const ShownState one = recompute(s, Quantity::pressure, Option::fixed_tdry, Unit::celsius).state;
     EXPECT_DOUBLE_EQ(one.RH, 50.0);
     EXPECT_GT(one.w, before.w);  // the same vapour pressure in less air
 
-    const State two = recompute(s, '1', Option::fixed_m1, Unit::celsius).state;
+    const ShownState two = recompute(s, Quantity::pressure, Option::fixed_m1, Unit::celsius).state;
     EXPECT_DOUBLE_EQ(two.m1, before.m1);
     EXPECT_NEAR(two.RH, 50.0 * 900.0 / 1013.25, 1e-9);
 
-    const State eight = recompute(s, '8', Option::fixed_tdry, Unit::celsius).state;
+    const ShownState eight =
+        recompute(s, Quantity::pressure_keeping_mole_fraction, Option::fixed_tdry, Unit::celsius).state;
     EXPECT_DOUBLE_EQ(eight.x1, before.x1);
     EXPECT_NEAR(eight.RH, 50.0 * 900.0 / 1013.25, 1e-9);
 
     // Any other key changes no humidity: only h, rho and v follow the pressure.
-    const State other = recompute(s, ' ', Option::fixed_tdry, Unit::celsius).state;
+    const ShownState other = recompute(s, Quantity::none, Option::fixed_tdry, Unit::celsius).state;
     EXPECT_EQ(other.RH, before.RH);
     EXPECT_EQ(other.Twet, before.Twet);
     EXPECT_NEAR(other.rho, before.rho * 900.0 / 1013.25, 1e-4);
 }
 
 TEST(Recompute, ZeroRelativeHumidityIsWorkedWithAsTinyAndShownAsZero) {
-    State s = worked_state_celsius();
+    ShownState s = worked_state_celsius();
     s.RH = 0.0;
-    const RecomputeResult r = recompute(s, '5', Option::fixed_tdry, Unit::celsius);
+    const RecomputeResult r = recompute(s, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius);
     ASSERT_FALSE(r.refusal);
     EXPECT_EQ(r.state.RH, 0.0);
     EXPECT_EQ(r.state.m1, 0.0);
@@ -168,31 +202,31 @@ TEST(Recompute, ZeroRelativeHumidityIsWorkedWithAsTinyAndShownAsZero) {
     EXPECT_NEAR(r.state.h, moistair::dry_air_enthalpy(1013.25, 25.0), 1e-7);
 
     // Shown as zero, worked with as 1e-8 again in the next recomputation.
-    const RecomputeResult again = recompute(r.state, '5', Option::fixed_tdry, Unit::celsius);
+    const RecomputeResult again = recompute(r.state, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius);
     ASSERT_FALSE(again.refusal);
     EXPECT_EQ(again.state.RH, 0.0);
     EXPECT_NEAR(again.state.Twet, r.state.Twet, 1e-9);
 }
 
 TEST(Recompute, OptionChangeRecomputesOnlyEnthalpyDensityAndVolume) {
-    const State before = worked_state_celsius();
-    State s = before;
+    const ShownState before = worked_state_celsius();
+    ShownState s = before;
     s.h = 1.0;
     s.rho = 2.0;
     s.v = 3.0;
-    const RecomputeResult r = recompute(s, 'C', Option::fixed_m1, Unit::celsius);
+    const RecomputeResult r = recompute(s, Quantity::none, Option::fixed_m1, Unit::celsius);
     ASSERT_FALSE(r.refusal);
     EXPECT_DOUBLE_EQ(r.state.h, before.h);
     EXPECT_DOUBLE_EQ(r.state.rho, before.rho);
     EXPECT_DOUBLE_EQ(r.state.v, before.v);
-    for (const auto field : {&State::P, &State::Tdry, &State::Twet, &State::Tdew, &State::RH, &State::m1,
-                             &State::w, &State::x1})
+    for (const auto field : {&ShownState::P, &ShownState::Tdry, &ShownState::Twet, &ShownState::Tdew,
+                             &ShownState::RH, &ShownState::m1, &ShownState::w, &ShownState::x1})
         EXPECT_DOUBLE_EQ(r.state.*field, before.*field);
 }
 
 TEST(UnitSwitch, ShiftsTheThreeTemperaturesBy273_15) {
-    const State k = start_state();
-    const State c = switch_unit(k, Unit::kelvin);
+    const ShownState k = start_state();
+    const ShownState c = switch_unit(k, Unit::kelvin);
     EXPECT_NEAR(c.Tdry, 26.85, 1e-12);
     EXPECT_NEAR(c.Twet, 9.15, 1e-12);
     EXPECT_NEAR(c.Tdew, -43.85, 1e-12);
@@ -204,8 +238,8 @@ TEST(UnitSwitch, ShiftsTheThreeTemperaturesBy273_15) {
 TEST(UnitSwitch, IsRecomputedAsANewRhWithTheRhShownBefore) {
     // The start values are not consistent; after the switch they are, for
     // the RH the start form shows.
-    const State c = switch_unit(start_state(), Unit::kelvin);
-    const RecomputeResult r = recompute(c, '5', Option::fixed_tdry, Unit::celsius);
+    const ShownState c = switch_unit(start_state(), Unit::kelvin);
+    const RecomputeResult r = recompute(c, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius);
     ASSERT_FALSE(r.refusal);
     EXPECT_NEAR(r.state.Tdry, 26.85, 1e-12);
     EXPECT_DOUBLE_EQ(r.state.RH, 0.235);
@@ -216,16 +250,19 @@ TEST(UnitSwitch, IsRecomputedAsANewRhWithTheRhShownBefore) {
 }
 
 TEST(Recompute, NegativeHumidityRatioIsRecoveredAsDryAir) {
-    // A wet bulb too low for the dry bulb, and a dew point above the boiling
-    // point: no humidity ratio; the state becomes dry air at the same Tdry.
-    struct Case { char command; double value; };
-    for (const Case c : {Case{'3', 0.0}, Case{'4', 150.0}}) {
-        SCOPED_TRACE(std::string(1, c.command));
-        State s = worked_state_celsius();
+    // A wet bulb too low for the dry bulb, and a dew point or wet bulb above
+    // the boiling point (also far above it, where the saturation humidity
+    // ratio takes finite values again): no humidity ratio; the state becomes
+    // dry air at the same Tdry.
+    struct Case { Quantity changed; double value; };
+    for (const Case c : {Case{Quantity::wet_bulb, 0.0}, Case{Quantity::dew_point, 150.0},
+                         Case{Quantity::dew_point, 300.0}, Case{Quantity::wet_bulb, 300.0}}) {
+        SCOPED_TRACE(name(c.changed) + " = " + std::to_string(c.value));
+        ShownState s = worked_state_celsius();
         s.Tdry = 40.0;
-        s = recompute(s, '2', Option::fixed_tdry, Unit::celsius).state;
-        (c.command == '3' ? s.Twet : s.Tdew) = c.value;
-        const RecomputeResult r = recompute(s, c.command, Option::fixed_tdry, Unit::celsius);
+        s = recompute(s, Quantity::dry_bulb, Option::fixed_tdry, Unit::celsius).state;
+        const RecomputeResult r =
+            recompute(with_value(s, c.changed, c.value), c.changed, Option::fixed_tdry, Unit::celsius);
         ASSERT_FALSE(r.refusal);
         EXPECT_TRUE(r.dried);
         EXPECT_EQ(r.state.w, 0.0);
@@ -240,68 +277,198 @@ TEST(Recompute, NegativeHumidityRatioIsRecoveredAsDryAir) {
 }
 
 TEST(CheckEnteredValue, RefusesWhatNoStateCanHold) {
-    struct Case { int field; double value; std::optional<Refusal> expected; };
+    struct Case { Quantity quantity; double value; std::optional<Refusal> expected; };
     const std::vector<Case> cases = {
-        {1, 0.0, Refusal::non_positive_pressure},
-        {1, -5.0, Refusal::non_positive_pressure},
-        {1, 1.0, std::nullopt},
-        {5, 100.0, std::nullopt},
-        {5, 100.5, Refusal::humidity_above_100},
-        {5, -3.0, std::nullopt},  // worked with as 1e-8
-        {6, 0.0, std::nullopt},
-        {6, 0.999, std::nullopt},
-        {6, 1.0, Refusal::mass_fraction_range},
-        {6, -0.01, Refusal::mass_fraction_range},
-        {7, -1.0, std::nullopt},  // worked with as 1e-8
-        {2, -500.0, std::nullopt},  // refused by the recomputation
+        {Quantity::pressure, 0.0, Refusal::non_positive_pressure},
+        {Quantity::pressure, -5.0, Refusal::non_positive_pressure},
+        {Quantity::pressure, 1.0, std::nullopt},
+        {Quantity::pressure_keeping_mole_fraction, 0.0, Refusal::non_positive_pressure},
+        {Quantity::pressure_keeping_mole_fraction, 1.0, std::nullopt},
+        {Quantity::relative_humidity, 100.0, std::nullopt},
+        {Quantity::relative_humidity, 100.5, Refusal::humidity_above_100},
+        {Quantity::relative_humidity, -3.0, std::nullopt},  // worked with as 1e-8
+        {Quantity::mass_fraction, 0.0, std::nullopt},
+        {Quantity::mass_fraction, 0.999, std::nullopt},
+        {Quantity::mass_fraction, 1.0, Refusal::mass_fraction_range},
+        {Quantity::mass_fraction, -0.01, std::nullopt},  // worked with as 1e-8
+        {Quantity::humidity_ratio, -1.0, std::nullopt},  // worked with as 1e-8
+        {Quantity::dry_bulb, -500.0, std::nullopt},      // refused by the recomputation
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.field) + ": " + std::to_string(c.value));
-        EXPECT_EQ(check_entered_value(c.field, c.value), c.expected);
+        SCOPED_TRACE(name(c.quantity) + ": " + std::to_string(c.value));
+        EXPECT_EQ(check_entered_value(c.quantity, c.value), c.expected);
+    }
+}
+
+TEST(Recompute, MassFractionAtOrBelowZeroIsDryAirAsForTheHumidityRatio) {
+    const ShownState before = worked_state_celsius();
+    for (const double value : {0.0, -0.001}) {
+        SCOPED_TRACE(value);
+        ShownState by_m1 = before, by_w = before;
+        by_m1.m1 = value;
+        by_w.w = value;
+        const RecomputeResult m1 = recompute(by_m1, Quantity::mass_fraction, Option::fixed_tdry, Unit::celsius);
+        const RecomputeResult w = recompute(by_w, Quantity::humidity_ratio, Option::fixed_tdry, Unit::celsius);
+        ASSERT_FALSE(m1.refusal);
+        ASSERT_FALSE(w.refusal);
+        EXPECT_FALSE(m1.dried);
+        // Both are worked with as 1e-8, and what is not above it shows as zero:
+        // the two states differ only at that scale.
+        for (const auto field : {&ShownState::m1, &ShownState::w, &ShownState::x1})
+            EXPECT_NEAR(m1.state.*field, w.state.*field, 2 * humidity_floor);
+        EXPECT_LT(m1.state.RH, 1e-4);
+        EXPECT_NEAR(m1.state.RH, w.state.RH, 1e-9);
+        EXPECT_NEAR(m1.state.Twet, w.state.Twet, 1e-9);
+        EXPECT_NEAR(m1.state.Tdew, w.state.Tdew, 1e-6);
+        EXPECT_NEAR(m1.state.h, w.state.h, 1e-9);
+    }
+}
+
+TEST(Recompute, HotDryAirAboveTheBoilingPointIsAState) {
+    // 374 K at 1013 hPa with the RH of the first form: the vapour pressure is
+    // about 2.4 hPa, and the wet bulb and the dew point lie below the boiling
+    // point.
+    const RecomputeResult hot =
+        recompute(with_value(start_state(), Quantity::dry_bulb, 374.0), Quantity::dry_bulb, Option::fixed_tdry,
+                  Unit::kelvin);
+    ASSERT_FALSE(hot.refusal);
+    EXPECT_DOUBLE_EQ(hot.state.RH, 0.235);
+    EXPECT_NEAR(hot.state.Twet, 304.9, 0.05);
+    EXPECT_LT(hot.state.Tdew, hot.state.Twet);
+
+    // From that state a new pressure, an option change and the switch to °C
+    // (recomputed as a new RH) are taken as well.
+    ShownState lower = hot.state;
+    lower.P = 50000.0;
+    EXPECT_FALSE(recompute(lower, Quantity::pressure, Option::fixed_tdry, Unit::kelvin).refusal);
+    EXPECT_FALSE(recompute(hot.state, Quantity::none, Option::fixed_m1, Unit::kelvin).refusal);
+    const RecomputeResult celsius =
+        recompute(switch_unit(hot.state, Unit::kelvin), Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius);
+    ASSERT_FALSE(celsius.refusal);
+    EXPECT_NEAR(celsius.state.Twet, hot.state.Twet - 273.15, 1e-6);
+
+    // Option 2: a dry bulb of 100 °C at 1 atm keeps m1; an RH of 1 % moves
+    // the dry bulb far above the boiling point, to where the saturation
+    // pressure is 100 times the vapour pressure.
+    const ShownState worked = worked_state_celsius();
+    ShownState boiling = worked;
+    boiling.Tdry = 100.0;
+    const RecomputeResult at_100 = recompute(boiling, Quantity::dry_bulb, Option::fixed_m1, Unit::celsius);
+    ASSERT_FALSE(at_100.refusal);
+    EXPECT_DOUBLE_EQ(at_100.state.m1, worked.m1);
+    EXPECT_NEAR(at_100.state.Tdew, worked.Tdew, 1e-6);
+    ShownState one_percent = worked;
+    one_percent.RH = 1.0;
+    const RecomputeResult moved = recompute(one_percent, Quantity::relative_humidity, Option::fixed_m1, Unit::celsius);
+    ASSERT_FALSE(moved.refusal);
+    EXPECT_GT(moved.state.Tdry, 110.0);
+    const double pv_mbar = moved.state.x1 * moved.state.P / Pa_per_mbar;
+    EXPECT_NEAR(moistair::saturation_pressure_hw(moved.state.Tdry), 100.0 * pv_mbar, 1e-3 * pv_mbar);
+    EXPECT_LT(moved.state.Twet, 100.0);
+}
+
+TEST(Recompute, SaturatedAirIsTakenWithTheModelsOwnRhNear100) {
+    // The dew point equal to the dry bulb at any pressure, the wet bulb equal
+    // to it near one atmosphere, and a typed RH of 100 % under both options.
+    struct Case { double P_Pa; double T_C; };
+    const std::vector<Case> dew_points = {{10000, -40}, {101325, -40}, {101325, -20}, {101325, 0.5},
+                                          {101325, 20},  {101325, 60},  {101325, 95},  {500000, 20},
+                                          {500000, 80}};
+    const std::vector<Case> wet_bulbs = {{80000, -20}, {101325, -40}, {101325, -20}, {101325, 0.5},
+                                         {101325, 20}, {101325, 60},  {101325, 95},  {200000, 20}};
+    for (const Quantity changed : {Quantity::dew_point, Quantity::wet_bulb}) {
+        for (const Case& c : changed == Quantity::dew_point ? dew_points : wet_bulbs) {
+            SCOPED_TRACE(name(changed) + " at " + std::to_string(c.P_Pa) + " Pa, " + std::to_string(c.T_C));
+            ShownState s = worked_state_celsius();
+            s.P = c.P_Pa;
+            s.Tdry = c.T_C;
+            s.RH = 20.0;
+            s = recompute(s, Quantity::dry_bulb, Option::fixed_tdry, Unit::celsius).state;
+            const RecomputeResult at =
+                recompute(with_value(s, changed, c.T_C), changed, Option::fixed_tdry, Unit::celsius);
+            ASSERT_FALSE(at.refusal);
+            EXPECT_NEAR(at.state.RH, 100.0, 2.5);
+
+            // Half a kelvin more is beyond saturation.
+            const RecomputeResult beyond =
+                recompute(with_value(s, changed, c.T_C + 0.5), changed, Option::fixed_tdry, Unit::celsius);
+            ASSERT_TRUE(beyond.refusal);
+            EXPECT_EQ(*beyond.refusal, Refusal::supersaturated);
+        }
+    }
+    for (const Option option : {Option::fixed_tdry, Option::fixed_m1}) {
+        ShownState s = worked_state_celsius();
+        s.RH = 100.0;
+        const RecomputeResult r = recompute(s, Quantity::relative_humidity, option, Unit::celsius);
+        ASSERT_FALSE(r.refusal);
+        EXPECT_NEAR(r.state.Tdew, r.state.Tdry, 0.2);
     }
 }
 
 TEST(Recompute, RefusesStatesWithoutMeaningAndKeepsTheStateGiven) {
     struct Case {
         const char* what;
-        int field;
+        Quantity changed;
         double value;
-        char command;
         Option option;
         Refusal expected;
     };
     const std::vector<Case> cases = {
-        {"Tdry above the boiling point", 2, 150.0, '2', Option::fixed_tdry, Refusal::above_boiling},
-        {"Tdry at 100 °C and 1 atm", 2, 100.0, '2', Option::fixed_m1, Refusal::above_boiling},
-        {"a pressure below the vapour pressure at Tdry", 1, 1000.0, '1', Option::fixed_tdry,
-         Refusal::above_boiling},
-        {"the same through any other key", 1, 1000.0, ' ', Option::fixed_tdry, Refusal::above_boiling},
-        {"a pressure far above the range of the formulation", 1, 1e9, '1', Option::fixed_tdry,
-         Refusal::no_state},
-        {"a pressure of zero", 1, 0.0, '1', Option::fixed_tdry, Refusal::non_positive_pressure},
-        {"a humidity ratio that leaves no dry air", 7, 1e300, '7', Option::fixed_tdry,
+        {"a dry bulb at which the kept RH needs more than the total pressure", Quantity::dry_bulb, 150.0,
+         Option::fixed_tdry, Refusal::vapour_pressure},
+        {"a pressure below the vapour pressure that the kept RH needs", Quantity::pressure, 1000.0, Option::fixed_tdry,
          Refusal::vapour_pressure},
-        {"RH far below what m1 allows moves Tdry above boiling", 5, 1.0, '5', Option::fixed_m1,
-         Refusal::above_boiling},
-        {"a temperature below absolute zero", 2, -300.0, '2', Option::fixed_tdry, Refusal::no_state},
-        {"a wet bulb below absolute zero", 3, -300.0, '3', Option::fixed_m1, Refusal::no_state},
-        {"a dew point below absolute zero", 4, -300.0, '4', Option::fixed_tdry, Refusal::no_state},
-        {"a wet bulb above the boiling point under option 2", 3, 120.0, '3', Option::fixed_m1,
+        {"a pressure far above the range of the formulation", Quantity::pressure, 1e9, Option::fixed_tdry,
          Refusal::no_state},
+        {"a pressure of zero", Quantity::pressure, 0.0, Option::fixed_tdry, Refusal::non_positive_pressure},
+        {"a humidity ratio that leaves no dry air", Quantity::humidity_ratio, 1e300, Option::fixed_tdry,
+         Refusal::vapour_pressure},
+        {"a temperature below absolute zero", Quantity::dry_bulb, -300.0, Option::fixed_tdry, Refusal::no_state},
+        {"a wet bulb below absolute zero", Quantity::wet_bulb, -300.0, Option::fixed_m1, Refusal::no_state},
+        {"a dew point below absolute zero", Quantity::dew_point, -300.0, Option::fixed_tdry, Refusal::no_state},
+        {"a wet bulb above the boiling point under option 2", Quantity::wet_bulb, 120.0, Option::fixed_m1,
+         Refusal::no_state},
+        // More vapour than saturated air at the dry bulb holds.
+        {"option 2: Tdry below the dew point", Quantity::dry_bulb, 10.0, Option::fixed_m1, Refusal::supersaturated},
+        {"option 2: a wet bulb whose enthalpy line ends below the dew point", Quantity::wet_bulb, 5.0, Option::fixed_m1,
+         Refusal::supersaturated},
+        {"option 2: a higher pressure brings the dew point above Tdry", Quantity::pressure, 300000.0, Option::fixed_m1,
+         Refusal::supersaturated},
+        {"a wet bulb above the dry bulb", Quantity::wet_bulb, 26.0, Option::fixed_tdry, Refusal::supersaturated},
+        {"a dew point above the dry bulb", Quantity::dew_point, 30.0, Option::fixed_m1, Refusal::supersaturated},
+        {"m1 above saturation", Quantity::mass_fraction, 0.05, Option::fixed_tdry, Refusal::supersaturated},
+        {"w above saturation", Quantity::humidity_ratio, 0.05, Option::fixed_m1, Refusal::supersaturated},
+        {"a higher pressure at the same mole fraction", Quantity::pressure_keeping_mole_fraction, 300000.0,
+         Option::fixed_tdry, Refusal::supersaturated},
     };
-    const State before = worked_state_celsius();
+    const ShownState before = worked_state_celsius();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        State s = before;
-        double* fields[] = {&s.P, &s.Tdry, &s.Twet, &s.Tdew, &s.RH, &s.m1, &s.w};
-        *fields[c.field - 1] = c.value;
-        const RecomputeResult r = recompute(s, c.command, c.option, Unit::celsius);
+        const ShownState s = with_value(before, c.changed, c.value);
+        const RecomputeResult r = recompute(s, c.changed, c.option, Unit::celsius);
         ASSERT_TRUE(r.refusal);
         EXPECT_EQ(*r.refusal, c.expected);
+        EXPECT_FALSE(r.dried);
         EXPECT_EQ(r.state.Tdry, s.Tdry);
         EXPECT_EQ(r.state.w, s.w);
         EXPECT_EQ(r.state.h, s.h);
     }
+}
+
+TEST(Recompute, AnRhKeptAtANewPressureIsHeldToTheSaturationThere) {
+    // Saturated air at 5 bar shows a higher RH (its enhancement factor is
+    // larger); kept by a new pressure of 1 atm under option 1, that RH is
+    // beyond saturation.
+    ShownState high = with_value(worked_state_celsius(), Quantity::pressure, 500000.0);
+    high = recompute(high, Quantity::pressure, Option::fixed_tdry, Unit::celsius).state;
+    high.Tdew = high.Tdry;
+    high = recompute(high, Quantity::dew_point, Option::fixed_tdry, Unit::celsius).state;
+    ASSERT_GT(high.RH, 102.0);
+    const RecomputeResult r =
+        recompute(with_value(high, Quantity::pressure, 101325.0), Quantity::pressure, Option::fixed_tdry,
+                  Unit::celsius);
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(*r.refusal, Refusal::supersaturated);
 }
 
 TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
@@ -311,29 +478,26 @@ TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
                              0.999999, 1, 17.8, 25, 60, 99.9, 100, 150, 273.15, 300, 400, 1000, 1e5, 2e5,
                              1e9, 1e300};
     int refused = 0, taken = 0;
-    const State worked = worked_state_celsius();
-    State dry = worked;
+    const ShownState worked = worked_state_celsius();
+    ShownState dry = worked;
     dry.RH = 0.0;
-    dry = recompute(dry, '5', Option::fixed_tdry, Unit::celsius).state;
+    dry = recompute(dry, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius).state;
     for (const Unit unit : {Unit::celsius, Unit::kelvin}) {
-        for (const State& from_celsius : {worked, dry}) {
-            const State from = unit == Unit::kelvin ? switch_unit(from_celsius, Unit::celsius) : from_celsius;
+        for (const ShownState& from_celsius : {worked, dry}) {
+            const ShownState from = unit == Unit::kelvin ? switch_unit(from_celsius, Unit::celsius) : from_celsius;
             for (const Option option : {Option::fixed_tdry, Option::fixed_m1}) {
-                for (char command = '1'; command <= '8'; ++command) {
+                for (const Changeable& changed : changeable) {
                     for (const double value : values) {
-                        const int field = command == '8' ? 1 : command - '0';
-                        if (check_entered_value(field, value)) continue;
-                        State s = from;
-                        double* fields[] = {&s.P, &s.Tdry, &s.Twet, &s.Tdew, &s.RH, &s.m1, &s.w};
-                        *fields[field - 1] = value;
-                        const RecomputeResult r = recompute(s, command, option, unit);
+                        if (check_entered_value(changed.quantity, value)) continue;
+                        const RecomputeResult r =
+                            recompute(with_value(from, changed.quantity, value), changed.quantity, option, unit);
                         if (r.refusal) {
                             ++refused;
                             continue;
                         }
                         ++taken;
-                        const State& t = r.state;
-                        SCOPED_TRACE(std::string(1, command) + " = " + std::to_string(value));
+                        const ShownState& t = r.state;
+                        SCOPED_TRACE(std::string(changed.name) + " = " + std::to_string(value));
                         for (const double q : {t.P, t.Tdry, t.Twet, t.Tdew, t.RH, t.m1, t.w, t.x1, t.h, t.rho, t.v})
                             ASSERT_TRUE(std::isfinite(q));
                         EXPECT_GE(t.RH, 0.0);
@@ -344,6 +508,14 @@ TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
                         EXPECT_LT(t.x1, 1.0);
                         EXPECT_GT(t.rho, 0.0);
                         EXPECT_GT(t.P, 0.0);
+                        // No more vapour than saturated air holds, within the
+                        // model's own spread at saturation.  (Near the floor
+                        // of 1e-8 the dew point is only as good as the
+                        // solver's tolerance of 1e-8 kg/kg.)
+                        if (t.w > 1e-6) {
+                            EXPECT_LE(t.Tdew, t.Tdry + 0.5);
+                        }
+                        EXPECT_LE(t.Twet, t.Tdry + 0.5);
                     }
                 }
             }
@@ -359,9 +531,9 @@ TEST(Recompute, NewtonMessageGoesToTheSinkGiven) {
     // is refused.
     std::vector<std::string> records;
     const moistair::MessageSink sink = [&](std::string_view r) { records.emplace_back(r); };
-    State s = worked_state_celsius();
+    ShownState s = worked_state_celsius();
     s.RH = 1e-6;
-    const RecomputeResult r = recompute(s, '5', Option::fixed_m1, Unit::celsius, sink);
+    const RecomputeResult r = recompute(s, Quantity::relative_humidity, Option::fixed_m1, Unit::celsius, sink);
     ASSERT_TRUE(r.refusal);
     EXPECT_EQ(*r.refusal, Refusal::no_state);
     ASSERT_EQ(records.size(), 3u);

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "cool/figures/tests/figure_reading.hpp"
 #include "cool/moist_air_mixture.hpp"
-#include "cool/tests/counterflow_cases.hpp"
+#include "counterflow_cases.hpp"
+#include "figure_reading.hpp"
 #include "moistair/moist_air.hpp"
 #include "plot/svg_text.hpp"
 
@@ -14,6 +14,11 @@ namespace cool {
 namespace {
 
 using namespace figure_tests;
+
+// Packing names as the packing line of the input summary shows them: the
+// titles drop the blanks around them and the parenthesis that closes the line.
+constexpr std::string_view flat_sheets_name = " Flat asbestos sheets )";
+constexpr std::string_view munters_name = " 60° corrugated plastic, Munters M12060)";
 
 // What Merkel's integral of a run works with.
 struct integral_of_run {
@@ -77,7 +82,7 @@ TEST(MerkelDiagram, MechanicalDraftShowsTheRunsIntegral) {
         ASSERT_TRUE(r.ok());
         const integral_of_run run = integral_of(c, c.TL_out_C, c.mL_kg_s / c.mG_kg_s);
         ASSERT_EQ(run.merkel.NTU, r.NTU);
-        const std::string svg = merkel_diagram_svg(c, r);
+        const std::string svg = merkel_diagram_svg(c, r, packing == 1 ? flat_sheets_name : munters_name);
         expect_diagram_of_integral(svg, c, c.TL_out_C, run);
         const pt::Document doc = parsed(svg);
         ASSERT_TRUE(doc.root);
@@ -98,7 +103,7 @@ TEST(MerkelDiagram, NaturalDraftShowsTheBalancedEvaluation) {
     ASSERT_EQ(r.outcome, natural_outcome::solved);
     const integral_of_run run = integral_of(c, r.last.TLt_C, r.last.R);
     ASSERT_EQ(run.merkel.NTU, r.last.NTU);
-    expect_diagram_of_integral(merkel_diagram_svg(c, r), c, r.last.TLt_C, run);
+    expect_diagram_of_integral(merkel_diagram_svg(c, r, munters_name), c, r.last.TLt_C, run);
 }
 
 // The required NTU is the run's at the run's ratio and Merkel's integral at
@@ -139,7 +144,7 @@ mechanical_demand mechanical_demand_with_air(float mG_kg_s) {
     m.r = mechanical_draft_design(m.c);
     EXPECT_TRUE(m.r.ok());
     m.ratio = m.c.mL_kg_s / m.c.mG_kg_s;
-    m.doc = parsed(demand_curve_svg(m.c, m.r));
+    m.doc = parsed(demand_curve_svg(m.c, m.r, munters_name));
     if (m.doc.root) expect_required_curve(*m.doc.root, m.c, m.c.TL_out_C, m.ratio, m.r.NTU);
     return m;
 }
@@ -191,7 +196,7 @@ TEST(DemandCurve, NaturalDraftShowsTheRequiredNtuAroundTheBalancedRatio) {
     const counterflow_case c = test_cases::natural();
     const natural_result r = natural_draft_design(c);
     ASSERT_EQ(r.outcome, natural_outcome::solved);
-    const pt::Document doc = parsed(demand_curve_svg(c, r));
+    const pt::Document doc = parsed(demand_curve_svg(c, r, munters_name));
     ASSERT_TRUE(doc.root);
     expect_required_curve(*doc.root, c, r.last.TLt_C, r.last.R, r.last.NTU);
     EXPECT_EQ(pt::find_series(*doc.root, "packing-ntu"), nullptr);

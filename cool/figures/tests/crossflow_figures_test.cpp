@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "cool/figures/tests/figure_reading.hpp"
+#include "figure_reading.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
 namespace {
 
 using namespace figure_tests;
+
+// Packing names as the packing line of the input summary shows them.
+constexpr std::string_view doron_name = " Doron V-bar, 4\"x8\" spacing)";
+constexpr std::string_view lath_name = " Wood lath, perpendicular to air flow)";
 
 // The worked tower of the rating: 3 m high, 2 m wide and deep, 10 kg/s of air
 // at 25 °C with m1 = 0.01, 8 kg/s of water at 40 °C, one atmosphere.
@@ -33,7 +37,7 @@ TEST(CrossflowFigure, HeatMapHoldsTheNodeTemperaturesOfTheRating) {
         const crossflow_case c = worked_case(packing);
         const crossflow_result r = crossflow_rating(c);
         ASSERT_TRUE(r.ok());
-        const pt::Document doc = parsed(crossflow_field_svg(c, r, packing));
+        const pt::Document doc = parsed(crossflow_field_svg(c, r, packing, packing == 1 ? doron_name : lath_name));
         ASSERT_TRUE(doc.root);
         const pt::Element* map = pt::find_by_attribute(*doc.root, "class", "heat-map");
         ASSERT_NE(map, nullptr);
@@ -74,7 +78,7 @@ TEST(CrossflowFigure, OutletAirAlongTheHeightAveragesToTheRatingsTG) {
     const crossflow_case c = worked_case(1);
     const crossflow_result r = crossflow_rating(c);
     ASSERT_TRUE(r.ok());
-    const pt::Document doc = parsed(crossflow_field_svg(c, r, 1));
+    const pt::Document doc = parsed(crossflow_field_svg(c, r, 1, doron_name));
     ASSERT_TRUE(doc.root);
     const auto outlet = series_points(*doc.root, "outlet-air");
     ASSERT_EQ(outlet.size(), 20u);

@@ -14,18 +14,33 @@ namespace {
 namespace pt = plot::testing;
 using LibraryState = moistair::moist_air_state<double>;
 
+// A state of the form in °C in the library's units (P in mbar).
+LibraryState library_state(const ShownState& shown) {
+    LibraryState s{};
+    s.P = shown.P / Pa_per_mbar;
+    s.Tdry = shown.Tdry;
+    s.Twet = shown.Twet;
+    s.Tdew = shown.Tdew;
+    s.RH = shown.RH;
+    s.m1 = shown.m1;
+    s.w = shown.w;
+    s.x1 = shown.x1;
+    s.h = shown.h;
+    s.rho = shown.rho;
+    s.v = shown.v;
+    return s;
+}
+
 // The state the calculator computes when RH is entered at P [Pa] and Tdry
 // [°C] with the dry bulb fixed, in the library's units (P in mbar).
 LibraryState entered_state(double P_Pa, double Tdry_C, double RH_pct) {
-    State shown = start_state();
+    ShownState shown = start_state();
     shown.P = P_Pa;
     shown.Tdry = Tdry_C;
     shown.RH = RH_pct;
-    const RecomputeResult r = recompute(shown, '5', Option::fixed_tdry, Unit::celsius);
+    const RecomputeResult r = recompute(shown, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius);
     EXPECT_FALSE(r.refusal);
-    LibraryState s = r.state;
-    s.P /= Pa_per_mbar;
-    return s;
+    return library_state(r.state);
 }
 
 pt::Document chart_of(const LibraryState& s) {
@@ -158,11 +173,7 @@ TEST(PsychrometricChart, WidensToShowAHotHumidState) {
 TEST(PsychrometricChart, DrawsTheStartValuesOfTheForm) {
     // The first form's values are not a computed state (its dew point is far
     // below the chart); the chart marks it all the same.
-    LibraryState s = start_state();
-    s.P /= Pa_per_mbar;
-    s.Tdry -= celsius_zero_K;
-    s.Twet -= celsius_zero_K;
-    s.Tdew -= celsius_zero_K;
+    LibraryState s = library_state(switch_unit(start_state(), Unit::kelvin));
     const pt::Document doc = chart_of(s);
     ASSERT_TRUE(doc.root);
     EXPECT_EQ(curve(*doc.root, "state").x, std::vector<double>{s.Tdry});

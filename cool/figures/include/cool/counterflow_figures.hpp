@@ -15,9 +15,12 @@
 //
 // Every plotted value is computed by the model's own routines in 32 bits, as
 // the run computed it.  Enthalpies are per kg of moist air, in kJ/kg.
+// `packing_name` is the packing's name as the packing line of the input
+// summary shows it; the titles name the packing by it.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cool/mechanical_draft.hpp"
 #include "cool/natural_draft.hpp"
@@ -25,12 +28,12 @@
 namespace cool {
 
 // For a mechanical-draft design that ended ok.
-std::string merkel_diagram_svg(const counterflow_case& c, const mechanical_result& r);
-std::string demand_curve_svg(const counterflow_case& c, const mechanical_result& r);
+std::string merkel_diagram_svg(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name);
+std::string demand_curve_svg(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name);
 
 // For a natural-draft design that was solved: the evaluation at which the
 // draft balanced (the last one shown).
-std::string merkel_diagram_svg(const counterflow_case& c, const natural_result& r);
-std::string demand_curve_svg(const counterflow_case& c, const natural_result& r);
+std::string merkel_diagram_svg(const counterflow_case& c, const natural_result& r, std::string_view packing_name);
+std::string demand_curve_svg(const counterflow_case& c, const natural_result& r, std::string_view packing_name);
 
 }  // namespace cool

@@ -6,13 +6,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cool/crossflow_rating.hpp"
 
 namespace cool {
 
-// For a rating that ended ok; `splash_packing_number` (1 … 8) names the
-// packing in the title.
-std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result& r, int splash_packing_number);
+// For a rating that ended ok; the splash packing's number (1 … 8) and its name
+// as the packing line of the input summary shows it name the packing in the
+// title.
+std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result& r, int packing_number,
+                                std::string_view packing_name);
 
 }  // namespace cool

@@ -1,0 +1,55 @@
+# cmake --install <build> --prefix <dir> installs
+#   bin/                         steamair, psychro, cool, MOLARO
+#   share/man/man1/              their manual pages, <program>.1
+#   include/moistair/            the moist-air library's header
+#   share/cmake/moistair/        its package: find_package(moistair CONFIG)
+# Each part is installed where its folder is built (see SUITE_COMPONENTS).
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+foreach(program IN ITEMS steamair psychro cool molaro_program)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The page bears the name the program is called by (MOLARO for molaro_program).
+  get_target_property(name ${program} OUTPUT_NAME)
+  if(NOT name)
+    set(name ${program})
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+if(TARGET moistair)
+  # Header-only, so its package does not depend on the architecture.
+  set(moistair_package_dir ${CMAKE_INSTALL_DATADIR}/cmake/moistair)
+  install(TARGETS moistair EXPORT moistairTargets
+          FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(EXPORT moistairTargets NAMESPACE moistair:: DESTINATION ${moistair_package_dir})
+  configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/moistairConfig.cmake.in
+                                ${PROJECT_BINARY_DIR}/moistairConfig.cmake
+                                INSTALL_DESTINATION ${moistair_package_dir})
+  write_basic_package_version_file(${PROJECT_BINARY_DIR}/moistairConfigVersion.cmake
+                                   VERSION ${PROJECT_VERSION}
+                                   COMPATIBILITY SameMajorVersion
+                                   ARCH_INDEPENDENT)
+  install(FILES ${PROJECT_BINARY_DIR}/moistairConfig.cmake
+                ${PROJECT_BINARY_DIR}/moistairConfigVersion.cmake
+          DESTINATION ${moistair_package_dir})
+endif()
+
+# Installing into a fresh prefix and using it: the test configures and builds a
+# small project of its own, a few seconds on many cores.
+set(suite_all_parts TRUE)
+foreach(part IN ITEMS steamair psychro cool molaro_program moistair)
+  if(NOT TARGET ${part})
+    set(suite_all_parts FALSE)
+  endif()
+endforeach()
+if(BUILD_TESTING AND suite_all_parts)
+  add_test(NAME install
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/install/install_test.sh
+                   ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} ${CMAKE_CXX_COMPILER} $<CONFIG>)
+  set_tests_properties(install PROPERTIES LABELS install TIMEOUT 900)
+endif()

@@ -1,0 +1,54 @@
+// The command line of a program of the suite.  The programs are driven by
+// their dialogue, so the line holds only --help, --version and the options a
+// program declares, each with a value ("--name VALUE" or "--name=VALUE").
+// It is decided before any file is opened: a line that asks for the help or
+// the version, or holds anything the program does not take, ends the program
+// there, its output file untouched.
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// An option of one program, with the value it needs.
+struct ValueOption {
+    std::string_view name;        // "--figures"
+    std::string_view value_name;  // "DIR", as the usage line shows it
+    std::string_view meaning;     // one line of the help
+};
+
+// What --help and --version say about a program.
+struct ProgramDescription {
+    std::string_view name;         // as the user starts it: "cool", "MOLARO"
+    std::string_view summary;      // what it computes and how it is driven; lines ending in '\n'
+    std::string_view output_file;  // "COOL.OUT", or empty for a program that writes none
+    std::span<const ValueOption> options = {};
+};
+
+// The values of the program's own options that were given, by option name.
+using OptionValues = std::map<std::string, std::string, std::less<>>;
+
+struct ArgumentDecision {
+    enum class Outcome {
+        run,       // the dialogue runs, with `values`
+        answered,  // the help or the version is shown on standard output
+        refused,   // an argument the program does not take: a usage line on standard error
+    } outcome;
+    OptionValues values;
+};
+
+// `arguments` without the program's own name (argv + 1).  Every argument is
+// checked before anything is shown: one that is not taken refuses the whole
+// line, whatever else it holds; otherwise --help wins over --version.  An
+// option given twice keeps its last value.
+ArgumentDecision decide_arguments(std::span<const char* const> arguments, const ProgramDescription& program,
+                                  std::ostream& out, std::ostream& err);
+
+// The suite's version, "1.1.0", as the build sets it.
+std::string_view suite_version();
+
+}  // namespace console

@@ -1,0 +1,45 @@
+// How a program of the suite runs: its command line decided first, then its
+// dialogue on the console of standard input and output, and the same ending
+// for every way it can stop.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+
+#include "console/arguments.hpp"
+#include "console/console.hpp"
+
+namespace console {
+
+// Exit statuses.
+inline constexpr int exit_normal = 0;            // the user quit (or --help, --version)
+inline constexpr int exit_unreadable_input = 1;  // a read without a status check got no number
+inline constexpr int exit_end_of_input = 2;      // input ended (or was closed) before the user quit
+inline constexpr int exit_output_file = 3;       // the output file could not be created or written,
+                                                 // or another program holds its lock
+inline constexpr int exit_standard_output = 4;   // standard output could not be written
+inline constexpr int exit_argument = 5;          // an argument the program does not take
+
+using Dialogue = std::function<void(Console&)>;
+// A dialogue that is told the values of its program's own options.
+using DialogueWithOptions = std::function<void(Console&, const OptionValues&)>;
+
+// Runs the dialogue.  When it returns (the user quit) the record
+// "Stop - Program terminated." ends the program.  End of input, unreadable input
+// read without a status check, a failing output file and a failing `out` each
+// stop it with a message on `err` and a non-zero status; whatever was written
+// stays written.
+int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
+                bool input_is_terminal);
+
+// The whole program, from main: the arguments are decided (--help and
+// --version answered, anything else not taken refused) before the dialogue
+// runs on standard input, output and error and can open a file.  A closed
+// standard descriptor is first given /dev/null, so that no file lands on it.
+// A closed pipe on standard output (SIGPIPE) ends the program as it ends any
+// Unix tool, quietly; any other failed write is reported, with status 4.
+int run_program(const ProgramDescription& program, int argc, const char* const argv[],
+                const DialogueWithOptions& dialogue);
+int run_program(const ProgramDescription& program, int argc, const char* const argv[], const Dialogue& dialogue);
+
+}  // namespace console

@@ -1,0 +1,216 @@
+#include "cool/crossflow_dialog.hpp"
+
+#include <string_view>
+
+#include "cool/branch.hpp"
+#include "cool/counterflow_screens.hpp"
+#include "cool/crossflow_rating.hpp"
+#include "cool/description_screens.hpp"
+#include "cool/inlet_air_dialogue.hpp"
+#include "cool/packing_lists.hpp"
+#include "cool/texts.hpp"
+#include "cool/typed_input.hpp"
+
+namespace cool {
+namespace {
+
+using console::blanks;
+using console::Layout;
+
+using texts::seven_blanks;
+using texts::three_blanks;
+using texts::two_blanks;
+
+// ---------------------------------------------------------------------------
+// The drawing.
+
+void show_crossflow_diagram(console::Console& console) {
+    console.write_free(" ");
+    console.write_free(texts::crossflow_drawing_title);
+    for (const std::string_view line : texts::crossflow_drawing) {
+        if (line.empty())
+            console.write_record("");
+        else
+            console.write(Layout{} << blanks(10) << line);
+    }
+    console.pause(texts::press_enter_to_continue);
+}
+
+// ---------------------------------------------------------------------------
+// The input summary: the same records on the screen and in "COOL.OUT".
+
+void write_input_records(console::RecordSink& sink, const crossflow_inputs& in) {
+    sink.write(texts::crossflow_summary, {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C, in.P_mbar});
+    sink.write_free(texts::inlet_air_heading);
+    write_humidity_summary(sink, in.air);
+    write_packing_line(sink, in.packing);
+}
+
+void write_input_heading(console::RecordSink& sink) {
+    sink.write_free(texts::input_heading);
+    sink.write_free(seven_blanks);
+}
+
+void show_input_summary(console::Console& console, const crossflow_inputs& in) {
+    empty_lines(console, 6, seven_blanks);
+    write_input_heading(console);
+    write_input_records(console, in);
+}
+
+// ---------------------------------------------------------------------------
+// A run: the rating, its results on the screen and in "COOL.OUT".
+
+std::array<result_line, 6> result_lines(const crossflow_result& r) {
+    const auto& t = texts::crossflow_results;
+    return {{{t[0], r.NTU}, {t[1], r.dP_packing_Pa}, {t[2], r.dP_fan_Pa}, {t[3], r.TL_avg_C}, {t[4], r.TG_avg_C},
+             {t[5], r.m1_out}}};
+}
+
+void write_results(console::RecordSink& sink, const crossflow_result& r) {
+    write_spaced_results(sink, result_lines(r));
+}
+
+// A case the rating refuses: the screen says why; nothing goes to the file.
+void show_refusal(console::Console& console, crossflow_outcome outcome) {
+    if (outcome == crossflow_outcome::non_positive_input)
+        show_error(console, texts::packing_not_positive);
+    else
+        show_no_result_error(console);
+}
+
+void show_pressure_drop_warning(console::Console& console) {
+    console.write_free(two_blanks);
+    console.write_free(texts::warning_heading);
+    console.write(Layout{} << blanks(10) << texts::pressure_drop_out_of_range);
+    console.write(Layout{} << blanks(10) << texts::check_your_input);
+    console.write_free(three_blanks);
+}
+
+void run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in) {
+    console.write_free(seven_blanks);
+    console.write_free(texts::please_wait);
+    report_crossflow_run(console, cool_out, in, crossflow_rating(rating_case(in)));
+}
+
+// ---------------------------------------------------------------------------
+// The change menu: the current inputs, numbered; an item changes its values
+// and the menu comes again, until item 0 runs the rating.
+
+void show_change_menu(console::Console& console, const crossflow_inputs& in) {
+    empty_lines(console, 5, two_blanks);
+    console.write_free(texts::run_entry);
+    console.write(texts::crossflow_change_inputs, {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C});
+    console.write(texts::change_pressure, {in.P_mbar});
+    console.write_free(texts::inlet_air_entry);
+    write_humidity_change_menu(console, in.air);
+    console.write(texts::change_packing, {in.packing.number, packing_name(in.packing)});
+    empty_lines(console, 3, seven_blanks);
+}
+
+// ---------------------------------------------------------------------------
+// The branch: its entry and change items and its wording.
+
+constexpr value_prompt<crossflow_inputs> entry[] = {
+    {texts::packing_height_prompt, &crossflow_inputs::H_m},
+    {texts::packing_width_prompt, &crossflow_inputs::W_m},
+    {texts::packing_depth_prompt, &crossflow_inputs::X_m},
+    {texts::air_flow_prompt, &crossflow_inputs::mG_kg_s},
+    {texts::water_flow_prompt, &crossflow_inputs::mL_kg_s},
+    {texts::water_in_prompt, &crossflow_inputs::TL_in_C},
+};
+
+constexpr value_prompt<crossflow_inputs> change_dimensions[] = {
+    {texts::packing_height_prompt, &crossflow_inputs::H_m},
+    {texts::change_packing_width_prompt, &crossflow_inputs::W_m},
+    {texts::change_packing_depth_prompt, &crossflow_inputs::X_m},
+};
+constexpr value_prompt<crossflow_inputs> change_air_flow[] = {
+    {texts::change_air_flow_prompt, &crossflow_inputs::mG_kg_s}};
+constexpr value_prompt<crossflow_inputs> change_water_flow[] = {
+    {texts::change_water_flow_prompt, &crossflow_inputs::mL_kg_s}};
+constexpr value_prompt<crossflow_inputs> change_water_in[] = {
+    {texts::change_water_in_prompt, &crossflow_inputs::TL_in_C}};
+
+constexpr change_item<crossflow_inputs> changes[] = {
+    {1, change_dimensions}, {2, change_air_flow}, {3, change_water_flow}, {4, change_water_in},
+};
+
+const branch<crossflow_inputs> crossflow_branch{
+    nullptr,
+    [](console::Console& console) {
+        console.write_free(seven_blanks);
+        show_crossflow_diagram(console);
+    },
+    choose_splash_packing,
+    entry,
+    inlet_air_wording::cross_flow,
+    show_input_summary,
+    show_change_menu,
+    false,
+    changes,
+    run,
+    texts::crossflow_wording,
+};
+
+}  // namespace
+
+crossflow_case rating_case(const crossflow_inputs& in) {
+    crossflow_case c;
+    c.H_m = in.H_m;
+    c.W_m = in.W_m;
+    c.X_m = in.X_m;
+    c.mG_kg_s = in.mG_kg_s;
+    c.mL_kg_s = in.mL_kg_s;
+    c.TL_in_C = in.TL_in_C;
+    c.P_mbar = in.P_mbar;
+    c.TG_in_C = in.air.TG_in_C;
+    c.m1_in = in.air.m1_in;
+    c.pv_in_mbar = in.air.pv_in_mbar;
+    c.C = in.packing.C;
+    return c;
+}
+
+void report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
+                          const crossflow_result& result) {
+    // A result that its fields cannot show is no rating either.
+    if (!result.ok() || !every_value_fits(result_lines(result))) {
+        show_refusal(console, result.ok() ? crossflow_outcome::no_property_state : result.outcome);
+        return;
+    }
+
+    cool_out.write_free(seven_blanks);
+    write_input_heading(cool_out);
+    write_input_records(cool_out, in);
+
+    console.write_free(two_blanks);
+    console.write_free(two_blanks);
+    console.write_free(three_blanks);
+    console.write_free(two_blanks);
+    write_results(console, result);
+    write_results(cool_out, result);
+
+    write_closing_line(cool_out);
+    cool_out.write_free(two_blanks);
+    cool_out.write_free(three_blanks);
+    cool_out.write_free(two_blanks);
+    cool_out.flush();
+
+    console.write_free(two_blanks);
+    console.write_free(three_blanks);
+    if (!(result.dP_packing_Pa > 0.0f))
+        show_pressure_drop_warning(console);
+    else
+        empty_lines(console, 4, two_blanks);
+}
+
+void show_crossflow_description(console::Console& console) {
+    write_free_lines(console, texts::crossflow_description);
+    console.pause(texts::press_enter_to_continue);
+}
+
+void crossflow_dialog(console::Console& console, console::RecordFile& cool_out) {
+    crossflow_inputs inputs;
+    run_branch(console, cool_out, inputs, crossflow_branch);
+}
+
+}  // namespace cool

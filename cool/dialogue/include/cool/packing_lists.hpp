@@ -1,0 +1,25 @@
+// The packing lists: the two choice screens, the question "Which packing ?"
+// and the names that the input summaries and change menus show.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.hpp"
+#include "cool/packings.hpp"
+
+namespace cool {
+
+// The name of the chosen packing, as written in `text 50` on the packing line.
+std::string_view packing_name(const packing_coefficients& packing);
+
+// The list screens (everything up to the question).
+void show_film_packing_list(console::RecordSink& screen);
+void show_splash_packing_list(console::RecordSink& screen);
+
+// Show the list, ask "Which packing ?" until the answer is a number of the
+// list (unreadable input and numbers outside the list both bring the question
+// again), load the working set and return the number.
+int choose_film_packing(console::Console& console, packing_coefficients& working_set);
+int choose_splash_packing(console::Console& console, packing_coefficients& working_set);
+
+}  // namespace cool

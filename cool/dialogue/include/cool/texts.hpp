@@ -1,0 +1,562 @@
+// Every text that cool shows or writes: its menus, questions, screens, result
+// blocks and messages, as literal texts and as the layouts of records with
+// fields (the fields of each listed in a trailing comment).  A free-form
+// record begins with a blank that is its line control and is not displayed;
+// a record of blanks only shows as an empty line.
+//
+// The texts are the program's own, character for character, and users and
+// the records of "COOL.OUT" rely on them.  Some look like slips and are kept
+// on purpose, not to be corrected: "Bouyancy" in the natural-draft result
+// block, "men ?" in the cross-flow branch's question after a run, "(C°)" in
+// the temperature questions of the inlet air, the grave accent of "Merkel`s"
+// in the description pages, and the differing blanks and capitals between the
+// wordings of the branches.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "console/layout.hpp"
+
+namespace cool::texts {
+
+using console::Layout;
+
+inline constexpr const char* output_file = "COOL.OUT";
+
+// Blank records of two, three and seven blanks scroll the screens.
+inline constexpr std::string_view two_blanks = "  ";
+inline constexpr std::string_view three_blanks = "   ";
+inline constexpr std::string_view seven_blanks = "       ";
+
+// ---------------------------------------------------------------------------
+// The menus and the end of the program.
+
+inline constexpr std::string_view menu_title = "  MENU  ";
+inline constexpr std::string_view menu_rule = " ──────";
+inline constexpr std::array<std::string_view, 3> main_menu_entries{"1. Counterflow Cooling Tower",
+                                                                   "2. Cross-Flow Cooling Tower", "3. Exit "};
+inline constexpr std::array<std::string_view, 3> counterflow_menu_entries{
+    "1. Mechanical Draft Tower", "2. Natural Draft Tower", "3. Exit to Main Menu"};
+inline constexpr std::string_view menu_prompt = "                 Choose one of these (1/2/3). ";
+inline constexpr std::string_view results_in_file = "       Your results are in the output file \"COOL.OUT\".";
+
+// ---------------------------------------------------------------------------
+// The description pages and the drawings, one free-form record per line
+// (the cross-flow drawing: each line after ten blanks).
+
+inline constexpr std::string_view press_enter_to_continue = "               << Press \" ENTER \" to continue >> ";
+// The pauses of the two counterflow drawings; each has its own wording and quoting.
+inline constexpr std::string_view mechanical_draft_pause = "                   < Press `Enter` to continue. >";
+inline constexpr std::string_view natural_draft_pause = "                 < Press \" Enter \" to continue. >";
+
+// Merkel's integral for the number of transfer units of a counterflow tower.
+inline constexpr std::string_view counterflow_description[] = {
+    seven_blanks,
+    seven_blanks,
+    "                     COUNTERFLOW COOLING TOWER DESIGN",
+    "                     ────────────────────────────────",
+    "",
+    "     This program calculates the required packing height for counter-flow ",
+    " mechanical or natural draft cooling towers.  The required NTU is calculated ",
+    " using Merkel`s method : ",
+    "",
+    "",
+    "                   hL,out  ",
+    "                 ⌠                        dhL ",
+    "          Ntu =  │ ─────────────────────────────────────────────── ",
+    "                 ⌡        hs - ( hG,in + (m°L/m°G)( hL - hL,out))",
+    "                  hL,in",
+    "",
+    "          hs = hs ( hL ) ",
+    "",
+    "   For mechanical draft towers the packing cross-sectional area, water ",
+    "   and air flow rates are input, and the program calculates the packing ",
+    "   height and the pressure drop across the packing.  For natural draft  ",
+    "   towers the air flow rate is not input, but is calculated by the",
+    "   program from a buoyancy force - pressure drop balance.",
+    "",
+};
+
+// The mechanical-draft tower: water sprayed over the packing from the top, air
+// drawn in at the foot by the fan on top.  ↑ ► ◄ are the arrow glyphs of the
+// console's character set.
+inline constexpr std::string_view mechanical_draft_diagram[] = {
+    "",
+    "",
+    "                    < Mechanical Draft Tower > ",
+    "",
+    "",
+    "                               ↑▐█▌↑  air outlet    ",
+    "                             ╓───┼───╖   (TG,out)  ",
+    "                           ╔═╝ ~~°~~ ╚═╗            ",
+    "              m°L    ─►────╫────────── ║            ",
+    "         water inlet       ║ ^ ^ ^ ^ ^ ║            ",
+    "              (TL,in)      ║ ▒ ▒ ▒ ▒ ▒ ║            ",
+    "                           ║  ▓ ▓ ▓ ▓  ║            ",
+    "                           ║ ▒ ▒ ▒ ▒ ▒ ║            ",
+    "                           ║  ▓ ▓ ▓ ▓  ║            ",
+    "                           / ▒ ▒ ▒ ▒ ▒ \\            ",
+    "              m°G   ----►  /  : : : :  \\  ◄-----      ",
+    "         air inlet  ----►  /  : : : :  \\  ◄-----      ",
+    "            (TG,in)        ║│≈ ≈ ≈ ≈ ≈│║              ",
+    "                           █└────┼────┘█              ",
+    "                                 │                    ",
+    "                                 └────────►  Water outlet",
+    "                                               (TL,out)",
+};
+
+// The natural-draft tower: the shell of height H over the packing, the air
+// inlet of height b, the spray (☼) at height Zp over the pool.
+inline constexpr std::string_view natural_draft_diagram[] = {
+    "",
+    "",
+    "",
+    "                      < Natural Draft Tower > ",
+    "",
+    "        * Air outlet (TG,out)    ↑     ↑          ",
+    "                             ▌             ▐           ↑",
+    "                             ▐             ▌           │",
+    "                              ▌           ▐            │",
+    "                              ■           ■            │",
+    "                              ■           ■            H ",
+    "                              ▌           ▐            │",
+    "                             ▐             ▌           │",
+    "                             ▌   ↑     ↑   ▐           │",
+    "                            ▐               ▌          │",
+    "                            ▌               ▐          │",
+    "                           ▐                 ▌         │",
+    "                           ▌◄------ D ------¬▐         │",
+    "        * Water inlet-►───▐──☼──☼──☼──☼──☼──☼ ▌        ↓ ",
+    "           (TL,in)        ▌ ▒▓▒▓▒▓▒▓▒▓▒▓▒▓▒▓▒ ▐         ",
+    "        * Air inlet ───►  /  : : : : : : : :  \\  ↑ b   ↑",
+    "           (TG,in)  ───►  /  : : : : : : : :  \\  ↓    Zp(from Packing to Pool)",
+    "                          █≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈█        ↓",
+    "                         ▀▀▀▀▀▀▀▀▀▀▀│▀▀▀▀▀▀▀▀▀▀▀        ",
+    "                                    └────► * Water outlet",
+    "                                               (TL,out) ",
+};
+
+// Merkel's equations on the cross-flow field.
+inline constexpr std::string_view crossflow_description[] = {
+    seven_blanks,
+    seven_blanks,
+    "                     CROSS-FLOW COOLING TOWER RATING",
+    "                     ───────────────────────────────",
+    "      This program calculates the outlet water and air temperatures, and ",
+    "  pressure drop for mechanical draft cross-flow cooling towers.  The",
+    "  equations solved are based on Merkel`s method :  ",
+    "       ",
+    "           dhG     gma ",
+    "          ───── = ───── ( hs - hG )  ",
+    "           dx       G    ",
+    "       ",
+    "           dhL       gma ",
+    "          ───── = - ───── ( hs - hG ) ",
+    "           dy         L    ",
+    "       ",
+    "           hs = hs ( hL )     ",
+    "       ",
+    "  The outlet water temperature is obtained from the average outlet",
+    "  water enthalpy.",
+    "           _         1  ⌠X             ",
+    "           hL,out = ─── │  hL,out dx   ",
+    "                     X 0⌡              ",
+    "  Required inputs are the packing type and dimensions, depth X, width W, ",
+    "  and height H, and air flow rates, and inlet thermodynamic states.",
+    "       ",
+};
+
+inline constexpr std::string_view crossflow_drawing_title = "                            < Cross-Flow Cooling Tower > ";
+// The cross-flow tower: the water falls from the two hot-water basins through
+// the packing on either side, the air enters from both sides and leaves
+// through the fan in the middle.  An empty line is an empty record.
+inline constexpr std::string_view crossflow_drawing[] = {
+    "",
+    "                          air out (TG,out) ",
+    "",
+    "                           ↑ ↑ ▐█▌ ↑ ↑",
+    "                          ╔═════╪═════╗  ",
+    "                          ║ ~~~~°~~~~ ║                    ",
+    "                 ╔════════╝           ╚════════╗           ",
+    "   water -->─────╫─*─*─*─*             *─*─*─*─║           ",
+    "   inlet         \\ ▒ ▒ ▒ ▒ \\         / ▒ ▒ ▒ ▒ /           ",
+    "   (TL,in)       \\  ▓ ▓ ▓  \\         /  ▓ ▓ ▓  /           ",
+    "          --->   \\ ▒ ▒ ▒ ▒ \\         / ▒ ▒ ▒ ▒ /  <---     ",
+    " air in   --->   \\  ▓ ▓ ▓  \\         /  ▓ ▓ ▓  /     air in",
+    "(TG,in;m1,in)    \\ ▒ ▒ ▒ ▒ \\         / ▒ ▒ ▒ ▒ /  <---     ",
+    "                 \\  ▓ ▓ ▓  \\         /  ▓ ▓ ▓  /     ",
+    "                 \\ : : : : \\         / : : : : /     ",
+    "                 ║│≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈ ≈│║           ",
+    "                 █└─────────────┼─────────────┘█           ",
+    "                                │                    ",
+    "                                └────────>  Water outlet",
+    "                                                   (TL,out)",
+    "",
+    "",
+};
+
+// ---------------------------------------------------------------------------
+// The packing lists.
+
+inline constexpr std::string_view packing_list_title = "   < * Choose one of the following packings >";
+inline constexpr std::string_view packing_list_heading =
+    " No.         Description of Packing            [Source,   Designation]";
+inline constexpr std::string_view packing_list_rule =
+    "──────────────────────────────────────────────────────────────────────────────";  // 78 characters
+inline constexpr std::string_view which_film_packing = "                  Which packing ? (Enter 1-12) : ";
+inline constexpr std::string_view which_splash_packing = "                  Which packing ? (Enter 1-8) : ";
+
+// Entries longer than 80 characters wrap on the console as they are.
+inline constexpr std::array<std::string_view, 12> film_packing_entries{
+    "  1.  Flat asbestos sheets,  pitch 4.45cm  [Renstad]",
+    "  2.  Flat asbestos sheets,  pitch 3.81cm  [Renstad]",
+    "  3.  Flat asbestos sheets,  pitch 3.18cm  [Renstad]",
+    "  4.  Flat asbestos sheets,  pitch 2.54cm  [Renstad]",
+    "  5.  60° angle corrugated plastic, Munters M12060, pitch 1.17\", [EPRI GS-6370]",
+    "  6.  60° angle corrugated plastic, Munters M19060, pitch 1.8\", [EPRI GS-6370]",
+    "  7.  Vertical corrugated plastic, American Tower Plastics Coolfilm, pitch 1.63\"      [EPRI GS-6370]",
+    "  8.  Horizontal plastic screen, American Tower Plastics Cooldrop, pitch 8\" &         2\" grid [EPRI GS-6370]",
+    "  9.  Horizontal plastic grid, Ecodyne Shape 10, pitch 12\" [EPRI GS-6370]",
+    " 10.  Angled corrugated plastic, Marley MC67, pitch 1.88\" [EPRI GS-6370]",
+    " 11.  Dimpled sheets, Toschi Asbestos-Free Cement, pitch 0.72\" [EPRI GS-6370]",
+    " 12.  Vertical plastic honeycomb, Brentwood Industries Accu-Pac, pitch 1.75\"           [EPRI GS-6370]",
+};
+
+inline constexpr std::array<std::string_view, 8> splash_packing_entries{
+    "  1.  Doron V-bar, 4\"x8\" spacing [EPRI GS-6370]",
+    "  2.  Doron V-bar, 8\"x8\" spacing [EPRI GS-6370]",
+    "  3.  Ecodyne T-bar, 4\"x8\" spacing [EPRI GS-6370]",
+    "  4.  Ecodyne T-bar, 8\"x8\" spacing [EPRI GS-6370]",
+    "  5.  Wood lath, parallel to air flow, 4\"x4\" spacing [EPRI GS-6370]",
+    "  6.  Wood lath, perpendicular to air flow, 4\"x4\" spacing [EPRI GS-6370]",
+    "  7.  Marley α-bar, perpendicular to airflow, 16\"x4\" spacing [EPRI GS-6370]",
+    "  8.  Marley ladder, perpendicular to airflow, 8\"x2\" spacing [EPRI GS-6370]",
+};
+
+// The names on the packing line of the input summaries and change menus, in
+// `text 50`.  The closing parenthesis closes the "( [" of that line.
+inline constexpr std::array<std::string_view, 12> film_packing_names{
+    " Flat asbestos sheets )",
+    " Flat asbestos sheets )",
+    " Flat asbestos sheets )",
+    " Flat asbestos sheets )",
+    " 60° corrugated plastic, Munters M12060)",
+    " 60° corrugated plastic, Munters M19060)",
+    " Vertical corrugated plastic, American Tower)",
+    " Horizontal plastic screen, American Tower)",
+    " Horizontal plastic grid, Ecodyne Shape 10)",
+    " Angled corrugated plastic, Marley MC67)",
+    " Dimpled sheets, Toschi Asbestos-Free Cement)",
+    " Vertical plastic honeycomb, Brentwood Industries)",
+};
+
+inline constexpr std::array<std::string_view, 8> splash_packing_names{
+    " Doron V-bar, 4\"x8\" spacing)",
+    " Doron V-bar, 8\"x8\" spacing)",
+    " Ecodyne T-bar, 4\"x8\" spacing)",
+    " Ecodyne T-bar, 8\"x8\" spacing)",
+    " Wood lath, parallel to air flow)",
+    " Wood lath, perpendicular to air flow)",
+    " Marley α-bar, perpendicular to airflow)",
+    " Marley ladder, perpendicular to airflow)",
+};
+
+// ---------------------------------------------------------------------------
+// The inlet air: the humidity menu, its questions in the wording of each
+// branch, its refusals, and the labels of the humidity blocks.
+
+inline constexpr std::string_view humidity_menu[] = {
+    "        Inlet temperature and humidity of air ",
+    "",
+    "                            MENU ",
+    "          1. Calculate humidity from wet & dry bulb temperature",
+    "          2. Calculate humidity from dew-point temperature",
+    "          3. Calculate humidity from relative humidity",
+    "          4. Calculate humidity from mass fraction (m1,in)",
+    "",
+};
+
+// The method question and the title of each method.
+struct humidity_wording {
+    std::string_view method_prompt;
+    std::array<std::string_view, 4> titles;
+};
+
+inline constexpr humidity_wording mechanical_humidity_wording{
+    "       - Which one do you want ? (# 1,2,...) : ",
+    {"           1. Calculate humidity from wet & dry bulb Temp. ",
+     "           2. Calculate humidity from Dew-Point temperature",
+     "           3. Calculate humidity from relative humidity",
+     "           4. Calculate humidity from mass fraction (m1,in)"},
+};
+
+inline constexpr humidity_wording natural_humidity_wording{
+    "          - Which one do you want ? (# 1,2,...): ",
+    {"           1. Calculate humidity from wet & dry bulb temp. ",
+     "           2. Calculate humidity from Dew-point temperature",
+     "          3. Calculate humidity from relative humidity",
+     "           4. Calculate humidity from mass fraction (m1,in)"},
+};
+
+// The cross-flow branch asks as the mechanical draft, with the natural
+// draft's second title.
+inline constexpr humidity_wording crossflow_humidity_wording{
+    mechanical_humidity_wording.method_prompt,
+    {mechanical_humidity_wording.titles[0], natural_humidity_wording.titles[1],
+     mechanical_humidity_wording.titles[2], mechanical_humidity_wording.titles[3]},
+};
+
+// Per method: the blank record after the title and the two value prompts.
+struct humidity_questions {
+    std::string_view blank;
+    std::string_view first_prompt;
+    std::string_view second_prompt;
+};
+
+inline constexpr std::array<humidity_questions, 4> humidity_method_questions{{
+    {"  ", "                  Dry-bulb temperature (C°) ? = ", "                  Wet-bulb temperature (C°) ? = "},
+    {"   ", "                  Dry-bulb temperature (C°) ?  = ", "                  Dew-point temperature (C°) ? = "},
+    {"  ", "                 Dry-bulb temperature (C°)   ? = ", "                 Relative humidity (%)       ? = "},
+    {"  ", "                 Dry-bulb temperature (C°)   ? = ", "                 Mass fraction     m1        ? = "},
+}};
+
+// Inlet air that gives no state of moist air.
+inline constexpr std::string_view pressure_not_positive = "** Error: the barometric pressure must be above 0 millibars.";
+inline constexpr std::string_view temperature_at_boiling =
+    "** Error: a temperature is at or above the boiling point at this pressure.";
+inline constexpr std::string_view no_moist_air_state = "** Error: these values give no state of moist air.";
+inline constexpr std::string_view wet_bulb_above_dry_bulb =
+    "** Error: the wet-bulb temperature cannot be above the dry-bulb temperature.";
+inline constexpr std::string_view dew_point_above_dry_bulb =
+    "** Error: the dew-point temperature cannot be above the dry-bulb temperature.";
+inline constexpr std::string_view relative_humidity_above_100 = "** Error: the relative humidity cannot exceed 100 %.";
+inline constexpr std::string_view mass_fraction_above_saturation =
+    "** Error: the mass fraction exceeds that of saturated air at this temperature and pressure.";
+
+// The humidity blocks: per method its title and the labels of the entered
+// values, then the derived values.  The summary and the change menu indent
+// them in their own ways.
+struct humidity_block_labels {
+    std::string_view title;
+    std::array<std::string_view, 2> entered;
+};
+
+inline constexpr std::array<humidity_block_labels, 4> humidity_blocks{{
+    {"( Humidity from wet & dry bulb temperature )", {"dry-bulb temperature [°C] = ", "wet-bulb temperature [°C] = "}},
+    {"( Humidity from dew-point temperature )", {"dry-bulb temperature  [°C] = ", "dew-point temperature [°C] = "}},
+    {"( Humidity from relative humidity )", {"dry-bulb temperature [°C]   = ", "Relative humidity (%)       = "}},
+    {"( Humidity from mass fraction )", {"dry-bulb temperature [°C]   = ", "Mass fraction       m1,in   = "}},
+}};
+inline constexpr std::string_view relative_humidity_label = "* R.H.= ";  // then `fixed 6.2`
+inline constexpr std::string_view relative_humidity_unit = "%";
+inline constexpr std::string_view mass_fraction_label = "* m1,in = ";   // then `exponent 10.4`
+inline constexpr std::string_view mole_fraction_label = "x1,in = ";     // after five blanks, then `exponent 10.4`
+
+// ---------------------------------------------------------------------------
+// The counterflow questions.
+
+// First entry of a mechanical-draft design.
+inline constexpr std::string_view area_prompt = "      Cross-sectional area [m²] = ";
+inline constexpr std::string_view air_flow_prompt = "      Flow-rate of air    m°G [kg/s] = ";
+inline constexpr std::string_view water_flow_prompt = "      Flow-rate of water  m°L [kg/s] = ";
+inline constexpr std::string_view water_in_prompt = "      Inlet temperature of water  TL,in  [°C] = ";
+inline constexpr std::string_view water_out_prompt = "      Outlet temperature of water TL,out [°C] = ";
+inline constexpr std::string_view mechanical_pressure_prompt = "      Barometric Pressure  P[millibars] = ";
+// First entry of a natural-draft design.
+inline constexpr std::string_view tower_height_prompt = "      Height of cooling tower H [m] = ";
+inline constexpr std::string_view base_diameter_prompt = "      Base diameter           D [m] = ";
+inline constexpr std::string_view air_inlet_prompt = "      Height of air inlet     b [m] = ";
+inline constexpr std::string_view spray_height_prompt = "      Height of spray effect  Zp[m] = ";
+inline constexpr std::string_view natural_water_flow_prompt = "      Flow-rate of water  m°L  [kg/s] = ";
+// The pressure as the natural draft, the cross-flow branch and every change menu ask it.
+inline constexpr std::string_view pressure_prompt = "      Barometric pressure  P[millibars] = ";
+inline constexpr std::string_view change_area_prompt = "      Cross-sectional area A [m²] = ";
+
+// The cross-flow questions: first entry, then the change menu's.
+inline constexpr std::string_view packing_height_prompt = "      Height of packing H [m] = ";
+inline constexpr std::string_view packing_width_prompt = "      Width of packing  W [m] = ";
+inline constexpr std::string_view packing_depth_prompt = "      Depth of packing  X [m] = ";
+inline constexpr std::string_view change_packing_width_prompt = "      Width of packing W [m]  = ";
+inline constexpr std::string_view change_packing_depth_prompt = "      Depth of packing X [m]  = ";
+inline constexpr std::string_view change_air_flow_prompt = "      Flow-rate of air m°G [kg/s] = ";
+inline constexpr std::string_view change_water_flow_prompt = "      Flow-rate of water m°L [kg/s] = ";
+inline constexpr std::string_view change_water_in_prompt = "      Inlet temperature of water TL,in [°C] = ";
+
+// ---------------------------------------------------------------------------
+// The wording of each branch's dialogue.  A blank is the text of a free-form
+// record of blanks only.
+
+struct branch_wording {
+    std::string_view pressure_prompt;           // first entry
+    std::string_view before_inlet_air;          // blank before the humidity menu
+    std::string_view before_change_question;    // blank, written twice
+    std::string_view change_question;           // "Do you want to change input ?"
+    std::string_view change_pressure_prompt;    // change item 5
+    std::string_view modify_retry_back;         // the question after a run
+    std::string_view after_question;            // blank below it, and before the refusal
+    std::string_view choose_modify_retry_back;  // its prompt
+};
+
+inline constexpr std::string_view mechanical_change_question = "            Do you want to change input ? (Y/N) ";
+inline constexpr std::string_view modify_retry_back = "    \"M\"odify above data, \"R\"etry, or \"B\"ack to the menu ? ";
+inline constexpr std::string_view choose_modify_retry_back = "             Choose one of these ( M, R, B ). ";
+inline constexpr std::string_view only_modify_retry_back = "                  Enter \"M\", \"R\", or \"B\" only !! ";
+
+inline constexpr branch_wording mechanical_wording{
+    mechanical_pressure_prompt, "", "", mechanical_change_question, pressure_prompt, modify_retry_back, "",
+    choose_modify_retry_back,
+};
+inline constexpr branch_wording natural_wording{
+    pressure_prompt, "", "", "           Do you want to change input ?  (Y/N) ", pressure_prompt, modify_retry_back,
+    "", "             Choose one of these ( M, R, B ).   ",
+};
+inline constexpr branch_wording crossflow_wording{
+    pressure_prompt, seven_blanks, two_blanks, mechanical_change_question, pressure_prompt,
+    "    \"M\"odify above data, \"R\"etry, or \"B\"ack to the men ? ", two_blanks, choose_modify_retry_back,
+};
+
+inline constexpr std::string_view please_wait = "                            < Please wait..... >";
+
+// ---------------------------------------------------------------------------
+// The input overview and the input summaries (the same records on the screen
+// and in "COOL.OUT").
+
+inline constexpr std::string_view input_overview_heading = "    < Input >";
+inline constexpr std::string_view input_overview[] = {
+    "      * Dimensions of packing  ",
+    "      * Flow-rate of air   ; m°G (Mechanical draft towers only)",
+    "      * Flow-rate of water ; m°L  ",
+    "      * Inlet temperature of water  ; TL,in   ",
+    "      * Outlet temperature of water ; TL,out  ",
+    "      * Barometric pressure ( millibars ); P ",
+    "      * Inlet temperature and humidity of air ; ",
+    "               ┌ Calculate the humidity of inlet air ",
+    "               │      ∙ from wet & dry bulb temperature",
+    "               │      ∙ from dew-point temperature",
+    "               │      ∙ from relative humidity",
+    "               └      ∙ from mass fraction (m1,in)",
+};
+
+inline constexpr std::string_view input_heading = "    <Input> ";
+inline constexpr std::string_view inlet_air_heading = "      └  Inlet air temperature and humidity ";
+extern const Layout mechanical_summary;    // A, mG, mL
+extern const Layout natural_summary;       // H, D, b, Zp, mL
+extern const Layout water_summary;         // TL,in, TL,out
+extern const Layout pressure_summary;      // P
+extern const Layout crossflow_summary;     // H, W, X, mG, mL, TL,in, P
+extern const Layout packing_summary_line;  // number, name
+
+// ---------------------------------------------------------------------------
+// The change menus.
+
+inline constexpr std::string_view run_entry = "     0.  Run       ";
+inline constexpr std::string_view inlet_air_entry = "     6.  Inlet air temperature and humidity ";
+inline constexpr std::string_view which_item = " Which one do you want to change ? (# 0,1,2,...) ";
+extern const Layout mechanical_change_flows;    // mG, mL
+extern const Layout natural_change_dimensions;  // H, D, b, Zp, mL
+extern const Layout change_water_temperatures;  // TL,in, TL,out
+extern const Layout crossflow_change_inputs;    // H, W, X, mG, mL, TL,in
+extern const Layout change_pressure;            // P
+extern const Layout change_packing;             // number, name
+extern const Layout change_area;                // A
+
+// ---------------------------------------------------------------------------
+// The result blocks: a heading, then one line per value.
+
+inline constexpr std::string_view results_heading = " RESULTS";
+inline constexpr std::string_view results_rule = " =======";
+
+struct result_text {
+    std::string_view label;
+    console::Field field;
+    std::string_view unit;
+};
+
+// NTU, H, dP,packing, dP,fan, TG,out, m1,out and, for outlet air that is not
+// saturated, R.H,out.
+inline constexpr std::array<result_text, 7> mechanical_results{{
+    {"           Number of transfer units, NTU     : ", console::fixed(10, 5), ""},
+    {"           Height of packing, H              : ", console::fixed(10, 3), " [m]"},
+    {"           Pressure drop through packing     : ", console::exponent(10, 4), " [Pa]"},
+    {"           Fan exit and miscellaneous losses : ", console::exponent(10, 4), " [Pa]"},
+    {"           Air temperature at outlet, TG,out : ", console::fixed(10, 2), " [°C]"},
+    {"           m1,out                            : ", console::fixed(10, 6), ""},
+    {"           R.H,out                           : ", console::fixed(10, 2), " [%]"},
+}};
+
+// NTU, Hp, R, the five pressure drops, dP,buoyancy, mL, mG, TG,out, m1,out.
+inline constexpr std::array<result_text, 13> natural_results{{
+    {"           Number of transfer units, NTU        : ", console::fixed(10, 5), ""},
+    {"           Height of packing, H                  : ", console::fixed(10, 3), " [m]"},
+    {"           ( m°L / m°G )                         : ", console::fixed(10, 6), ""},
+    {"           Pressure drop through packing         : ", console::exponent(10, 4), " [Pa]"},
+    {"           Pressure drop through tower           : ", console::exponent(10, 4), " [Pa]"},
+    {"           Pressure drop through spray           : ", console::exponent(10, 4), " [Pa]"},
+    {"           Pressure drop through mist eliminator : ", console::exponent(10, 4), " [Pa]"},
+    {"           Pressure drop through supports, pipes : ", console::exponent(10, 4), " [Pa]"},
+    {"           Bouyancy pressure differential        : ", console::exponent(10, 4), " [Pa]"},
+    {"           Water flow rate, m°L                  : ", console::exponent(10, 4), " [kg/s] "},
+    {"           Air flow rate  , m°G                  : ", console::exponent(10, 4), " [kg/s] "},
+    {"           Air temperature at outlet, TG,out     : ", console::fixed(10, 2), " [°C]"},
+    {"           m1,out                                : ", console::fixed(10, 6), ""},
+}};
+
+// NTU, dP,packing, dP,fan, TL,avg, TG,avg, m1,out.
+inline constexpr std::array<result_text, 6> crossflow_results{{
+    {"           Number of transfer units, NTU     : ", console::fixed(10, 5), ""},
+    {"           Pressure drop through packing     : ", console::exponent(10, 4), " [Pa]"},
+    {"           Fan exit and miscellaneous losses : ", console::exponent(10, 4), " [Pa]"},
+    {"           Water temperature at outlet, TL,avg : ", console::fixed(10, 2), " [°C]"},
+    {"           Air temperature at outlet, TG,avg   : ", console::fixed(10, 2), " [°C]"},
+    {"           m1,out                            : ", console::fixed(10, 6), ""},
+}};
+
+// The closing line of a mechanical-draft or cross-flow record in the file:
+// two blanks and 69 underscores; a natural-draft block ends with 73
+// underscores, the first of them its line control.
+inline constexpr std::string_view closing_line =
+    "  _____________________________________________________________________";
+inline constexpr std::string_view natural_closing_rule =
+    "_________________________________________________________________________";
+
+// ---------------------------------------------------------------------------
+// Warnings and errors (screen only).
+
+inline constexpr std::string_view warning_heading = "   ** Warning ** ";
+inline constexpr std::string_view error_heading = "      **  Error **      ";
+
+inline constexpr std::string_view outlet_not_saturated = "* The outlet air is not saturated for these conditions.";
+inline constexpr std::string_view natural_outlet_not_saturated =
+    "* The outlet air is not saturated for these conditions. ";
+inline constexpr std::string_view calculation_invalid = "  : Calculation invalid. Check your input !";
+inline constexpr std::string_view pressure_drop_out_of_range = "* Out of range for your pressure drop. ";
+inline constexpr std::string_view check_your_input = "             Check your input !";
+
+// The errors of two lines below the heading.
+using error_lines = std::array<std::string_view, 2>;
+inline constexpr error_lines flows_not_positive{"The flow rates of air and water and the area",
+                                                "must be greater than zero."};
+inline constexpr error_lines tower_not_positive{"The dimensions of the tower and the flow rate",
+                                                "of water must be greater than zero."};
+inline constexpr error_lines packing_not_positive{"The dimensions of the packing and the flow rates",
+                                                  "of air and water must be greater than zero."};
+inline constexpr error_lines no_cooling{"The outlet temperature of water TL,out must be",
+                                        "below the inlet temperature TL,in ."};
+inline constexpr error_lines no_driving_force{"The flow rate of air is too small for the",
+                                              "required cooling: the air saturates in the packing."};
+inline constexpr error_lines no_result{"No result can be calculated for these conditions.", "Check your input !"};
+inline constexpr error_lines no_outlet_temperature{"No outlet temperature of water between TL,out and",
+                                                   "TL,in balances the draft of this tower."};
+inline constexpr error_lines no_ratio{"No ratio of water to air flow keeps the air below",
+                                      "saturation in the packing for these conditions."};
+
+// The errors that name a limit.
+extern const Layout maximum_TG_out;       // TL,in: the limit of the outlet air
+extern const Layout calculated_TG_out;    // TG,out; five empty lines follow
+extern const Layout below_wet_bulb;       // the inlet air's wet bulb
+extern const Layout input_TL_out;         // TL,out; five empty lines follow
+extern const Layout minimum_TL_out;       // TLt, after the heading of this error
+extern const Layout natural_input_TL_out;  // TL,out; seven empty lines follow
+
+}  // namespace cool::texts

@@ -1,0 +1,133 @@
+#include "cool/inlet_air_dialogue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "inlet_air_cases.hpp"
+#include "typed_console.hpp"
+
+namespace cool {
+namespace {
+
+using test_cases::entered;
+
+using test_support::occurrences;
+using test_support::typed_console;
+
+TEST(InletAirDialogue, AsksTheMethodAgainUntilItIsInTheMenu) {
+    typed_console t("0\n5\nx\n2\n24\n12\n");
+    inlet_air a = entered(3, 1.0f, 55.0f);
+    inlet_air_dialogue(t.console, inlet_air_wording::mechanical_draft, a, 1013.0f);
+    EXPECT_EQ(a.humidity_method, 2);
+    EXPECT_EQ(a.TG_in_C, 24.0f);
+    EXPECT_EQ(a.Tdew_C, 12.0f);
+    EXPECT_EQ(a.m1_in, compute_inlet_air(a, 1013.0f).m1_in);
+    // The entry of the other method stays in place.
+    EXPECT_EQ(a.RH_in_pct, compute_inlet_air(a, 1013.0f).RH_in_pct);
+    const std::string screen = t.out.str();
+    const std::string prompt = "      - Which one do you want ? (# 1,2,...) : ";
+    EXPECT_EQ(occurrences(screen, prompt), 4u);
+    EXPECT_NE(screen.find("\n           2. Calculate humidity from Dew-Point temperature\n   \n"
+                          "                 Dry-bulb temperature (C°) ?  = \n"
+                          "                 Dew-point temperature (C°) ? = "),
+              std::string::npos);
+}
+
+TEST(InletAirDialogue, ValuesWithoutAStateOfMoistAirAreRefusedAndTheDialogueStartsAgain) {
+    // A dry bulb above boiling, then a wet bulb far below the dry bulb, then
+    // an ordinary relative humidity.
+    typed_console t("3\n120\n10\n1\n60\n10\n3\n25\n50\n");
+    inlet_air a = entered(4, 20.0f, 0.01f);
+    inlet_air_dialogue(t.console, inlet_air_wording::mechanical_draft, a, 1013.0f);
+    EXPECT_EQ(a.humidity_method, 3);
+    EXPECT_EQ(a.TG_in_C, 25.0f);
+    EXPECT_EQ(a.RH_in_pct, 50.0f);
+    EXPECT_EQ(a.m1_in, compute_inlet_air(a, 1013.0f).m1_in);
+    const std::string screen = t.out.str();
+    EXPECT_NE(screen.find("\n\n** Error: a temperature is at or above the boiling point at this pressure.\n\n"
+                          "       Inlet temperature and humidity of air \n"),
+              std::string::npos);
+    EXPECT_NE(screen.find("\n\n** Error: these values give no state of moist air.\n\n"), std::string::npos);
+    EXPECT_EQ(occurrences(screen, "MENU"), 3u);
+}
+
+TEST(InletAirDialogue, TheWordingFollowsTheDesign) {
+    struct Case {
+        inlet_air_wording wording;
+        std::string method;
+        std::string expected;  // as shown, without the control character
+    } cases[] = {
+        {inlet_air_wording::natural_draft, "1", "\n         - Which one do you want ? (# 1,2,...): "},
+        {inlet_air_wording::natural_draft, "1", "\n           1. Calculate humidity from wet & dry bulb temp. \n"},
+        {inlet_air_wording::natural_draft, "3", "\n          3. Calculate humidity from relative humidity\n"},
+        {inlet_air_wording::cross_flow, "2", "\n           2. Calculate humidity from Dew-point temperature\n"},
+        {inlet_air_wording::cross_flow, "1", "\n           1. Calculate humidity from wet & dry bulb Temp. \n"},
+        {inlet_air_wording::mechanical_draft, "3", "\n           3. Calculate humidity from relative humidity\n"},
+    };
+    for (const Case& c : cases) {
+        typed_console t(c.method + "\n20\n10\n");
+        inlet_air a;
+        inlet_air_dialogue(t.console, c.wording, a, 1013.0f);
+        EXPECT_NE(t.out.str().find(c.expected), std::string::npos) << c.expected;
+    }
+}
+
+std::string summary_of(const inlet_air& a, bool change_menu) {
+    std::istringstream in;
+    std::ostringstream out;
+    {
+        console::Console screen(in, out, false);
+        if (change_menu)
+            write_humidity_change_menu(screen, a);
+        else
+            write_humidity_summary(screen, a);
+    }
+    return out.str();
+}
+
+TEST(HumidityBlocks, SummaryOfTheWetBulbMethod) {
+    inlet_air a = entered(1, 25.0f, 20.0f);
+    update_inlet_air(a, 1013.0f);
+    EXPECT_EQ(summary_of(a, false),
+              "           ( Humidity from wet & dry bulb temperature )\n"
+              "               dry-bulb temperature [°C] =  25.00\n"
+              "               wet-bulb temperature [°C] =  20.00\n"
+              "\n"
+              "                * R.H.=  64.69%\n"
+              "                * m1,in = 0.1266E-01     x1,in = 0.2024E-01\n"
+              "\n");
+}
+
+TEST(HumidityBlocks, TheMassFractionIsShownTwiceAndTwoEmptyLinesFollow) {
+    inlet_air a = entered(4, 20.0f, 0.01f);
+    update_inlet_air(a, 1013.0f);
+    EXPECT_EQ(summary_of(a, false),
+              "           ( Humidity from mass fraction )\n"
+              "               dry-bulb temperature [°C]   =  20.00\n"
+              "               Mass fraction       m1,in   =    0.0\n"
+              "                * m1,in = 0.1000E-01     x1,in = 0.1601E-01\n"
+              "\n\n");
+}
+
+TEST(HumidityBlocks, ChangeMenuIndentsOtherwiseAndEndsEveryMethodWithTwoEmptyLines) {
+    inlet_air a = entered(3, 30.0f, 45.0f);
+    update_inlet_air(a, 1013.0f);
+    EXPECT_EQ(summary_of(a, true),
+              "            ( Humidity from relative humidity )\n"
+              "                    dry-bulb temperature [°C]   =  30.00\n"
+              "                    Relative humidity (%)       =   45.0\n"
+              "                     * m1,in = 0.1179E-01     x1,in = 0.1886E-01\n"
+              "\n\n");
+    inlet_air d = entered(2, 30.0f, 10.0f);
+    update_inlet_air(d, 1013.0f);
+    const std::string dew = summary_of(d, true);
+    EXPECT_EQ(dew.substr(0, dew.find('\n', dew.find('\n') + 1) + 1),
+              "            ( Humidity from dew-point temperature )\n"
+              "                    dry-bulb temperature  [°C] =  30.00\n");
+    EXPECT_EQ(dew.substr(dew.size() - 3), "\n\n\n");
+}
+
+}  // namespace
+}  // namespace cool

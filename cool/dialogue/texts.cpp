@@ -1,0 +1,88 @@
+#include "cool/texts.hpp"
+
+namespace cool::texts {
+
+using console::blanks;
+using console::fixed;
+using console::integer;
+using console::new_line;
+using console::text;
+
+// clang-format off
+const Layout mechanical_summary = Layout{}
+    << blanks(5) << "  ** Counterflow, mechanical draft ** " << new_line << new_line
+    << blanks(5) << "  ┌  Cross-sectional area of packing ; A [m²] = " << fixed(10, 3) << new_line
+    << blanks(5) << "  │  Flow-rate of air   ;   m°G [kg/s] = " << fixed(10, 3) << new_line
+    << blanks(5) << "  │  Flow-rate of water ;   m°L [kg/s] = " << fixed(10, 3);
+const Layout natural_summary = Layout{}
+    << blanks(5) << "  ** Counterflow, natural draft ** " << new_line << new_line
+    << blanks(5) << "  ┌  Height of cooling tower ;    H [m] = " << fixed(7, 3) << new_line
+    << blanks(5) << "  │  Base diameter           ;    D [m] = " << fixed(7, 3) << new_line
+    << blanks(5) << "  │  Height of air inlet     ;    b [m] = " << fixed(7, 3) << new_line
+    << blanks(5) << "  │  Height of spray effect  ;    Zp[m] = " << fixed(7, 3) << new_line
+    << blanks(5) << "  │  Flow-rate of water      ;   m°L [kg/s] = " << fixed(10, 3);
+const Layout water_summary = Layout{}
+    << blanks(5) << "  │  Inlet temperature of water  ; TL,in [°C]  = " << fixed(6, 2) << new_line
+    << blanks(5) << "  │  Outlet temperature of water ; TL,out [°C] = " << fixed(6, 2);
+const Layout pressure_summary = Layout{} << blanks(5) << "  │  Barometric pressure  [millibars] ; P = " << fixed(7, 2);
+const Layout crossflow_summary = Layout{}
+    << blanks(5) << "  ** Cross-flow, mechanical draft ** " << new_line << new_line
+    << blanks(5) << "  ┌  Height of packing; H [m] = " << fixed(10, 3) << new_line
+    << blanks(5) << "  │  Width of packing ; W [m] = " << fixed(10, 3) << new_line
+    << blanks(5) << "  │  Depth of packing ; X [m] = " << fixed(10, 3) << new_line
+    << blanks(5) << "  │  Flow-rate of air   ;  m°G [kg/s] = " << fixed(10, 3) << new_line
+    << blanks(5) << "  │  Flow-rate of water ;  m°L [kg/s] = " << fixed(10, 3) << new_line
+    << blanks(5) << "  │  Inlet temperature of water  ; TL,in [°C]  = " << fixed(6, 2) << new_line
+    << blanks(5) << "  │  Barometric pressure  [millibars] ; P = " << fixed(7, 2);
+const Layout packing_summary_line = Layout{} << blanks(5) << "  *  Packing ( [" << integer(2) << "] " << text(50);
+
+const Layout mechanical_change_flows = Layout{}
+    << "      1.  Flow-rate of air   ;   m°G [kg/s] = " << fixed(10, 3) << new_line
+    << "      2.  Flow-rate of water ;   m°L [kg/s] = " << fixed(10, 3);
+const Layout natural_change_dimensions = Layout{}
+    << "      1.  Dimension of packing " << new_line
+    << blanks(12) << "  ┌  Height of cooling tower ;    H [m] = " << fixed(7, 3) << new_line
+    << blanks(12) << "  │  Base diameter           ;    D [m] = " << fixed(7, 3) << new_line
+    << blanks(12) << "  │  Height of air inlet     ;    b [m] = " << fixed(7, 3) << new_line
+    << blanks(12) << "  └  Height of spray effect  ;    Zp[m] = " << fixed(7, 3) << new_line
+    << "      2.  Flow-rate of water ;   m°L [kg/s] = " << fixed(10, 3);
+const Layout change_water_temperatures = Layout{}
+    << blanks(5) << " 3.  Inlet temperature of water  ; TL,in [°C] = " << fixed(6, 2) << new_line
+    << blanks(5) << " 4.  Outlet temperature of water ; TL,out [°C] = " << fixed(6, 2);
+const Layout crossflow_change_inputs = Layout{}
+    << "      1.  Dimensions of packing " << new_line
+    << blanks(12) << "  ┌  Height of packing ;    H [m] = " << fixed(7, 3) << new_line
+    << blanks(12) << "  │  Width of packing  ;    W [m] = " << fixed(7, 3) << new_line
+    << blanks(12) << "  └  Depth of packing  ;    X [m] = " << fixed(7, 3) << new_line
+    << "      2.  Flow-rate of air   ;  m°G [kg/s] = " << fixed(10, 3) << new_line
+    << "      3.  Flow-rate of water ;  m°L [kg/s] = " << fixed(10, 3) << new_line
+    << "      4.  Inlet temperature of water  ; TL,in [°C] = " << fixed(6, 2);
+const Layout change_pressure = Layout{} << "      5.  Barometric pressure [ millibars ]; P = " << fixed(7, 2);
+const Layout change_packing = Layout{} << "      7.  Packing ( [" << integer(2) << "] " << text(50);
+const Layout change_area = Layout{} << "      8.  Cross-sectional area [m²] ; A = " << fixed(7, 3);
+
+const Layout maximum_TG_out = Layout{}
+    << new_line << new_line << new_line
+    << blanks(10) << "From your input the maximum possible value of" << " TG,out " << new_line
+    << blanks(10) << "is " << fixed(6, 2) << " °C ." << new_line;
+const Layout calculated_TG_out = Layout{}
+    << blanks(15) << "( Calculated value of TG,out = " << fixed(6, 2) << " °C )"
+    << new_line << new_line << new_line << new_line << new_line;
+const Layout below_wet_bulb = Layout{}
+    << new_line << new_line << new_line
+    << blanks(10) << "No tower cools the water below the wet-bulb temperature" << new_line
+    << blanks(10) << "of the inlet air, " << fixed(6, 2) << " °C ." << new_line;
+const Layout input_TL_out = Layout{}
+    << blanks(15) << "( Your input value was TL,out = " << fixed(6, 2) << " °C )"
+    << new_line << new_line << new_line << new_line << new_line;
+const Layout minimum_TL_out = Layout{}
+    << new_line << new_line << new_line << new_line << new_line << new_line
+    << "     ** Error **  " << new_line << new_line << new_line << new_line
+    << blanks(10) << "From your input the minimum possible value of TL,out " << new_line
+    << blanks(10) << "is " << fixed(6, 2) << " °C ." << new_line;
+const Layout natural_input_TL_out = Layout{}
+    << blanks(15) << "( Your input value was TL,out = " << fixed(6, 2) << " °C )"
+    << new_line << new_line << new_line << new_line << new_line << new_line << new_line;
+// clang-format on
+
+}  // namespace cool::texts

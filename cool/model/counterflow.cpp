@@ -1,0 +1,82 @@
+#include "cool/counterflow.hpp"
+
+#include <cmath>
+
+#include "cool/units.hpp"
+#include "moistair/moist_air.hpp"
+
+namespace cool {
+
+namespace {
+
+// Fluxes of the EPRI correlations relative to 3.391 kg/(s m²).
+constexpr float epri_reference_flux_kg_s_m2 = 3.391f;
+
+}  // namespace
+
+float simpson_integral(float a, float b, int n, const float* f) {
+    const float h = std::abs((a - b) / static_cast<float>(n - 1));
+    float odd = 0, even = 0;  // interior samples of weight 4 and 2
+    for (int k = 1; k < n - 1; k += 2) odd += f[k];
+    for (int k = 2; k < n - 1; k += 2) even += f[k];
+    return h / 3.0f * (f[0] + 4.0f * odd + 2.0f * even + f[n - 1]);
+}
+
+saturated_enthalpy saturated_enthalpy_at_water(float hL, float P_mbar) {
+    const auto T = moistair::liquid_temperature_from_enthalpy(hL);
+    const auto hs_dry = moistair::saturated_air_enthalpy(P_mbar, T.value);  // per kg of dry air
+    const auto ws = moistair::saturation_humidity_ratio(P_mbar, T.value);
+    return {hs_dry.value / (1.0f + ws.value), T.ok() && hs_dry.ok() && ws.ok()};
+}
+
+bool below_wet_bulb(float hL_out, float hG_in, float P_mbar) {
+    return !(saturated_enthalpy_at_water(hL_out, P_mbar).hs > hG_in);
+}
+
+float wet_bulb_limit_C(float hG_in, float P_mbar) {
+    return moistair::saturation_temperature_from_mixture_enthalpy(hG_in, P_mbar).value;
+}
+
+merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar) {
+    merkel_result r;
+    const float dh = (hL_in - hL_out) / static_cast<float>(merkel_points - 1);
+    for (int k = 0; k < merkel_points; ++k) {
+        const float hL = hL_in - static_cast<float>(k) * dh;
+        const saturated_enthalpy saturated = saturated_enthalpy_at_water(hL, P_mbar);
+        const float hG = (hL - hL_out) * ratio + hG_in;  // on the operating line
+        const float driving_force = saturated.hs - hG;
+        if (!saturated.ok || !std::isfinite(driving_force)) r.finite = false;
+        if (!(driving_force > 0.0f)) r.driving_force_positive = false;
+        r.f[static_cast<std::size_t>(k)] = 1.0f / driving_force;
+    }
+    r.NTU = simpson_integral(hL_in, hL_out, merkel_points, r.f.data());
+    if (!std::isfinite(r.NTU)) r.finite = false;
+    return r;
+}
+
+air_densities inlet_and_outlet_densities(const inlet_air& air, float TG_out_C) {
+    // Vapour pressures in kPa: the inlet air with its humidity, the outlet air
+    // taken as saturated at TG,out.
+    const float pv1_kPa = moistair::water_saturation_pressure_hw(air.TG_in_C) * air.RH_in_pct / percent / mbar_per_kPa;
+    const float pv2_kPa = moistair::water_saturation_pressure_hw(TG_out_C) / mbar_per_kPa;
+    return {density_at_standard_atmosphere(air.TG_in_C, pv1_kPa), density_at_standard_atmosphere(TG_out_C, pv2_kPa)};
+}
+
+packing_height required_packing_height(const packing_coefficients& p, float NTU, float mG, float mL, float A,
+                                       float TL_in_C) {
+    using std::pow;
+    if (p.flat_sheet()) {
+        // Renstad: volumetric coefficient from the air and water mass fluxes.
+        const float Ka =
+            p.transfer_factor_per_m * pow(mG / A, p.air_flux_exponent) * pow(mL / A, p.water_flux_exponent);
+        return {NTU / Ka * mL / A, 0.0f};
+    }
+    // EPRI: transfer and loss coefficients per metre from the relative fluxes.
+    const float Ln = (mL / A) / epri_reference_flux_kg_s_m2;
+    const float Gn = (mG / A) / epri_reference_flux_kg_s_m2;
+    const float K = epri_transfer_coefficient(p.C, TL_in_C, Ln, Gn);
+    const float H = NTU / (K * mL / A) * mL / A;
+    return {H, epri_loss_coefficient(p.C, Ln, Gn) * H};
+}
+
+}  // namespace cool

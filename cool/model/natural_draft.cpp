@@ -1,0 +1,251 @@
+#include "cool/natural_draft.hpp"
+
+#include "cool/units.hpp"
+#include "moistair/moist_air.hpp"
+
+namespace cool {
+
+namespace {
+
+constexpr float base_area_factor = 0.785375f;  // π/4 with π = 3.1415
+constexpr float gravity_m_s2 = 9.81f;
+
+// Losses in velocity heads of the air at the base of the tower.
+constexpr float tower_loss_factor = 0.167f;     // × (D / b)²
+constexpr float spray_loss_factor = 0.526f;     // × (Zp + 1.22) × R^1.32
+constexpr float spray_height_offset_m = 1.22f;
+constexpr float spray_ratio_exponent = 1.32f;
+constexpr float mist_eliminator_heads = 3.0f;
+constexpr float supports_heads = 4.0f;
+
+// The ratio bracket starts at 0.001 and no ratio is taken below 0.0001.
+constexpr float first_ratio = 0.001f;
+constexpr float smallest_ratio = 0.0001f;
+constexpr int max_bisection_steps = 15;
+
+void keep_printed(natural_result& r, const natural_evaluation& e) {
+    if (r.printed_count < max_printed_evaluations) r.printed[static_cast<std::size_t>(r.printed_count++)] = e;
+    r.last = e;
+}
+
+}  // namespace
+
+natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt_C, float R) {
+    const float P = c.P_mbar;
+    const float D = c.D_m, mL = c.mL_kg_s;
+    natural_evaluation e;
+    e.TLt_C = TLt_C;
+    e.R = R;
+
+    const float hL_in = moistair::liquid_enthalpy(c.TL_in_C);
+    const float hG_in = moist_air_enthalpy(P, c.air.TG_in_C, c.air.m1_in);
+    const float hL_out = moistair::liquid_enthalpy(TLt_C);
+    const merkel_result merkel = merkel_ntu(hL_in, hL_out, R, hG_in, P);
+    e.NTU = merkel.NTU;
+
+    const float Ab = D * D * base_area_factor;  // base area, m²
+    e.mG_kg_s = mL / R;
+    const float mG = e.mG_kg_s;
+    const packing_height height = required_packing_height(c.packing, e.NTU, mG, mL, Ab, c.TL_in_C);
+    e.Hp_m = height.H_m;
+
+    // Outlet air saturated.
+    const float hG_out = (hL_in - hL_out) * R + hG_in;
+    const auto TG_out = moistair::saturation_temperature_from_mixture_enthalpy(hG_out, P);
+    e.TG_out_C = TG_out.value;
+
+    // Outside air with its humidity, air in the tower saturated at TG,out.
+    const air_densities rho = inlet_and_outlet_densities(c.air, e.TG_out_C);
+    const float rho1 = rho.rho1_kg_m3, rho2 = rho.rho2_kg_m3;
+    e.dP_buoyancy_Pa = (rho1 - rho2) * c.H_m * gravity_m_s2;
+
+    // Velocity head of the outside air at the base.
+    const float V = mG / (D * D * rho1 * base_area_factor);
+    const float q = V * V * rho1 * 0.5f;
+    const float D_b = D / c.b_m;
+    e.dP_tower_Pa = D_b * D_b * q * tower_loss_factor;
+    e.dP_spray_Pa = (c.Zp_m + spray_height_offset_m) * std::pow(R, spray_ratio_exponent) * q * spray_loss_factor;
+    e.dP_mist_Pa = mist_eliminator_heads * q;
+    e.dP_supports_Pa = supports_heads * q;
+    if (c.packing.flat_sheet()) {
+        const float K = flat_sheet_loss_coefficient(c.packing.corners, mL / (pi * (D * D) / 4.0f), V);
+        e.dP_packing_Pa = e.Hp_m * (V * V) * K * rho1 * 0.5f;
+    } else {
+        const float Gs = mG / Ab;
+        e.dP_packing_Pa = height.Kp * (Gs * Gs) / 2.0f / rho1;
+    }
+
+    const auto ws = moistair::saturation_humidity_ratio(P, e.TG_out_C);
+    e.m1_out = vapour_mass_fraction(ws.value);
+
+    const float dP_total = e.dP_packing_Pa + e.dP_tower_Pa + e.dP_spray_Pa + e.dP_mist_Pa + e.dP_supports_Pa;
+    e.residual_Pa = dP_total - e.dP_buoyancy_Pa;
+
+    e.finite = merkel.finite && TG_out.ok() && ws.ok();
+    for (const float v : {e.NTU, e.Hp_m, e.mG_kg_s, e.TG_out_C, e.m1_out, e.dP_packing_Pa, e.dP_tower_Pa,
+                          e.dP_spray_Pa, e.dP_mist_Pa, e.dP_supports_Pa, e.dP_buoyancy_Pa, e.residual_Pa})
+        if (!std::isfinite(v)) e.finite = false;
+    return e;
+}
+
+ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R_start) {
+    const float P = c.P_mbar;
+    const float hL_in = moistair::liquid_enthalpy(c.TL_in_C);
+    const float hG_in = moist_air_enthalpy(P, c.air.TG_in_C, c.air.m1_in);
+    const float hL_out = moistair::liquid_enthalpy(TLt_C);
+    ratio_result out;
+    // At the water outlet every operating line passes through the inlet air;
+    // below its wet bulb that point lies above the saturation curve, whatever
+    // the ratio.  (A scan would end only on a rounding residue there.)
+    if (below_wet_bulb(hL_out, hG_in, P)) {
+        out.below_wet_bulb = true;
+        return out;
+    }
+    const float dh = (hL_in - hL_out) / static_cast<float>(merkel_points - 1);
+
+    // The saturation curve at the 15 water enthalpies does not depend on the
+    // ratio: evaluated once, the operating lines are tried against it.
+    std::array<float, merkel_points> hL{}, hs{};
+    for (std::size_t k = 0; k < hL.size(); ++k) {
+        hL[k] = hL_in - static_cast<float>(k) * dh;
+        hs[k] = saturated_enthalpy_at_water(hL[k], P).hs;
+    }
+    auto crosses_saturation = [&](float R) {
+        for (std::size_t k = 0; k < hL.size(); ++k) {
+            const float hG = (hL[k] - hL_out) * R + hG_in;
+            if (1.0f / (hs[k] - hG) < 0.0f) return true;
+        }
+        return false;
+    };
+
+    // Phases: 1 up in coarse steps until the line crosses, 2 down in steps
+    // of 1 until it does not, 3 one step of 0.5 up, 4 down in fine steps.
+    constexpr float coarse_step = 10.0f, step_down = 1.0f, step_back = 0.5f, fine_step = 0.05f;
+    float R = R_start + coarse_step;
+    int phase = 1;
+    while (out.scans < max_ratio_scans) {
+        ++out.scans;
+        float next;
+        if (crosses_saturation(R)) {
+            next = phase <= 2 ? R - step_down : R - fine_step;
+            phase = phase <= 2 ? 2 : 4;
+        } else if (phase == 4) {
+            out.R = R;
+            out.found = true;
+            return out;
+        } else if (phase == 2) {
+            next = R + step_back;
+            phase = 3;
+        } else {
+            next = R + coarse_step;
+            phase = 1;
+        }
+        // Far from zero a step can be lost in the rounding: the search would
+        // stand still.
+        if (next == R || !std::isfinite(next)) break;
+        R = next;
+    }
+    out.R = R;
+    return out;
+}
+
+natural_result natural_draft_design(const counterflow_case& c) {
+    natural_result r;
+    if (!(c.H_m > 0.0f && c.D_m > 0.0f && c.b_m > 0.0f && c.mL_kg_s > 0.0f)) {
+        r.outcome = natural_outcome::non_positive_input;
+        return r;
+    }
+    if (!(c.TL_out_C < c.TL_in_C)) {
+        r.outcome = natural_outcome::no_cooling;
+        return r;
+    }
+
+    // The outer search: from TL,out towards TL,in until the draft residual
+    // changes sign between the smallest and the largest feasible ratio.
+    float TLt = c.TL_out_C;
+    float U = c.TL_out_C;  // upper end of the interval still to search
+    float R0 = first_ratio, R1 = first_ratio, f0 = 0, f1 = 0;
+    for (int step = 1;; ++step) {
+        R0 = first_ratio;
+        float d = 1.0f;
+        const ratio_result Rmax = max_water_air_ratio(c, TLt, R0);
+        bool near_balance = false;
+        if (Rmax.found) {
+            const natural_evaluation e0 = natural_draft_evaluation(c, TLt, R0);
+            if (e0.balanced() && e0.is_design()) keep_printed(r, e0);
+            f0 = e0.residual_Pa;
+            R1 = R0 + d * Rmax.R;
+            if (R1 < smallest_ratio) {
+                d = -d;
+                f0 = -f0;
+                R1 = R0 + d * Rmax.R;
+            }
+            const natural_evaluation e1 = natural_draft_evaluation(c, TLt, R1);
+            if (e1.balanced() && e1.is_design()) keep_printed(r, e1);
+            f1 = e1.residual_Pa;
+            if (f0 * f1 <= 0.0f) break;  // bracket found
+            near_balance = std::abs(f1) < draft_tolerance_Pa;
+        } else if (!Rmax.below_wet_bulb) {
+            // Once the search has moved towards TL,in, the ratio is lost because
+            // no outlet temperature balances the draft.
+            r.outcome = TLt == c.TL_out_C ? natural_outcome::no_ratio : natural_outcome::no_outlet_temperature;
+            r.TLt_C = TLt;
+            return r;
+        }
+        // No bracket at this TLt (none at all below the wet bulb): on towards TL,in.
+        const float previous = TLt;
+        TLt = (c.TL_in_C + U) / 2.0f;
+        if (near_balance) break;
+        if (TLt == previous || step == max_outlet_temperature_steps) {
+            r.outcome = natural_outcome::no_outlet_temperature;
+            r.TLt_C = TLt;
+            return r;
+        }
+        U = TLt;
+    }
+    r.TLt_C = TLt;
+    if (TLt != c.TL_out_C) {
+        r.outcome = natural_outcome::minimum_TL_out;
+        return r;
+    }
+
+    // Bisection on the ratio, then one false-position step.
+    bool balanced = false;
+    for (int count = 1; !balanced; ++count) {
+        float R = (R0 + R1) / 2.0f;
+        if (R < smallest_ratio) R = smallest_ratio;
+        const natural_evaluation e = natural_draft_evaluation(c, c.TL_out_C, R);
+        if (e.balanced()) {
+            if (!e.is_design()) {
+                r.outcome = natural_outcome::no_property_state;
+                return r;
+            }
+            keep_printed(r, e);
+            balanced = true;
+        } else if (count == max_bisection_steps) {
+            break;
+        } else if (e.residual_Pa * f0 > 0.0f) {
+            R0 = R;
+            f0 = e.residual_Pa;
+        } else {
+            R1 = R;
+            f1 = e.residual_Pa;
+        }
+    }
+    if (!balanced) {
+        const float R = R0 - (R1 - R0) * f0 / (f1 - f0);
+        const natural_evaluation e = natural_draft_evaluation(c, c.TL_out_C, R);
+        // The false position can land outside the ratios that keep the air
+        // below saturation: a negative NTU and height, no tower.
+        if (!e.is_design()) {
+            r.outcome = natural_outcome::no_property_state;
+            return r;
+        }
+        keep_printed(r, e);
+    }
+    r.outcome = natural_outcome::solved;
+    r.outlet_colder_than_inlet = r.last.TG_out_C < c.air.TG_in_C;
+    return r;
+}
+
+}  // namespace cool

@@ -1,0 +1,235 @@
+#include "cool/natural_draft.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "counterflow_cases.hpp"
+#include "moistair/moist_air.hpp"
+#include "printed_digits.hpp"
+
+namespace cool {
+namespace {
+
+counterflow_case tower(float TL_out_C = 30.0f, int packing = 5) { return test_cases::natural(TL_out_C, packing); }
+
+
+TEST(NaturalDraftDesign, BalancesTheDraftAtTheRequiredOutletTemperature) {
+    for (const int packing : {1, 5, 9}) {
+        const counterflow_case c = tower(30.0f, packing);
+        const natural_result r = natural_draft_design(c);
+        ASSERT_EQ(r.outcome, natural_outcome::solved) << packing;
+        ASSERT_EQ(r.printed_count, 1) << packing;
+        const natural_evaluation& e = r.printed[0];
+        EXPECT_EQ(e.TLt_C, 30.0f);
+        EXPECT_LE(std::abs(e.residual_Pa), draft_tolerance_Pa) << packing;
+        // The losses add up to the buoyancy.
+        const float losses = e.dP_packing_Pa + e.dP_tower_Pa + e.dP_spray_Pa + e.dP_mist_Pa + e.dP_supports_Pa;
+        EXPECT_NEAR(losses, e.dP_buoyancy_Pa, 1e-3f) << packing;
+        EXPECT_NEAR(e.mG_kg_s, c.mL_kg_s / e.R, 1e-3f * e.mG_kg_s) << packing;
+        // A warm, saturated plume above cooler outside air.
+        EXPECT_GT(e.TG_out_C, c.air.TG_in_C) << packing;
+        EXPECT_LT(e.TG_out_C, c.TL_in_C) << packing;
+        EXPECT_FALSE(r.outlet_colder_than_inlet) << packing;
+    }
+}
+
+TEST(NaturalDraftDesign, PrintedResultsAgreeWithAFloatRecomputationToTheLastDigit) {
+    // Expected texts from a separate 32-bit evaluation of the same formulas,
+    // every power formed before its coefficient multiplies it (Tk², βw³, xa²).
+    // The ratio comes out of a false-position step on a residual of a few mPa,
+    // so one bit lost in a moist-air property shows in its sixth decimal.
+    struct Case {
+        float H_m, D_m, b_m, Zp_m, mL_kg_s, TL_in_C, TL_out_C, P_mbar;
+        int method;
+        float TG_in_C, humidity;  // the method's second value
+        int packing;
+        const char *NTU, *Hp, *R;
+    };
+    const Case cases[] = {
+        {124.6f, 87.1f, 11.07f, 1.96f, 5231.8f, 44.3f, 41.5f, 926.6f, 1, 30.5f, 28.6f, 2, "0.12627", "0.368", "1.074190"},
+        {109.0f, 78.1f, 8.12f, 1.2f, 7401.4f, 49.7f, 15.2f, 1010.4f, 1, 5.4f, -1.3f, 11, "2.25747", "2.171", "0.470206"},
+        {86.4f, 68.0f, 6.73f, 2.0f, 9504.3f, 44.9f, 31.6f, 953.9f, 3, 29.1f, 18.5f, 8, "0.83174", "1.993", "1.686166"},
+    };
+    for (const Case& k : cases) {
+        counterflow_case c = tower();
+        c.H_m = k.H_m, c.D_m = k.D_m, c.b_m = k.b_m, c.Zp_m = k.Zp_m, c.mL_kg_s = k.mL_kg_s;
+        c.TL_in_C = k.TL_in_C, c.TL_out_C = k.TL_out_C, c.P_mbar = k.P_mbar;
+        c.air.humidity_method = k.method;
+        c.air.TG_in_C = k.TG_in_C;
+        (k.method == humidity_from_wet_bulb ? c.air.Twb_C : c.air.RH_in_pct) = k.humidity;
+        update_inlet_air(c.air, c.P_mbar);
+        c.packing = film_packing(k.packing);
+        const natural_result r = natural_draft_design(c);
+        ASSERT_EQ(r.outcome, natural_outcome::solved) << k.R;
+        auto shown = [](float v, int d) {
+            const std::string s = test_support::printed_fixed(v, 10, d);
+            return s.substr(s.find_first_not_of(' '));
+        };
+        EXPECT_EQ(shown(r.last.NTU, 5), k.NTU) << k.R;
+        EXPECT_EQ(shown(r.last.Hp_m, 3), k.Hp) << k.R;
+        EXPECT_EQ(shown(r.last.R, 6), k.R);
+    }
+}
+
+TEST(NaturalDraftDesign, AnOutletTemperatureOutOfReachGivesTheFirstReachableOneOfTheHalvingGrid) {
+    // No bracket at 22 °C; the midpoints towards 40 °C are 31, 35.5, …: the
+    // first that brackets is reported, not the exact limit.
+    const natural_result r = natural_draft_design(tower(22.0f));
+    EXPECT_EQ(r.outcome, natural_outcome::minimum_TL_out);
+    EXPECT_EQ(r.TLt_C, 31.0f);
+    const natural_result r25 = natural_draft_design(tower(25.0f));
+    EXPECT_EQ(r25.outcome, natural_outcome::minimum_TL_out);
+    EXPECT_EQ(r25.TLt_C, 32.5f);
+}
+
+TEST(NaturalDraftEvaluation, LossesFollowTheirVelocityHeads) {
+    const counterflow_case c = tower();
+    const natural_evaluation e = natural_draft_evaluation(c, 30.0f, 1.5f);
+    ASSERT_TRUE(e.finite);
+    // Mist eliminator 3, supports 4 velocity heads; the tower 0.167 (D/b)².
+    EXPECT_FLOAT_EQ(e.dP_supports_Pa / e.dP_mist_Pa, 4.0f / 3.0f);
+    EXPECT_NEAR(e.dP_tower_Pa / e.dP_mist_Pa, 0.167f * 7.5f * 7.5f / 3.0f, 1e-4f);
+    // The spray grows with Zp + 1.22 at the same flow …
+    counterflow_case higher_spray = c;
+    higher_spray.Zp_m = 2.0f * (2.0f + 1.22f) - 1.22f;
+    EXPECT_NEAR(natural_draft_evaluation(higher_spray, 30.0f, 1.5f).dP_spray_Pa, 2.0f * e.dP_spray_Pa,
+                1e-4f * e.dP_spray_Pa);
+    // … and with R^1.32 relative to the velocity head.
+    const natural_evaluation e2 = natural_draft_evaluation(c, 30.0f, 3.0f);
+    EXPECT_NEAR((e2.dP_spray_Pa / e2.dP_mist_Pa) / (e.dP_spray_Pa / e.dP_mist_Pa), std::pow(2.0f, 1.32f), 1e-4f);
+    // A narrower inlet raises only the tower loss, by (D/b)².
+    counterflow_case narrow = c;
+    narrow.b_m = 4.0f;
+    const natural_evaluation en = natural_draft_evaluation(narrow, 30.0f, 1.5f);
+    EXPECT_NEAR(en.dP_tower_Pa, 4.0f * e.dP_tower_Pa, 1e-4f * en.dP_tower_Pa);
+    EXPECT_EQ(en.dP_mist_Pa, e.dP_mist_Pa);
+}
+
+TEST(NaturalDraftEvaluation, BuoyancyUsesTheTowerHeightNotThePacking) {
+    const counterflow_case c = tower();
+    counterflow_case taller = c;
+    taller.H_m = 2.0f * c.H_m;
+    const natural_evaluation e = natural_draft_evaluation(c, 30.0f, 1.5f);
+    const natural_evaluation et = natural_draft_evaluation(taller, 30.0f, 1.5f);
+    EXPECT_FLOAT_EQ(et.dP_buoyancy_Pa, 2.0f * e.dP_buoyancy_Pa);
+    EXPECT_EQ(et.Hp_m, e.Hp_m);
+    EXPECT_EQ(et.dP_packing_Pa, e.dP_packing_Pa);
+}
+
+TEST(MaxWaterAirRatio, EndsOnTheLastRatioOfItsGridBelowTheSaturationCurve) {
+    const counterflow_case c = tower();
+    const ratio_result r = max_water_air_ratio(c, 30.0f, 0.001f);
+    ASSERT_TRUE(r.found);
+    const float hL_in = moistair::liquid_enthalpy(40.0f), hL_out = moistair::liquid_enthalpy(30.0f);
+    const float hG_in = moist_air_enthalpy(c.P_mbar, c.air.TG_in_C, c.air.m1_in);
+    EXPECT_TRUE(merkel_ntu(hL_in, hL_out, r.R, hG_in, c.P_mbar).driving_force_positive);
+    EXPECT_FALSE(merkel_ntu(hL_in, hL_out, r.R + 0.05f, hG_in, c.P_mbar).driving_force_positive);
+    // On the grid 0.001 + 10 − 1 … + 0.5 − 0.05 …
+    const float steps = (r.R - 0.001f) / 0.05f;
+    EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+}
+
+TEST(MaxWaterAirRatio, BelowTheWetBulbThereIsNoRatioAndTheSearchMovesOnTowardsTheInlet) {
+    // Inlet air at 35 °C and 90 % (wet bulb about 33.5 °C) holds more
+    // enthalpy than saturated air at a 30 °C outlet: every operating line
+    // starts above the curve, and no line is tried.
+    counterflow_case c = tower();
+    c.air.TG_in_C = 35.0f;
+    c.air.RH_in_pct = 90.0f;
+    update_inlet_air(c.air, c.P_mbar);
+    const float wet_bulb_C = wet_bulb_limit_C(moist_air_enthalpy(c.P_mbar, 35.0f, c.air.m1_in), c.P_mbar);
+    ASSERT_GT(wet_bulb_C, 33.0f);
+    ASSERT_LT(wet_bulb_C, 34.0f);
+    const ratio_result r = max_water_air_ratio(c, 30.0f, 0.001f);
+    EXPECT_FALSE(r.found);
+    EXPECT_TRUE(r.below_wet_bulb);
+    EXPECT_EQ(r.scans, 0);
+    EXPECT_FALSE(max_water_air_ratio(c, 35.0f, 0.001f).below_wet_bulb);
+    // On the halving grid towards 40 °C: 35 °C is above the wet bulb but
+    // brackets no balance, 37.5 °C does.
+    const natural_result design = natural_draft_design(c);
+    EXPECT_EQ(design.outcome, natural_outcome::minimum_TL_out);
+    EXPECT_EQ(design.TLt_C, 37.5f);
+}
+
+TEST(NaturalDraftDesign, AnOutletBelowTheWetBulbGivesTheSameKindOfAnswerWhateverTheInletWater) {
+    // A tower whose TL,out of 21.2 °C lies below the inlet air's wet bulb of
+    // 22.4 °C; the scan there used to end on a rounding residue for one inlet
+    // temperature of the water and on its bound for the next.
+    for (const float TL_in_C : {35.55f, 35.92f, 38.0f}) {
+        const counterflow_case c = test_cases::tall_flat_sheet_tower(TL_in_C, 21.2f);
+        const natural_result r = natural_draft_design(c);
+        EXPECT_EQ(r.outcome, natural_outcome::minimum_TL_out) << TL_in_C;
+        EXPECT_GT(r.TLt_C, 22.4f) << TL_in_C;
+    }
+}
+
+TEST(MaxWaterAirRatio, StopsWhenItsStepsAreLostInTheRounding) {
+    // An outlet within 1e-5 K of the inlet: the largest ratio is beyond 1e6,
+    // where R − 0.05 rounds to R in 32 bits.
+    const counterflow_case c = tower(30.0f);
+    const ratio_result r = max_water_air_ratio(c, 39.99999f, 0.001f);
+    EXPECT_FALSE(r.found);
+    EXPECT_GT(r.R, 1e6f);
+    EXPECT_LT(r.scans, max_ratio_scans);
+}
+
+TEST(NaturalDraftDesign, NegativeBuoyancyEndsTheSearchTowardsTheInletTemperature) {
+    // Hot, dry outside air is lighter than the saturated plume: the draft
+    // never balances, and TLt approaches TL,in until the ratio is lost.
+    counterflow_case c = tower(25.0f);
+    c.TL_in_C = 30.0f;
+    c.air.TG_in_C = 45.0f;
+    c.air.RH_in_pct = 5.0f;
+    update_inlet_air(c.air, c.P_mbar);
+    ASSERT_LT(natural_draft_evaluation(c, 25.0f, 2.0f).dP_buoyancy_Pa, 0.0f);
+    const auto start = std::chrono::steady_clock::now();
+    const natural_result r = natural_draft_design(c);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(r.outcome, natural_outcome::no_outlet_temperature);
+    EXPECT_GT(r.TLt_C, 29.99f);
+    EXPECT_EQ(r.printed_count, 0);
+}
+
+TEST(NaturalDraftDesign, AFalsePositionOutsideTheFeasibleRatiosIsNoDesign) {
+    // The last step lands where the air saturates in the packing: a negative
+    // NTU and height and a negative packing pressure drop, which no tower has.
+    const counterflow_case c = test_cases::tall_flat_sheet_tower(37.9f, 26.2f);
+    const natural_evaluation at_that_ratio = natural_draft_evaluation(c, 26.2f, 1.80129f);
+    ASSERT_TRUE(at_that_ratio.finite);
+    EXPECT_LT(at_that_ratio.NTU, 0.0f);
+    EXPECT_FALSE(at_that_ratio.is_design());
+    const natural_result r = natural_draft_design(c);
+    EXPECT_EQ(r.outcome, natural_outcome::no_property_state);
+    EXPECT_EQ(r.printed_count, 0);
+    // The same tower with a reachable outlet is one.
+    const natural_result reachable = natural_draft_design(test_cases::tall_flat_sheet_tower(37.9f, 32.0f));
+    ASSERT_EQ(reachable.outcome, natural_outcome::solved);
+    EXPECT_TRUE(reachable.last.is_design());
+}
+
+TEST(NaturalDraftDesign, RefusesInputsItCannotCompute) {
+    struct Case {
+        const char* what;
+        void (*change)(counterflow_case&);
+        natural_outcome expected;
+    } cases[] = {
+        {"no diameter", [](counterflow_case& c) { c.D_m = 0.0f; }, natural_outcome::non_positive_input},
+        {"no inlet", [](counterflow_case& c) { c.b_m = 0.0f; }, natural_outcome::non_positive_input},
+        {"no height", [](counterflow_case& c) { c.H_m = -1.0f; }, natural_outcome::non_positive_input},
+        {"no water", [](counterflow_case& c) { c.mL_kg_s = 0.0f; }, natural_outcome::non_positive_input},
+        {"no cooling", [](counterflow_case& c) { c.TL_out_C = 40.0f; }, natural_outcome::no_cooling},
+    };
+    for (const Case& k : cases) {
+        counterflow_case c = tower();
+        k.change(c);
+        const natural_result r = natural_draft_design(c);
+        EXPECT_EQ(r.outcome, k.expected) << k.what;
+        EXPECT_EQ(r.printed_count, 0) << k.what;
+    }
+}
+
+}  // namespace
+}  // namespace cool

@@ -1,0 +1,661 @@
+"""Builds docs/validation.md and its figures: the suite's values beside IAPWS,
+psychrolib and NASA's CEA.  Run by make_validation.sh, which builds the driver
+and MOLARO and installs psychrolib first; see the page for the conditions of
+each comparison.
+"""
+
+import argparse
+import datetime
+import json
+import math
+import multiprocessing
+import os
+import re
+import subprocess
+import sys
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+import references as ref  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ATM = ref.ATMOSPHERE_PA
+RH_CURVES = (10.0, 50.0, 90.0)  # % of the wet-bulb figure
+
+# Moist-air states of the tables: pressure (Pa), dry bulb (°C), relative humidity (%).
+STATES = [
+    (ATM, -20.0, 80.0), (ATM, -10.0, 50.0), (ATM, 0.0, 90.0), (ATM, 10.0, 70.0),
+    (ATM, 20.0, 50.0), (ATM, 25.0, 50.0), (ATM, 30.0, 80.0), (ATM, 40.0, 30.0),
+    (ATM, 40.0, 95.0), (ATM, 50.0, 50.0), (ATM, 60.0, 20.0), (ATM, 80.0, 10.0),
+    (80000.0, 20.0, 50.0), (80000.0, 35.0, 40.0),
+]
+SATURATION_TABLE_C = [-40, -30, -20, -10, -5, 0, 0.01, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100]
+SATURATION_RATIO_TABLE_C = [-40, -20, -10, 0, 10, 20, 25, 30, 40, 50, 60, 70, 80, 90]
+
+# MOLARO species beside CEA's name for it (None: CEA has no transport data)
+# and the temperatures (K) its specific-heat table covers, so that no run asks
+# for a specific heat.
+MOLARO_SPECIES = [
+    (1, "Air", "air", (200, 2500)), (2, "Al", None, (200, 2500)), (3, "Al2", None, (200, 2500)),
+    (4, "AlO", None, (200, 2500)), (5, "Ar", "Ar", (200, 2500)), (6, "C", "C", (200, 2500)),
+    (7, "CCl2F2", "CCL2F2", (200, 2500)), (8, "CCl4", "CCL4", (200, 2500)), (9, "CH4", "CH4", (200, 2500)),
+    (10, "C2H5OH", "C2H5OH", (200, 2000)), (11, "nC5H12", None, (200, 2000)), (12, "C6H12", None, (300, 1500)),
+    (13, "nC6H14", None, (200, 2000)), (14, "CO", "CO", (200, 2500)), (15, "CO2", "CO2", (200, 2500)),
+    (16, "Cl2", "CL2", (200, 2500)), (17, "H2", "H2", (20, 2000)), (18, "H2O", "H2O", (273.15, 2000)),
+    (19, "H2O2", None, (200, 1500)), (20, "H2S", "H2S", (200, 2500)), (21, "HCl", "HCL", (200, 2500)),
+    (22, "He", "He", (200, 2500)), (23, "Hg", None, (200, 2500)), (24, "I2", "I2", (200, 2500)),
+    (25, "N2", "N2", (150, 2500)), (26, "N2O", "N2O", (200, 2500)), (27, "NH3", "NH3", (200, 2500)),
+    (28, "Ne", "Ne", (200, 2500)), (29, "NO", "NO", (200, 2500)), (30, "O", "O", (200, 2500)),
+    (31, "OH", "OH", (200, 2500)), (32, "O2", "O2", (150, 2500)), (33, "SO2", "SO2", (200, 2500)),
+    (34, "UF6", "UF6", (300, 1000)), (35, "Xe", "Xe", (200, 2500)),
+]
+MOLARO_GRID_K = [300.0 + 100.0 * i for i in range(18)]  # 300 … 2000 K
+MOLARO_TABLE_K = (300.0, 1000.0)
+AIR_FIT_FROM_K = 300.0  # CEA's N2–O2 interaction fit starts here
+
+MIXTURE_T_K = (300.0, 400.0, 600.0, 1000.0)
+MIXTURE_TABLE_M = (0.0, 0.2, 0.4, 0.6, 0.8, 1.0)
+
+
+# ---------------------------------------------------------------------------
+# Formatting.
+
+def dev_percent(value, reference):
+    return 100.0 * (value / reference - 1.0)
+
+
+def fmt(v, digits=4):
+    """v to `digits` significant digits, "—" for no value."""
+    if v is None:
+        return "—"
+    if v == 0:
+        return "0"
+    exponent = int(math.floor(math.log10(abs(v))))
+    decimals = max(digits - 1 - exponent, 0)
+    return "%.*f" % (decimals, v)
+
+
+def signed(v, decimals):
+    """A deviation with its sign, the minus as a minus sign."""
+    if v is None:
+        return "—"
+    text = "%+.*f" % (decimals, v)
+    if float(text) == 0:
+        text = "%.*f" % (decimals, 0.0)
+    return text.replace("-", "−")
+
+
+def minus(text):
+    return text.replace("-", "−")
+
+
+def table(headers, rows, align=None):
+    align = align or ["r"] * len(headers)
+    marks = {"l": ":---", "r": "---:", "c": ":---:"}
+    lines = ["| " + " | ".join(headers) + " |", "|" + "|".join(marks[a] for a in align) + "|"]
+    lines += ["| " + " | ".join(row) + " |" for row in rows]
+    return "\n".join(lines)
+
+
+def value_range(values, decimals):
+    """"min … max" of the deviations, signed."""
+    values = [v for v in values if v is not None]
+    return "%s … %s" % (signed(min(values), decimals), signed(max(values), decimals))
+
+
+def max_abs(values):
+    values = [abs(v) for v in values if v is not None]
+    return max(values) if values else None
+
+
+def state_label(p, t, rh):
+    pressure = "" if p == ATM else ", %g kPa" % (p / 1000.0)
+    return minus("%g °C, %g %%%s" % (t, rh, pressure))
+
+
+# ---------------------------------------------------------------------------
+# Moist air.
+
+def save_moist_air_figure(fig, ax, xlabel, ylabel, title, path, legend_columns):
+    """Labels, grid and legend of a figure over −40 … 100 °C, then the PNG."""
+    ax.set_xlabel(xlabel)
+    ax.set_ylabel(ylabel)
+    ax.set_title(title)
+    ax.set_xlim(-40, 100)
+    ax.grid(True, alpha=0.3)
+    ax.legend(loc="best", fontsize=9, ncol=legend_columns)
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def saturation_section(suite, psy, figure_dir, v):
+    fine = [-40.0 + 0.5 * i for i in range(281)]
+    temps = sorted(set(fine) | set(SATURATION_TABLE_C))
+    own = dict(zip(temps, suite.saturation(temps)))
+    lib = dict(zip(temps, psy.ask([{"op": "sat", "T": t} for t in temps])))
+    iapws = {t: ref.saturation_pressure_iapws(t) for t in temps}
+
+    dev = {name: {t: dev_percent(f(t), iapws[t]) for t in temps} for name, f in (
+        ("gg", lambda t: own[t][0]), ("hw", lambda t: own[t][1]), ("psy", lambda t: lib[t]["ps"]),
+        ("gg32", lambda t: own[t][3]), ("hw32", lambda t: own[t][4]))}
+    water = [t for t in temps if t >= 0.01]
+    ice = [t for t in temps if t < 0.0]
+    for name in ("gg", "hw", "psy"):
+        v["sat_%s_water_max" % name] = "%.3f" % max_abs(dev[name][t] for t in water)
+        v["sat_%s_ice_max" % name] = "%.3f" % max_abs(dev[name][t] for t in ice)
+        v["sat_%s_water_range" % name] = value_range([dev[name][t] for t in water], 3)
+        v["sat_%s_ice_range" % name] = value_range([dev[name][t] for t in ice], 3)
+    v["sat_32_max"] = "%.1e" % max_abs([abs(dev["gg32"][t] - dev["gg"][t]) for t in temps] +
+                                       [abs(dev["hw32"][t] - dev["hw"][t]) for t in temps])
+    v["sat_if97_max"] = "%.4f" % max_abs(dev_percent(ref.saturation_pressure_if97(t), iapws[t]) for t in water)
+
+    rows = []
+    for t in SATURATION_TABLE_C:
+        if97 = ref.saturation_pressure_if97(t) if t >= 0.01 else None
+        rows.append([minus("%g" % t), "ice" if t < 0.01 else "water", fmt(iapws[t], 6), fmt(if97, 6),
+                     fmt(own[t][0], 6), signed(dev["gg"][t], 3), fmt(own[t][1], 6), signed(dev["hw"][t], 3),
+                     signed(dev["psy"][t], 3)])
+    v["table_saturation"] = table(
+        ["T (°C)", "over", "IAPWS (Pa)", "IF97 (Pa)", "Goff-Gratch (Pa)", "Δ %", "Hyland-Wexler (Pa)", "Δ %",
+         "psychrolib Δ %"], rows, ["r", "l"] + ["r"] * 7)
+
+    fig, ax = plt.subplots(figsize=(8, 4.8))
+    ax.axhline(0, color="0.6", lw=0.8)
+    ax.axvline(0, color="0.8", lw=0.8, ls=":")
+    ax.plot(fine, [dev["gg"][t] for t in fine], label="suite, Goff-Gratch (ice below 0.01 °C)", lw=1.8)
+    ax.plot(fine, [dev["hw"][t] for t in fine], label="suite, Hyland-Wexler (ice at and below 0 °C)", lw=1.8)
+    ax.plot(fine, [dev["psy"][t] for t in fine], "--", label="psychrolib, Hyland-Wexler (ice at and below 0.01 °C)",
+            lw=1.2, color="k")
+    save_moist_air_figure(fig, ax, "temperature (°C)", "deviation from IAPWS (%)",
+                          "Saturation vapour pressure: deviation from IAPWS\n"
+                          "(IAPWS 2011 sublimation pressure below 0.01 °C, IAPWS-95 above)",
+                          os.path.join(figure_dir, "saturation_pressure.png"), 1)
+
+
+def saturation_ratio_section(suite, psy, v):
+    temps = SATURATION_RATIO_TABLE_C
+    own = suite.saturation_humidity_ratio(ATM, temps)
+    lib = psy.ask([{"op": "ws", "P": ATM, "T": t} for t in temps])
+    rows, devs_own, devs_psy = [], [], []
+    for t, o, p in zip(temps, own, lib):
+        W = ref.saturation_mass_fraction_iapws(t, ATM)
+        ws = W / (1.0 - W)
+        enhancement = ref.saturation_mole_fraction_iapws(t, ATM) / (ref.saturation_pressure_iapws(t) / ATM)
+        d_own, d_psy = dev_percent(o[0], ws), dev_percent(p["Ws"], ws)
+        devs_own.append(d_own)
+        devs_psy.append(d_psy)
+        rows.append([minus("%g" % t), fmt(1000 * ws, 5), "%.4f" % enhancement, fmt(1000 * o[0], 5), signed(d_own, 2),
+                     fmt(1000 * p["Ws"], 5), signed(d_psy, 2)])
+    v["table_saturation_ratio"] = table(
+        ["T (°C)", "IAPWS Ws (g/kg)", "IAPWS f", "suite Ws (g/kg)", "Δ %", "psychrolib Ws (g/kg)", "Δ %"], rows)
+    v["ws_own_max"] = "%.2f" % max_abs(devs_own)
+    v["ws_own_range"] = value_range(devs_own, 2)
+    v["ws_psy_range"] = value_range(devs_psy, 2)
+
+
+def _iapws_wet_bulb(args):
+    p, t, rh, twet_guess = args
+    return ref.iapws_state(p, t, rh, twet_guess, None)["Twet"]
+
+
+def _iapws_state(args):
+    return ref.iapws_state(*args)
+
+
+def states_section(suite, psy, pool, v):
+    own = suite.states(STATES)
+    lib = psy.ask([{"op": "state", "P": p, "T": t, "RH": rh} for p, t, rh in STATES])
+    iapws = pool.map(_iapws_state, [(p, t, rh, q["Twet"], q["Tdew"]) for (p, t, rh), q in zip(STATES, lib)])
+
+    # The suite at the humidity ratio IAPWS has for the state: Twet Tdew h rho.
+    own_w = suite.states_at_humidity_ratio([(p, t, r["w"]) for (p, t, _), r in zip(STATES, iapws)])
+
+    # The suite: w m1 x1 Twet Tdew h rho; psychrolib's enthalpy is per kg dry air in J.
+    quantities = [
+        ("w", lambda o, ow: 1000 * o[0], None, lambda q: 1000 * q["w"], lambda r: 1000 * r["w"], "rel", 4),
+        ("Twet", lambda o, ow: o[3], lambda ow: ow[0], lambda q: q["Twet"], lambda r: r["Twet"], "abs", 3),
+        ("Tdew", lambda o, ow: o[4], lambda ow: ow[1], lambda q: q["Tdew"], lambda r: r["Tdew"], "abs", 3),
+        ("h", lambda o, ow: o[5], lambda ow: ow[2], lambda q: q["h"] / 1000 / (1 + q["w"]), lambda r: r["h"],
+         "abs", 3),
+        ("rho", lambda o, ow: o[6], lambda ow: ow[3], lambda q: q["rho"], lambda r: r["rho"], "rel", 5),
+    ]
+    for key, f_own, f_own_w, f_psy, f_ref, kind, digits in quantities:
+        rows, d_own, d_own_w, d_psy = [], [], [], []
+        for state, o, ow, q, r in zip(STATES, own, own_w, lib, iapws):
+            a, b, c = f_own(o, ow), f_psy(q), f_ref(r)
+            a_w = f_own_w(ow) if f_own_w else None
+            if kind == "rel":
+                da, db = dev_percent(a, c), dev_percent(b, c)
+                dw = dev_percent(a_w, c) if f_own_w else None
+                cells = [fmt(c, digits + 1), fmt(a, digits + 1), signed(da, 3 if key == "rho" else 2)]
+                cells += [signed(dw, 3)] if f_own_w else []
+                cells += [fmt(b, digits + 1), signed(db, 3 if key == "rho" else 2)]
+            else:
+                da, db = a - c, b - c
+                dw = a_w - c if f_own_w else None
+                cells = [minus("%.*f" % (digits, c)), minus("%.*f" % (digits, a)), signed(da, digits)]
+                cells += [signed(dw, digits)] if f_own_w else []
+                cells += [minus("%.*f" % (digits, b)), signed(db, digits)]
+            d_own.append(da)
+            d_own_w.append(dw)
+            d_psy.append(db)
+            rows.append([state_label(*state)] + cells)
+        unit = "Δ %" if kind == "rel" else ("Δ K" if key in ("Twet", "Tdew") else "Δ kJ/kg")
+        headers = ["state (T, RH)", "IAPWS", "suite", unit] + (["suite at IAPWS w, " + unit] if f_own_w else [])
+        headers += ["psychrolib", unit]
+        v["table_state_" + key] = table(headers, rows, ["l"] + ["r"] * (len(headers) - 1))
+        v["state_%s_own_max" % key] = "%.3f" % max_abs(d_own)
+        v["state_%s_psy_max" % key] = "%.3f" % max_abs(d_psy)
+        v["state_%s_own_range" % key] = value_range(d_own, 3)
+        v["state_%s_psy_range" % key] = value_range(d_psy, 3)
+        if f_own_w:
+            v["state_%s_own_w_max" % key] = "%.3f" % max_abs(d_own_w)
+    v["state_32_twet_max"] = "%.1e" % max_abs(o[7] - o[3] for o in own)
+    v["state_32_tdew_max"] = "%.1e" % max_abs(o[8] - o[4] for o in own)
+    # The calculator's worked state: 25 °C, 50 %, one atmosphere.
+    o = own[STATES.index((ATM, 25.0, 50.0))]
+    v["check_state"] = "w = %.7f, Twet = %.3f °C, Tdew = %.3f °C, h = %.3f kJ/kg, ρ = %.4f kg/m³" % (
+        o[0], o[3], o[4], o[5], o[6])
+
+
+def wet_bulb_section(suite, psy, pool, figure_dir, v):
+    temps = [-40.0 + 2.5 * i for i in range(57)]
+    cases = [(ATM, t, rh) for rh in RH_CURVES for t in temps]
+    own = suite.states(cases)
+    lib = psy.ask([{"op": "state", "P": p, "T": t, "RH": rh} for p, t, rh in cases])
+    iapws = pool.map(_iapws_wet_bulb, [(p, t, rh, q["Twet"]) for (p, t, rh), q in zip(cases, lib)])
+    d_own = [o[3] - r for o, r in zip(own, iapws)]
+    d_psy = [q["Twet"] - r for q, r in zip(lib, iapws)]
+    d_32 = [o[7] - r for o, r in zip(own, iapws)]
+    v["wb_own_max"] = "%.3f" % max_abs(d_own)
+    v["wb_psy_max"] = "%.3f" % max_abs(d_psy)
+    v["wb_32_max"] = "%.1e" % max_abs(a - b for a, b in zip(d_32, d_own))
+    # Deviation over the range of everyday states, −10 … 50 °C.
+    everyday = [i for i, (_, t, _) in enumerate(cases) if -10 <= t <= 50]
+    v["wb_own_everyday"] = "%.3f" % max_abs(d_own[i] for i in everyday)
+    v["wb_psy_everyday"] = "%.3f" % max_abs(d_psy[i] for i in everyday)
+    v["wb_own_range"] = value_range(d_own, 3)
+    v["wb_psy_range"] = value_range(d_psy, 3)
+    v["wb_own_everyday_range"] = value_range([d_own[i] for i in everyday], 3)
+    v["wb_psy_everyday_range"] = value_range([d_psy[i] for i in everyday], 3)
+
+    fig, ax = plt.subplots(figsize=(8, 4.8))
+    ax.axhline(0, color="0.6", lw=0.8)
+    colours = ("tab:blue", "tab:orange", "tab:green")
+    n = len(temps)
+    for k, (rh, colour) in enumerate(zip(RH_CURVES, colours)):
+        ax.plot(temps, d_own[k * n:(k + 1) * n], color=colour, lw=1.8, label="suite, RH %g %%" % rh)
+    for k, (rh, colour) in enumerate(zip(RH_CURVES, colours)):
+        ax.plot(temps, d_psy[k * n:(k + 1) * n], color=colour, lw=1.2, ls="--", label="psychrolib, RH %g %%" % rh)
+    save_moist_air_figure(fig, ax, "dry-bulb temperature (°C)", "wet bulb − IAPWS wet bulb (K)",
+                          "Thermodynamic wet-bulb temperature at 101.325 kPa:\n"
+                          "deviation from adiabatic saturation with IAPWS 2010 moist air",
+                          os.path.join(figure_dir, "wet_bulb.png"), 2)
+
+
+# ---------------------------------------------------------------------------
+# Transport properties.
+
+def molaro_series(molaro, species_no, cp_range, temps):
+    inside = [t for t in temps if cp_range[0] <= t <= cp_range[1]]
+    values = dict(zip(inside, molaro.pure_gas(species_no, inside))) if inside else {}
+    return {t: values.get(t) for t in temps}
+
+
+def cea_air(cea, temps):
+    temps_in = [t for t in temps if t >= AIR_FIT_FROM_K]
+    return dict(zip(temps_in, cea.transport(ref.CEA_AIR, temps_in)))
+
+
+# Species that CEA cannot set up (no thermodynamic data) but whose transport
+# fits it carries: their fits are evaluated directly.
+CEA_FIT_ONLY = set()
+
+
+def cea_species(cea, name, temps):
+    """{T: (mu or None, k or None)} where CEA has fits for the species."""
+    if name == "air":
+        return cea_air(cea, temps)
+    temps_in = [t for t in temps if cea.covers(name, "V", t)]
+    try:
+        values = cea.transport({name: 1.0}, temps_in)
+    except ref.CeaRefused:
+        values = [(cea.fit_value(name, "V", t), cea.fit_value(name, "C", t)) for t in temps_in]
+        CEA_FIT_ONLY.add(name)
+    out = {}
+    for t, (mu, k) in zip(temps_in, values):
+        # CEA's pure-gas value is its fit; a run that disagrees read stale data.
+        if abs(mu / cea.fit_value(name, "V", t) - 1) > 1e-3:
+            raise RuntimeError("CEA's viscosity of %s at %g K is not its fit" % (name, t))
+        out[t] = (mu, k if cea.covers(name, "C", t) else None)
+    return out
+
+
+def transport_section(suite, molaro, cea, figure_dir, v):
+    # Air from 150 K, steam from its first table point, both to 2000 K.
+    air_fine = [150.0 + 5.0 * i for i in range(371)]
+    steam_fine = sorted([273.15, 373.15] + [275.0 + 5.0 * i for i in range(346)])
+    coarse_air = [200.0 + 100.0 * i for i in range(19)]
+    coarse_steam = [273.15, 300.0, 350.0, 373.15] + [400.0 + 100.0 * i for i in range(17)]
+
+    sa_air = dict(zip(air_fine, suite.steam_air([(0.0, t, ATM) for t in air_fine])))
+    sa_steam = dict(zip(steam_fine, suite.steam_air([(1.0, t, ATM) for t in steam_fine])))
+    lemmon = {t: ref.air_transport_lemmon(t) for t in sorted(set(air_fine) | set(coarse_air))}
+    low, high = ref.STEAM_TRANSPORT_RANGE_K
+    steam_ref_temps = sorted(t for t in set(steam_fine) | set(coarse_steam) if low <= t <= high)
+    iapws = {t: (ref.steam_viscosity_iapws(t), ref.steam_conductivity_iapws(t)) for t in steam_ref_temps}
+    mol_air = molaro_series(molaro, 1, (200, 2500), coarse_air)
+    mol_steam = molaro_series(molaro, 18, (273.15, 2000), coarse_steam)
+    cea_a = cea_air(cea, coarse_air)
+    cea_s = cea_species(cea, "H2O", coarse_steam)
+
+    # The effect of the density at one atmosphere on the IAPWS steam values.
+    at_400 = (ref.steam_viscosity_iapws(400.0, ATM) / iapws[400.0][0] - 1,
+              ref.steam_conductivity_iapws(400.0, ATM) / iapws[400.0][1] - 1)
+    v["steam_density_effect"] = "%s %% in viscosity and %s %% in conductivity" % (
+        signed(100 * at_400[0], 2), signed(100 * at_400[1], 2))
+
+    def rows_for(temps, reference, own, mol, cea_values, scale_mu=1e6):
+        rows = []
+        for t in temps:
+            r = reference.get(t)
+            if r is None:
+                continue
+            o, m, c = own.get(t), mol.get(t), cea_values.get(t)
+            row = [minus("%g" % t)]
+            for i in (0, 1):
+                row.append(fmt(r[i] * (scale_mu if i == 0 else 1), 4))
+                row.append(signed(dev_percent(o[i], r[i]), 1) if o else "—")
+                row.append(signed(dev_percent(m[i], r[i]), 1) if m else "—")
+                row.append(signed(dev_percent(c[i], r[i]), 1) if c and c[i] is not None else "—")
+            rows.append(row)
+        return rows
+
+    headers = ["T (K)", "μ ref (µPa s)", "steamair Δ %", "MOLARO Δ %", "CEA Δ %",
+               "k ref (W/(m K))", "steamair Δ %", "MOLARO Δ %", "CEA Δ %"]
+    air_table_T = [150.0, 200.0, 300.0, 400.0, 500.0, 600.0, 800.0, 1000.0, 1300.0, 1500.0, 1700.0, 2000.0]
+    own_air = {t: (sa_air[t][0], sa_air[t][1]) for t in air_fine if sa_air[t]}
+    v["table_air"] = table(headers, rows_for(air_table_T, lemmon, own_air, mol_air, cea_a))
+    steam_table_T = [273.15, 300.0, 350.0, 373.15, 400.0, 500.0, 600.0, 800.0, 1000.0, 1100.0]
+    own_steam = {t: (sa_steam[t][0], sa_steam[t][1]) for t in steam_fine if sa_steam[t]}
+    v["table_steam"] = table(headers, rows_for(steam_table_T, iapws, own_steam, mol_steam, cea_s))
+
+    # Above the IAPWS range, steam against CEA.
+    rows = []
+    for t in (1200.0, 1500.0, 1800.0, 2000.0):
+        c, o, m = cea_s[t], own_steam.get(t), mol_steam.get(t)
+        rows.append([minus("%g" % t), fmt(c[0] * 1e6, 4), signed(dev_percent(o[0], c[0]), 1),
+                     signed(dev_percent(m[0], c[0]), 1) if m else "—", fmt(c[1], 4),
+                     signed(dev_percent(o[1], c[1]), 1), signed(dev_percent(m[1], c[1]), 1) if m else "—"])
+    v["steam_2000_mu"] = signed(dev_percent(own_steam[2000.0][0], cea_s[2000.0][0]), 0)
+    v["steam_2000_k"] = signed(dev_percent(own_steam[2000.0][1], cea_s[2000.0][1]), 0)
+    v["table_steam_high"] = table(["T (K)", "CEA μ (µPa s)", "steamair Δ %", "MOLARO Δ %", "CEA k (W/(m K))",
+                                   "steamair Δ %", "MOLARO Δ %"], rows)
+
+    def span(series, reference, i, temps):
+        d = [dev_percent(series[t][i], reference[t][i]) for t in temps
+             if series.get(t) and reference.get(t) and series[t][i] is not None]
+        return "%s … %s" % (signed(min(d), 1), signed(max(d), 1))
+
+    air_T = [t for t in air_fine if t in lemmon]
+    steam_T = [t for t in steam_fine if t in iapws]
+    for t in (273.15, 373.15, 400.0):
+        v["steam_mu_%d" % t] = signed(dev_percent(own_steam[t][0], iapws[t][0]), 1)
+    v["air_mu_span"] = span(own_air, lemmon, 0, air_T)
+    v["air_k_span"] = span(own_air, lemmon, 1, air_T)
+    v["steam_mu_span"] = span(own_steam, iapws, 0, steam_T)
+    v["steam_k_span"] = span(own_steam, iapws, 1, steam_T)
+    v["mol_air_mu_span"] = span(mol_air, lemmon, 0, coarse_air)
+    v["mol_air_k_span"] = span(mol_air, lemmon, 1, coarse_air)
+    steam_coarse_ref = [t for t in coarse_steam if t in iapws]
+    v["mol_steam_mu_span"] = span(mol_steam, iapws, 0, steam_coarse_ref)
+    v["mol_steam_k_span"] = span(mol_steam, iapws, 1, steam_coarse_ref)
+    v["cea_air_mu_span"] = span(cea_a, lemmon, 0, [t for t in coarse_air if t in cea_a])
+    v["cea_air_k_span"] = span(cea_a, lemmon, 1, [t for t in coarse_air if t in cea_a])
+    v["cea_steam_mu_span"] = span(cea_s, iapws, 0, [t for t in steam_coarse_ref if t in cea_s])
+    v["cea_steam_k_span"] = span(cea_s, iapws, 1, [t for t in steam_coarse_ref if t in cea_s])
+
+    fig, axes = plt.subplots(2, 2, figsize=(10, 7.2), sharex="col")
+    panels = [(axes[0][0], "air: viscosity", own_air, mol_air, cea_a, lemmon, air_T, coarse_air, 0),
+              (axes[1][0], "air: thermal conductivity", own_air, mol_air, cea_a, lemmon, air_T, coarse_air, 1),
+              (axes[0][1], "steam: viscosity", own_steam, mol_steam, cea_s, iapws, steam_T, steam_coarse_ref, 0),
+              (axes[1][1], "steam: thermal conductivity", own_steam, mol_steam, cea_s, iapws, steam_T,
+               steam_coarse_ref, 1)]
+    for ax, title, own, mol, cea_v, reference, fine_T, coarse_T, i in panels:
+        ax.axhline(0, color="0.6", lw=0.8)
+        ot = [t for t in fine_T if t in own]
+        ax.plot(ot, [dev_percent(own[t][i], reference[t][i]) for t in ot], lw=1.8, label="steamair tables")
+        mt = [t for t in coarse_T if mol.get(t)]
+        ax.plot(mt, [dev_percent(mol[t][i], reference[t][i]) for t in mt], "o-", ms=4, lw=1.0,
+                label="MOLARO (kinetic theory)")
+        ct = [t for t in coarse_T if cea_v.get(t) and cea_v[t][i] is not None]
+        ax.plot(ct, [dev_percent(cea_v[t][i], reference[t][i]) for t in ct], "s--", ms=4, lw=1.0, color="k",
+                label="CEA (rocketcea)")
+        ax.set_title(title, fontsize=10)
+        ax.grid(True, alpha=0.3)
+        ax.set_ylabel("deviation (%)")
+    axes[1][0].set_xlabel("temperature (K)")
+    axes[1][1].set_xlabel("temperature (K)")
+    axes[0][0].legend(fontsize=8, loc="best")
+    fig.suptitle("Pure-gas transport properties at 101.325 kPa: deviation from the reference\n"
+                 "air: Lemmon-Jacobsen (2004);  steam: IAPWS 2008 / 2011, dilute gas, 273–1173 K",
+                 fontsize=11)
+    fig.tight_layout()
+    fig.savefig(os.path.join(figure_dir, "pure_gas_transport.png"), dpi=110)
+    plt.close(fig)
+
+
+def mixture_section(suite, cea, figure_dir, v):
+    fractions = [0.02 * i for i in range(51)]
+    own = {T: suite.steam_air([(m, T, ATM) for m in fractions]) for T in MIXTURE_T_K}
+    reference = {T: [ref.steam_air_viscosity_reference(m, T) for m in fractions] for T in MIXTURE_T_K}
+    cea_m = [0.1 * i for i in range(11)]
+    M_air = sum(x * ref.MOLAR_MASS_CEA[s] for s, x in ref.CEA_AIR.items())
+    cea_values = {}
+    for T in MIXTURE_T_K:
+        if not cea.covers("H2O", "V", T):
+            continue
+        values = []
+        for m in cea_m:
+            moles = {s: x * (1 - m) / M_air for s, x in ref.CEA_AIR.items()} if m < 1 else {}
+            if m > 0:
+                moles["H2O"] = m / ref.MOLAR_MASS_CEA["H2O"]
+            values.append(cea.transport(moles, [T])[0][0])
+        cea_values[T] = values
+    cea_T = sorted(cea_values)
+
+    fig, (top, bottom) = plt.subplots(2, 1, figsize=(10, 8), sharex=True, gridspec_kw={"height_ratios": [3, 2]})
+    colours = ("tab:blue", "tab:orange", "tab:green", "tab:red")
+    for T, colour in zip(MIXTURE_T_K, colours):
+        top.plot(fractions, [o[0] * 1e6 for o in own[T]], color=colour, lw=1.8)
+        top.plot(fractions, [r * 1e6 for r in reference[T]], color=colour, lw=1.2, ls="--")
+        bottom.plot(fractions, [dev_percent(o[0], r) for o, r in zip(own[T], reference[T])], color=colour, lw=1.8)
+        if T in cea_values:
+            top.plot(cea_m, [c * 1e6 for c in cea_values[T]], "s", color=colour, ms=4, mfc="none")
+            ref_at = [ref.steam_air_viscosity_reference(m, T) for m in cea_m]
+            bottom.plot(cea_m, [dev_percent(c, r) for c, r in zip(cea_values[T], ref_at)], "s:", color=colour,
+                        ms=4, mfc="none", lw=0.8)
+    top.set_ylabel("viscosity (µPa s)")
+    top.set_title("Viscosity of steam-air mixtures at 101.325 kPa")
+    top.grid(True, alpha=0.3)
+    bottom.axhline(0, color="0.6", lw=0.8)
+    bottom.set_xlabel("vapour mass fraction m (kg steam / kg mixture)")
+    bottom.set_ylabel("deviation from the reference (%)")
+    bottom.grid(True, alpha=0.3)
+    bottom.set_xlim(0, 1)
+    # One legend for the line styles, one for the temperatures, beside the plots.
+    from matplotlib.lines import Line2D
+    styles = [Line2D([], [], color="k", lw=1.8, label="steamair"),
+              Line2D([], [], color="k", lw=1.2, ls="--", label="reference: Wilke's rule on\nIAPWS 2008 steam and\n"
+                                                               "Lemmon-Jacobsen air"),
+              Line2D([], [], color="k", ls=":", marker="s", mfc="none", ms=4, lw=0.8, label="CEA (rocketcea)")]
+    temperatures = [Line2D([], [], color=c, lw=3, label="%g K" % T) for T, c in zip(MIXTURE_T_K, colours)]
+    top.legend(handles=styles, loc="upper left", bbox_to_anchor=(1.02, 1.0), fontsize=9, title="model")
+    bottom.legend(handles=temperatures, loc="upper left", bbox_to_anchor=(1.02, 1.0), fontsize=9,
+                  title="temperature")
+    fig.tight_layout()
+    fig.savefig(os.path.join(figure_dir, "steam_air_viscosity.png"), dpi=110)
+    plt.close(fig)
+
+    rows = []
+    for T in MIXTURE_T_K:
+        for m in MIXTURE_TABLE_M:
+            i = fractions.index(min(fractions, key=lambda f: abs(f - m)))
+            o, r = own[T][i][0], reference[T][i]
+            c = cea_values[T][cea_m.index(min(cea_m, key=lambda f: abs(f - m)))] if T in cea_values else None
+            rows.append(["%g" % T, "%g" % m, fmt(r * 1e6, 4), fmt(o * 1e6, 4), signed(dev_percent(o, r), 1),
+                         fmt(c * 1e6, 4) if c else "—", signed(dev_percent(c, r), 1) if c else "—"])
+    v["table_mixture"] = table(["T (K)", "m", "reference (µPa s)", "steamair (µPa s)", "Δ %", "CEA (µPa s)", "Δ %"],
+                               rows)
+    # The largest deviation inside the mixture, beyond what the pure gases show.
+    inner = []
+    for T in MIXTURE_T_K:
+        d = [dev_percent(o[0], r) for o, r in zip(own[T], reference[T])]
+        line = [d[0] + (d[-1] - d[0]) * f for f in fractions]
+        inner.append(max_abs(a - b for a, b in zip(d, line)))
+    v["mixture_inner_max"] = "%.2f" % max(inner)
+    v["mixture_cea_T"] = ", ".join("%g" % T for T in cea_T)
+    # How far the two references part: CEA against the Wilke reference.
+    worst = max(((dev_percent(c, ref.steam_air_viscosity_reference(m, T)), m, T)
+                 for T in cea_T for m, c in zip(cea_m, cea_values[T])), key=lambda d: abs(d[0]))
+    v["mixture_cea_max"] = "%s %% (at m = %g and %g K)" % (signed(worst[0], 0), worst[1], worst[2])
+
+
+def molaro_section(molaro, cea, v):
+    rows_mu, rows_k, missing, notes = [], [], [], []
+    worst_of = {0: [], 1: []}
+    for no, name, cea_name, cp_range in MOLARO_SPECIES:
+        if cea_name is None:
+            missing.append(name)
+            continue
+        mol = molaro_series(molaro, no, cp_range, MOLARO_GRID_K)
+        c = cea_species(cea, cea_name, MOLARO_GRID_K)
+        refused = [t for t in MOLARO_GRID_K if cp_range[0] <= t <= cp_range[1] and mol[t] is None]
+        if refused:
+            notes.append("%s above %g K" % (name, min(refused) - 100))
+        for i, rows in ((0, rows_mu), (1, rows_k)):
+            scale = 1e6 if i == 0 else 1.0
+            devs = {t: dev_percent(mol[t][i], c[t][i]) for t in MOLARO_GRID_K
+                    if mol.get(t) and c.get(t) and c[t][i] is not None}
+            row = [name]
+            for t in MOLARO_TABLE_K:
+                have = t in devs
+                row += [fmt(mol[t][i] * scale, 4) if mol.get(t) else "—",
+                        fmt(c[t][i] * scale, 4) if c.get(t) and c[t][i] is not None else "—",
+                        signed(devs[t], 1) if have else "—"]
+            if name == "Cl2" and 300.0 in devs:
+                v["molaro_cl2_%s_300" % ("mu", "k")[i]] = signed(devs[300.0], 0)
+            if devs:
+                worst = max(devs, key=lambda t: abs(devs[t]))
+                worst_of[i].append(devs[worst])
+                row += [signed(devs[worst], 1) + " at %g K" % worst, "%g–%g" % (min(devs), max(devs))]
+            else:
+                row += ["—", "—"]
+            rows.append(row)
+    v["molaro_count"] = str(len(rows_mu))
+    headers = ["species", "MOLARO 300 K", "CEA 300 K", "Δ %", "MOLARO 1000 K", "CEA 1000 K", "Δ %",
+               "largest Δ %", "compared (K)"]
+    v["table_molaro_mu"] = table(headers, rows_mu, ["l"] + ["r"] * 8)
+    v["table_molaro_k"] = table(headers, rows_k, ["l"] + ["r"] * 8)
+    v["molaro_missing"] = ", ".join(missing)
+    molaro_name = {cea_name: name for _, name, cea_name, _ in MOLARO_SPECIES}
+    v["cea_fit_only"] = " and ".join(sorted(molaro_name[n] for n in CEA_FIT_ONLY)) or "none"
+    v["molaro_refused"] = "; ".join(notes) if notes else "none"
+
+    mu_devs, k_devs = worst_of[0], worst_of[1]
+    v["molaro_mu_median"] = "%.1f" % sorted(abs(d) for d in mu_devs)[len(mu_devs) // 2]
+    v["molaro_k_median"] = "%.1f" % sorted(abs(d) for d in k_devs)[len(k_devs) // 2]
+    v["molaro_mu_within5"] = "%d of %d" % (sum(abs(d) <= 5 for d in mu_devs), len(mu_devs))
+    v["molaro_k_within10"] = "%d of %d" % (sum(abs(d) <= 10 for d in k_devs), len(k_devs))
+
+
+# ---------------------------------------------------------------------------
+# Versions and the page.
+
+def command_output(args, cwd=None):
+    try:
+        return subprocess.run(args, capture_output=True, text=True, cwd=cwd, check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return "unknown"
+
+
+def debian_version(package):
+    return command_output(["dpkg-query", "-W", "-f=${Version}", package])
+
+
+def versions(args, psy, cea, v):
+    import iapws
+    import scipy
+    src = os.path.abspath(os.path.join(HERE, "..", ".."))
+    v["date"] = datetime.date.today().isoformat()
+    # The last commit of the suite's sources (this page and its scripts aside),
+    # and whether the sources measured differ from it.
+    sources = [".", ":(exclude)docs"]
+    v["commit"] = command_output(["git", "log", "-1", "--format=%h", "--"] + sources, cwd=src)
+    if command_output(["git", "status", "--porcelain", "--untracked-files=no", "--"] + sources, cwd=src):
+        v["commit"] += " with local changes"
+    v["gxx"] = command_output(["g++", "-dumpfullversion"])
+    v["psychrolib"] = psy.version()
+    v["node"] = command_output(["node", "--version"])
+    v["iapws"] = "%s (python3-iapws %s)" % (iapws.__version__, debian_version("python3-iapws"))
+    v["rocketcea"] = debian_version("rocketcea")
+    v["cea"] = cea.banner[0].replace("NASA-GLENN CHEMICAL EQUILIBRIUM PROGRAM CEA, ", "").title()
+    v["cea_thermo"] = cea.banner[1]
+    v["python"] = "%d.%d.%d" % sys.version_info[:3]
+    v["matplotlib"] = matplotlib.__version__
+    v["scipy"] = scipy.__version__
+
+
+def fill(template, values):
+    return re.sub(r"@([A-Za-z0-9_]+)@", lambda m: str(values[m.group(1)]), template)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--suite", required=True, help="the suite_values driver")
+    parser.add_argument("--molaro", required=True, help="the MOLARO program")
+    parser.add_argument("--psychrolib", required=True, help="folder holding node_modules/psychrolib")
+    parser.add_argument("--work", required=True, help="scratch folder")
+    parser.add_argument("--docs", required=True, help="the docs folder to write validation.md into")
+    parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
+    args = parser.parse_args()
+
+    suite = ref.Suite(args.suite)
+    psy = ref.Psychrolib(os.path.join(HERE, "psychrolib_values.js"), args.psychrolib)
+    cea = ref.Cea(os.path.join(args.work, "cea"))
+    molaro = ref.Molaro(args.molaro, os.path.join(args.work, "molaro"))
+    figure_dir = os.path.join(args.docs, "validation")
+    values = {}
+
+    with multiprocessing.Pool(args.jobs) as pool:
+        print("saturation pressure …", flush=True)
+        saturation_section(suite, psy, figure_dir, values)
+        print("saturation humidity ratio …", flush=True)
+        saturation_ratio_section(suite, psy, values)
+        print("moist-air states …", flush=True)
+        states_section(suite, psy, pool, values)
+        print("wet bulb over −40 … 100 °C …", flush=True)
+        wet_bulb_section(suite, psy, pool, figure_dir, values)
+    print("transport properties of air and steam …", flush=True)
+    transport_section(suite, molaro, cea, figure_dir, values)
+    print("steam-air mixture viscosity …", flush=True)
+    mixture_section(suite, cea, figure_dir, values)
+    print("MOLARO against CEA …", flush=True)
+    molaro_section(molaro, cea, values)
+    versions(args, psy, cea, values)
+    with open(os.path.join(args.work, "values.json"), "w", encoding="utf-8") as f:
+        json.dump(values, f, indent=1, ensure_ascii=False)
+
+    with open(os.path.join(HERE, "validation.md.in"), encoding="utf-8") as f:
+        page = fill(f.read(), values)
+    with open(os.path.join(args.docs, "validation.md"), "w", encoding="utf-8") as f:
+        f.write(page)
+    print("wrote %s" % os.path.join(args.docs, "validation.md"))
+
+
+if __name__ == "__main__":
+    main()

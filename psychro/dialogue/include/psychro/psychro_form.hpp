@@ -1,0 +1,59 @@
+// The calculator's full-screen form: a box of line-drawing characters with the
+// seven numbered fields, drawn with ANSI escape sequences, the values in
+// reverse video at fixed rows and columns, and the prompts of row 24.
+//
+// The rows of the form go out as records (the first character of a record is
+// its line control, a blank); the writes that place themselves with the
+// cursor (values, option label, prompts, messages) and the bell go out as
+// they are and leave the cursor where they end.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.hpp"
+#include "psychro/psychro_recompute.hpp"
+
+namespace psychro {
+
+// The fields of the form, numbered as their keys.
+inline constexpr int field_count = 7;
+
+// The value that field 1 … 7 shows and takes (P, Tdry, Twet, Tdew, RH, m1, w),
+// and the quantity that a new value there changes.
+double& field_of(ShownState& shown, int field);
+Quantity field_quantity(int field);
+
+// Once at start: the cursor home.
+void write_start(console::Console& console);
+
+// Clears the screen and draws rows 2 to 18 with the state's values and the
+// unit's texts, then the option label, the eleven values in reverse video and
+// the command line, where the cursor waits (row 24, column 73).  A refusal,
+// when given, is shown on row 21 with the previous state.
+void draw_form(console::Console& console, const ShownState& shown, Option option, Unit unit,
+               const std::optional<Refusal>& refusal = {});
+
+// The eleven values in reverse video at their places.
+void write_values(console::Console& console, const ShownState& shown);
+
+// Row 24: the keys of the main prompt; the cursor stays at its end.
+void write_command_line(console::Console& console);
+
+// Row 24: the choices after "C".
+void write_option_prompt(console::Console& console);
+
+// Row 24: the prompt for a new value of field 1 … 7.
+void write_value_prompt(console::Console& console, int field, Unit unit);
+
+// A value just read, in reverse video at the value place of its field.
+void echo_value(console::Console& console, int field, double value);
+
+// Written before every recomputation; shown on row 21 from column 31.
+void write_wait_notice(console::Console& console);
+
+void write_bell(console::Console& console);
+
+// The message that tells why a value or state was not taken.
+std::string_view refusal_message(Refusal refusal);
+
+}  // namespace psychro

@@ -1,0 +1,98 @@
+// The psychrometric calculator's state and the rules that make it consistent
+// again after one quantity has changed.
+//
+// Besides the pressure, either the dry-bulb temperature (option 1) or the mass
+// fraction of water vapour (option 2) stays fixed; which of the other
+// quantities are recomputed depends on the quantity that changed.
+//
+// Two states, two types: the state as it is shown and entered (ShownState: P
+// in Pa, the temperatures in K or °C) and the state the rules work on, the
+// moist-air library's moist_air_state<double> (P and pv in mbar, the
+// temperatures in °C).  The conversion between them happens once on the way
+// in and once on the way out of a recomputation.
+#pragma once
+
+#include <optional>
+
+#include "moistair/moist_air.hpp"
+
+namespace psychro {
+
+// The unit in which the three temperatures are shown and entered.
+enum class Unit { kelvin, celsius };
+
+// The state as it is shown and entered between recomputations.
+struct ShownState {
+    double P;     // total pressure, Pa
+    double Tdry;  // dry-bulb temperature, K or °C (the unit shown)
+    double Twet;  // thermodynamic wet-bulb temperature, K or °C
+    double Tdew;  // dew-point temperature, K or °C
+    double RH;    // relative humidity, %
+    double m1;    // mass fraction of water vapour
+    double w;     // humidity ratio, kg/kg dry air
+    double x1;    // mole fraction of water vapour
+    double h;     // enthalpy of the mixture, kJ/kg of mixture
+    double rho;   // density of the mixture, kg/m³
+    double v;     // specific volume of the mixture, m³/kg of mixture
+};
+
+// Which quantity stays fixed with the pressure.
+enum class Option { fixed_tdry = 1, fixed_m1 = 2 };
+
+// The quantity whose new value a recomputation follows.
+enum class Quantity {
+    pressure,                        // P; option 1 keeps RH, option 2 keeps m1
+    dry_bulb,                        // Tdry; the same
+    wet_bulb,                        // Twet
+    dew_point,                       // Tdew
+    relative_humidity,               // RH
+    mass_fraction,                   // m1
+    humidity_ratio,                  // w
+    pressure_keeping_mole_fraction,  // P, with x1 kept under either option
+    none,                            // nothing changed (a new option): only h, rho and v follow
+};
+
+// Kelvin of 0 °C for the shown temperatures (the ice point, not the triple
+// point of the Goff-Gratch formulation).
+inline constexpr double celsius_zero_K = 273.15;
+inline constexpr double Pa_per_mbar = 100.0;
+
+// Humidity values that are zero or negative are worked with as this, and
+// values not above it are shown as zero.
+inline constexpr double humidity_floor = 1e-8;
+
+// The built-in state of the first form, in kelvin (not computed).
+ShownState start_state();
+
+// The state with its three temperatures converted from `from` to the other unit.
+ShownState switch_unit(const ShownState& shown, Unit from);
+
+// Why a value or a state is not taken; the previous state is kept.
+enum class Refusal {
+    non_positive_pressure,  // P ≤ 0
+    humidity_above_100,     // an entered RH above 100 %
+    mass_fraction_range,    // an entered m1 of 1 or more (at or below 0 it is dry air)
+    vapour_pressure,        // the vapour pressure would reach the total pressure
+    supersaturated,         // the state would hold more vapour than saturated air
+    no_state,               // a solver finds no root, or the values give no finite state
+};
+
+// A new value of `quantity` (in the units shown) checked on its own; nothing
+// when it can be taken.
+std::optional<Refusal> check_entered_value(Quantity quantity, double value);
+
+struct RecomputeResult {
+    std::optional<Refusal> refusal;  // set when the state could not be recomputed
+    ShownState state;                // the new state (the input when refused)
+    bool dried = false;              // the humidity ratio came out negative: the state was
+                                     // recomputed as dry air (the caller rings the bell)
+};
+
+// Makes the shown state consistent after `changed` took its new value,
+// keeping P and the quantity fixed by `option`; then recomputes the enthalpy,
+// density and specific volume.  `unit` is the unit of the shown temperatures.
+// The Newton iteration's non-convergence message goes to `newton_message`.
+RecomputeResult recompute(const ShownState& shown, Quantity changed, Option option, Unit unit,
+                          const moistair::MessageSink& newton_message = {});
+
+}  // namespace psychro

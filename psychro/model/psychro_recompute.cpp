@@ -1,0 +1,393 @@
+#include "psychro/psychro_recompute.hpp"
+
+#include <cmath>
+
+namespace psychro {
+namespace {
+
+using moistair::Outcome;
+
+// The state the rules work on: P and pv in mbar, temperatures in °C.
+using State = moistair::moist_air_state<double>;
+
+// ---------------------------------------------------------------------------
+// The humidity relations, on a state in library units (P and pv in mbar,
+// temperatures in °C), with the whole-number molar masses 18 and 29.
+
+// Saturation pressure over water (ice at and below 0 °C) at the dry bulb of
+// the moment, mbar.
+double saturation_pressure(const State& s) { return moistair::saturation_pressure_hw(s.Tdry); }
+
+void from_relative_humidity(State& s) {
+    s.pv = saturation_pressure(s) * s.RH / 100.0;
+    s.x1 = moistair::mole_fraction_from_vapour_pressure(s.pv, s.P);
+    s.m1 = moistair::mass_fraction_from_mole_fraction(s.x1);
+    s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
+}
+
+void from_mass_fraction(State& s) {
+    s.x1 = moistair::mole_fraction_from_mass_fraction(s.m1);
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+    s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
+}
+
+void from_humidity_ratio(State& s) {
+    s.m1 = moistair::mass_fraction_from_humidity_ratio(s.w);
+    s.x1 = moistair::mole_fraction_from_mass_fraction(s.m1);
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+}
+
+void from_mole_fraction(State& s) {
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+    s.m1 = moistair::mass_fraction_from_mole_fraction(s.x1);
+    s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
+}
+
+// ---------------------------------------------------------------------------
+// Checks and solver steps; each answers nothing when the state can go on.
+
+using Check = std::optional<Refusal>;
+
+// The saturation pressure at the dry bulb has a value for every temperature
+// above absolute zero; a dry bulb above the boiling point at P is ordinary hot
+// air (its saturation pressure is then simply above P).
+Check dry_bulb_has_saturation_pressure(const State& s) {
+    const double ps_mbar = saturation_pressure(s);
+    if (!std::isfinite(ps_mbar) || !(ps_mbar > 0.0)) return Refusal::no_state;
+    return {};
+}
+
+// The vapour is part of the mixture: its pressure stays below the total.
+Check vapour_pressure_below_total(const State& s) {
+    if (!(s.pv < s.P)) return Refusal::vapour_pressure;
+    return {};
+}
+
+// The relative humidity of saturated air above which a state is refused, %.
+// The rules measure RH against the Hyland-Wexler pressure, while saturated air
+// (the dew point, the wet bulb) follows Goff-Gratch with the enhancement
+// factor: air saturated at the dry bulb shows a little above 100 % (0.7 % more
+// at 1 atm and 20 °C, 2.3 % at 5 bar), and that RH is the limit where it lies
+// above 100 %.  The wet-bulb balance adds its own offset (the dry-air enthalpy
+// is 0.0021 kJ/kg lower at and below 20 °C, and it holds mixing terms): air
+// whose wet bulb equals its dry bulb shows up to 0.9 % RH more than saturated
+// air at 1 atm down to -40 °C, which the allowance covers.
+inline constexpr double saturation_allowance_percent = 1.0;
+
+double saturation_limit_percent(const State& s) {
+    double limit_percent = 100.0;
+    const moistair::Result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
+    if (Ws.ok()) {
+        State saturated = s;
+        saturated.w = Ws.value;
+        from_humidity_ratio(saturated);
+        const double RH_saturated = moistair::relative_humidity(saturated.pv, saturation_pressure(s));
+        if (RH_saturated > limit_percent) limit_percent = RH_saturated;
+    }
+    return limit_percent + saturation_allowance_percent;
+}
+
+// Air holds no more vapour than saturated air at its dry bulb.
+Check at_most_saturated(const State& s) {
+    if (s.RH > saturation_limit_percent(s)) return Refusal::supersaturated;
+    return {};
+}
+
+// RH from the vapour pressure, refused beyond saturation before any solver
+// looks for a wet bulb or a dew point that such air does not have.
+Check set_relative_humidity(State& s) {
+    s.RH = moistair::relative_humidity(s.pv, saturation_pressure(s));
+    return at_most_saturated(s);
+}
+
+// Saturated air exists only below the boiling point at P, where the
+// Goff-Gratch pressure that the saturation humidity ratio is built on stays
+// below P.  Far above it the enhancement factor collapses and the saturation
+// humidity ratio takes finite values again that describe nothing, so the wet
+// bulb and the dew point, which always lie below the boiling point, are held
+// to this test.  A temperature without a pressure (below absolute zero) is
+// left to the library, whose outcome refuses it.
+bool below_boiling_point(double P_mbar, double T_C) { return !(moistair::saturation_pressure_gg(T_C) >= P_mbar); }
+
+// A wet bulb of exactly zero humidity ratio is found for 1e-8, which the
+// solver leaves in the state's w.
+Check find_wet_bulb(State& s) {
+    const moistair::BracketResult<double> Twet = moistair::wet_bulb_temperature(s.P, s.Tdry, s.w);
+    if (!Twet.ok() || !below_boiling_point(s.P, Twet.value)) return Refusal::no_state;
+    s.Twet = Twet.value;
+    return {};
+}
+
+Check find_dew_point(State& s) {
+    const moistair::BracketResult<double> Tdew = moistair::dew_point_temperature(s.w, s.P);
+    if (!Tdew.ok() || !below_boiling_point(s.P, Tdew.value)) return Refusal::no_state;
+    s.Tdew = Tdew.value;
+    return {};
+}
+
+// How a rule ended: consistent, with a negative humidity ratio (to be
+// recovered as dry air), or refused.
+struct RuleEnd {
+    bool negative_humidity = false;
+    Check refusal;
+};
+
+RuleEnd refused(Refusal why) { return {false, why}; }
+constexpr RuleEnd negative_humidity{true, {}};
+
+// The humidity ratio that a rule computed with the library, taken into the
+// state.  Saturated air at or above the boiling point has no humidity ratio:
+// like a negative one, it leads to the dry state.
+RuleEnd take_humidity_ratio(State& s, const moistair::Result<double>& w) {
+    if (w.outcome == Outcome::above_boiling) return negative_humidity;
+    if (!w.ok()) return refused(Refusal::no_state);
+    s.w = w.value;
+    if (s.w < 0.0) return negative_humidity;
+    return {};
+}
+
+// The steps that end most rules.
+RuleEnd wet_bulb_and_dew_point(State& s) {
+    if (const Check c = find_wet_bulb(s)) return refused(*c);
+    if (const Check c = find_dew_point(s)) return refused(*c);
+    return {};
+}
+
+// A new P or Tdry: option 1 keeps RH, option 2 keeps m1.  Under option 1 the
+// kept RH of a hot dry bulb, or at a low pressure, can ask for more vapour
+// pressure than the total: no such air exists.
+RuleEnd new_pressure_or_dry_bulb(State& s, Option option) {
+    if (option == Option::fixed_tdry) {
+        from_relative_humidity(s);
+        if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
+    } else {
+        from_mass_fraction(s);
+        if (const Check c = set_relative_humidity(s)) return refused(*c);
+    }
+    if (s.w < 0.0) return negative_humidity;
+    return wet_bulb_and_dew_point(s);
+}
+
+// A new wet bulb.  Option 1 finds the humidity ratio by adiabatic saturation.
+// Option 2 keeps m1 and moves the dry bulb along the line where the air
+// enthalpy ha + w·hg equals the saturated-air enthalpy at the new wet bulb.
+RuleEnd new_wet_bulb(State& s, Option option) {
+    if (option == Option::fixed_tdry) {
+        // A wet bulb at or above the boiling point is one that no dry bulb allows.
+        if (!below_boiling_point(s.P, s.Twet)) return negative_humidity;
+        const RuleEnd end = take_humidity_ratio(s, moistair::humidity_ratio_from_wet_bulb(s.P, s.Tdry, s.Twet));
+        if (end.negative_humidity || end.refusal) return end;
+        from_humidity_ratio(s);
+        if (const Check c = set_relative_humidity(s)) return refused(*c);
+        if (const Check c = find_dew_point(s)) return refused(*c);
+        return {};
+    }
+    const moistair::Result<double> hsat = moistair::saturated_air_enthalpy(s.P, s.Twet);  // kJ/kg dry air
+    if (!hsat.ok() || !below_boiling_point(s.P, s.Twet)) return refused(Refusal::no_state);
+    from_mass_fraction(s);
+    const moistair::BracketResult<double> Tdry = moistair::dry_bulb_from_enthalpy(hsat.value, s.P, s.w);
+    if (!Tdry.ok()) return refused(Refusal::no_state);
+    s.Tdry = Tdry.value;
+    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
+    if (const Check c = set_relative_humidity(s)) return refused(*c);
+    if (s.w < 0.0) return negative_humidity;
+    if (const Check c = find_dew_point(s)) return refused(*c);
+    return {};
+}
+
+// A new dew point (both options): the air is saturated at the dew point.
+RuleEnd new_dew_point(State& s) {
+    if (!below_boiling_point(s.P, s.Tdew)) return negative_humidity;
+    const RuleEnd end = take_humidity_ratio(s, moistair::saturation_humidity_ratio(s.P, s.Tdew));
+    if (end.negative_humidity || end.refusal) return end;
+    from_humidity_ratio(s);
+    if (const Check c = set_relative_humidity(s)) return refused(*c);
+    if (const Check c = find_wet_bulb(s)) return refused(*c);
+    return {};
+}
+
+// A new RH.  Option 1 keeps Tdry; option 2 keeps m1 and moves the dry bulb to
+// where the vapour pressure is RH of saturation.
+RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSink& newton_message) {
+    if (option == Option::fixed_tdry) {
+        from_relative_humidity(s);
+        if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
+        return wet_bulb_and_dew_point(s);
+    }
+    from_mass_fraction(s);
+    const double ps_mbar = 100.0 * s.pv / s.RH;  // saturation pressure at the new dry bulb
+    const moistair::NewtonResult<double> Tdry =
+        moistair::saturation_temperature_hw(ps_mbar, s.Tdry, newton_message);
+    // Without convergence the last iterate is taken, once it is a temperature.
+    if (Tdry.outcome == Outcome::not_finite) return refused(Refusal::no_state);
+    s.Tdry = Tdry.value;
+    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
+    return wet_bulb_and_dew_point(s);
+}
+
+// A new m1, w, or P at constant x1: the humidity follows from that quantity.
+RuleEnd new_humidity(State& s, void (*from_quantity)(State&)) {
+    from_quantity(s);
+    if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
+    if (const Check c = set_relative_humidity(s)) return refused(*c);
+    return wet_bulb_and_dew_point(s);
+}
+
+RuleEnd apply_rule(State& s, Quantity changed, Option option, const moistair::MessageSink& newton_message) {
+    switch (changed) {
+        case Quantity::pressure:
+        case Quantity::dry_bulb: return new_pressure_or_dry_bulb(s, option);
+        case Quantity::wet_bulb: return new_wet_bulb(s, option);
+        case Quantity::dew_point: return new_dew_point(s);
+        case Quantity::relative_humidity: return new_relative_humidity(s, option, newton_message);
+        case Quantity::mass_fraction: return new_humidity(s, from_mass_fraction);
+        case Quantity::humidity_ratio: return new_humidity(s, from_humidity_ratio);
+        case Quantity::pressure_keeping_mole_fraction: return new_humidity(s, from_mole_fraction);
+        case Quantity::none: break;
+    }
+    return {};  // no humidity change: only the derived quantities
+}
+
+// Enthalpy, density and specific volume of the mixture.
+void set_derived_quantities(State& s) {
+    const double v_dry_air = moistair::moist_air_volume(s.P, s.Tdry, s.w);  // cm³/g of dry air
+    s.v = v_dry_air / 1000.0 / (1.0 + s.w);                                  // m³/kg of mixture
+    const double ha = moistair::dry_air_enthalpy(s.P, s.Tdry);               // kJ/kg dry air
+    const double hg = moistair::vapour_enthalpy(s.Tdry);                     // kJ/kg vapour
+    s.h = (1.0 - s.m1) * ha + s.m1 * hg;                                     // kJ/kg of mixture
+    s.rho = 1.0 / s.v;
+}
+
+// Every quantity finite, and a volume that is one: far beyond saturation at
+// low temperatures the virial terms of the vapour exceed the ideal-gas volume.
+bool describes_moist_air(const State& s) {
+    for (const double q : {s.P, s.Tdry, s.Twet, s.Tdew, s.RH, s.m1, s.w, s.x1, s.pv, s.h, s.rho, s.v})
+        if (!std::isfinite(q)) return false;
+    return s.v > 0.0;
+}
+
+double raised_to_floor(double humidity) { return humidity > 0.0 ? humidity : humidity_floor; }
+double shown_as_zero_below_floor(double humidity) { return humidity > humidity_floor ? humidity : 0.0; }
+
+// The three temperatures moved by `offset_K`.
+template <class AnyState>
+void add_to_temperatures(AnyState& s, double offset_K) {
+    s.Tdry += offset_K;
+    s.Twet += offset_K;
+    s.Tdew += offset_K;
+}
+
+// The shown state in the units of the rules; a humidity at or below zero is
+// worked with as the floor.  The vapour pressure, not shown, follows from x1
+// (every rule that needs it computes it afresh).
+State in_library_units(const ShownState& shown, Unit unit) {
+    State s{};
+    s.P = shown.P / Pa_per_mbar;
+    s.Tdry = shown.Tdry;
+    s.Twet = shown.Twet;
+    s.Tdew = shown.Tdew;
+    if (unit == Unit::kelvin) add_to_temperatures(s, -celsius_zero_K);
+    s.RH = raised_to_floor(shown.RH);
+    s.m1 = raised_to_floor(shown.m1);
+    s.w = raised_to_floor(shown.w);
+    s.x1 = raised_to_floor(shown.x1);
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+    s.h = shown.h;
+    s.rho = shown.rho;
+    s.v = shown.v;
+    return s;
+}
+
+// A recomputed state in the units shown; a humidity not above the floor is
+// shown as zero.
+ShownState in_shown_units(const State& s, Unit unit) {
+    ShownState shown{};
+    shown.P = s.P * Pa_per_mbar;
+    shown.Tdry = s.Tdry;
+    shown.Twet = s.Twet;
+    shown.Tdew = s.Tdew;
+    if (unit == Unit::kelvin) add_to_temperatures(shown, celsius_zero_K);
+    shown.RH = shown_as_zero_below_floor(s.RH);
+    shown.m1 = shown_as_zero_below_floor(s.m1);
+    shown.w = shown_as_zero_below_floor(s.w);
+    shown.x1 = shown_as_zero_below_floor(s.x1);
+    shown.h = s.h;
+    shown.rho = s.rho;
+    shown.v = s.v;
+    return shown;
+}
+
+}  // namespace
+
+ShownState start_state() {
+    ShownState s{};
+    s.P = 1.013e5;  // Pa
+    s.Tdry = 300.0;  // K
+    s.Twet = 282.3;
+    s.Tdew = 229.3;
+    s.RH = 0.235;  // %
+    s.m1 = 5.102e-5;
+    s.w = 5.102e-5;
+    s.x1 = 8.219e-5;
+    s.h = 27.1;    // kJ/kg
+    s.rho = 1.18;  // kg/m³
+    s.v = 0.85;    // m³/kg
+    return s;
+}
+
+ShownState switch_unit(const ShownState& shown, Unit from) {
+    ShownState s = shown;
+    add_to_temperatures(s, from == Unit::kelvin ? -celsius_zero_K : celsius_zero_K);
+    return s;
+}
+
+std::optional<Refusal> check_entered_value(Quantity quantity, double value) {
+    switch (quantity) {
+        case Quantity::pressure:
+        case Quantity::pressure_keeping_mole_fraction:
+            if (!(value > 0.0)) return Refusal::non_positive_pressure;
+            break;
+        case Quantity::relative_humidity:
+            if (value > 100.0) return Refusal::humidity_above_100;
+            break;
+        case Quantity::mass_fraction:
+            // Zero and below are dry air, as for w and RH.
+            if (!(value < 1.0)) return Refusal::mass_fraction_range;
+            break;
+        default: break;
+    }
+    return {};
+}
+
+RecomputeResult recompute(const ShownState& shown, Quantity changed, Option option, Unit unit,
+                          const moistair::MessageSink& newton_message) {
+    RecomputeResult result{{}, shown, false};
+    const auto refuse = [&](Refusal why) {
+        result.refusal = why;
+        return result;
+    };
+
+    State s = in_library_units(shown, unit);
+    if (!(s.P > 0.0)) return refuse(Refusal::non_positive_pressure);
+    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refuse(*c);
+
+    RuleEnd end = apply_rule(s, changed, option, newton_message);
+    if (end.negative_humidity) {
+        // Recomputed as dry air: w = 0 and the rule of a new humidity ratio.
+        result.dried = true;
+        s.w = 0.0;
+        end = apply_rule(s, Quantity::humidity_ratio, option, newton_message);
+    }
+    if (end.refusal) return refuse(*end.refusal);
+    // Also where the rule kept the RH: at a new P or Tdry the saturated air
+    // that bounds it is another.
+    if (const Check c = at_most_saturated(s)) return refuse(*c);
+
+    set_derived_quantities(s);
+    if (!describes_moist_air(s)) return refuse(Refusal::no_state);
+
+    result.state = in_shown_units(s, unit);
+    return result;
+}
+
+}  // namespace psychro
