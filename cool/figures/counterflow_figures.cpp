@@ -1,13 +1,12 @@
 #include "cool/counterflow_figures.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "cool/moist_air_mixture.hpp"
-#include "moistair/moist_air.hpp"
 #include "packing_caption.hpp"
 #include "plot/figure.hpp"
 #include "plot/svg_text.hpp"
@@ -19,14 +18,13 @@ namespace {
 using plot::fixed_text;
 using plot::Point;
 
-// The duty of a tower as Merkel's integral sees it: the water enthalpies at
-// its inlet and outlet, the inlet air, the water-to-air ratio and the
-// pressure, with the run's inputs and results for the titles.
+// The duty of a tower as Merkel's integral saw it in the run: its operating
+// line and the integral's points, the pressure, with the run's inputs and
+// results for the titles.
 struct tower_duty {
     float TL_in_C, TL_out_C;
-    float hL_in, hL_out;  // water enthalpies, kJ/kg
-    float hG_in;          // inlet air, kJ per kg of moist air
-    float ratio;          // m°L / m°G
+    operating_line line;  // water and air enthalpies, kJ/kg; the ratio m°L / m°G
+    const merkel_result* merkel;
     float P_mbar;
     float NTU;            // of the run
     std::string title;    // the design
@@ -38,21 +36,20 @@ std::string inlet_air_text(const counterflow_case& c) {
            ", P = " + fixed_text(c.P_mbar, 2, "mbar");
 }
 
-tower_duty duty_of(const counterflow_case& c, float TL_out_C, float ratio, float NTU) {
+tower_duty duty_of(const counterflow_case& c, float TL_out_C, const operating_line& line,
+                   const merkel_result& merkel) {
     tower_duty d{};
     d.TL_in_C = c.TL_in_C;
     d.TL_out_C = TL_out_C;
-    d.hL_in = moistair::liquid_enthalpy(c.TL_in_C);
-    d.hL_out = moistair::liquid_enthalpy(TL_out_C);
-    d.hG_in = moist_air_enthalpy(c.P_mbar, c.air.TG_in_C, c.air.m1_in);
-    d.ratio = ratio;
+    d.line = line;
+    d.merkel = &merkel;
     d.P_mbar = c.P_mbar;
-    d.NTU = NTU;
+    d.NTU = merkel.NTU;
     return d;
 }
 
 tower_duty mechanical_duty(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name) {
-    tower_duty d = duty_of(c, c.TL_out_C, c.mL_kg_s / c.mG_kg_s, r.NTU);
+    tower_duty d = duty_of(c, c.TL_out_C, r.line, r.merkel);
     d.title = "counterflow tower, mechanical draft";
     d.subtitle = {"TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TL,out = " + fixed_text(c.TL_out_C, 2, "°C") +
                       ", m°L = " + fixed_text(c.mL_kg_s, 3, "kg/s") + ", m°G = " + fixed_text(c.mG_kg_s, 3, "kg/s") +
@@ -65,7 +62,7 @@ tower_duty mechanical_duty(const counterflow_case& c, const mechanical_result& r
 
 tower_duty natural_duty(const counterflow_case& c, const natural_result& r, std::string_view packing_name) {
     const natural_evaluation& e = r.last;
-    tower_duty d = duty_of(c, e.TLt_C, e.R, e.NTU);
+    tower_duty d = duty_of(c, e.TLt_C, e.line, e.merkel);
     d.title = "counterflow tower, natural draft";
     d.subtitle = {"TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TL,out = " + fixed_text(e.TLt_C, 2, "°C") +
                       ", m°L = " + fixed_text(c.mL_kg_s, 3, "kg/s") + ", H = " + fixed_text(c.H_m, 2, "m") +
@@ -78,52 +75,36 @@ tower_duty natural_duty(const counterflow_case& c, const natural_result& r, std:
     return d;
 }
 
-// One point of Merkel's integral: the water enthalpy and temperature, the
-// saturated air at that temperature and the air on the operating line, as
-// merkel_ntu forms them (its f(k) is 1 / (hs − hG) of these).
-struct merkel_point {
-    float hL, T_C, hs, hG;
-    bool ok;
-};
-
-// The water enthalpy at step `k` (a fraction between the points for the
-// curve between them) from the water inlet, on merkel_ntu's grid of 14 equal
-// intervals.
-float water_enthalpy_at(const tower_duty& d, float k) {
-    const float dh = (d.hL_in - d.hL_out) / static_cast<float>(merkel_points - 1);
-    return d.hL_in - k * dh;
+// A point of the saturation curve: the water temperature and the air
+// saturated at it, for a water enthalpy between two points of the integral.
+std::optional<Point> saturation_at(float hL, float P_mbar) {
+    const saturated_enthalpy s = saturated_enthalpy_at_water(hL, P_mbar);
+    if (!s.ok || !std::isfinite(s.T_C) || !std::isfinite(s.hs)) return std::nullopt;
+    return Point{s.T_C, s.hs};
 }
 
-merkel_point point_at(const tower_duty& d, float k) {
-    merkel_point p{};
-    p.hL = water_enthalpy_at(d, k);
-    const auto T = moistair::liquid_temperature_from_enthalpy(p.hL);
-    const saturated_enthalpy saturated = saturated_enthalpy_at_water(p.hL, d.P_mbar);
-    p.T_C = T.value;
-    p.hs = saturated.hs;
-    p.hG = (p.hL - d.hL_out) * d.ratio + d.hG_in;  // the operating line
-    p.ok = T.ok() && saturated.ok && std::isfinite(p.hs) && std::isfinite(p.hG);
-    return p;
+bool finite_point(const merkel_point& p) {
+    return std::isfinite(p.T_C) && std::isfinite(p.hs) && std::isfinite(p.hG);
 }
 
 std::string merkel_diagram(const tower_duty& d) {
-    std::vector<merkel_point> points;
-    for (int k = 0; k < merkel_points; ++k) points.push_back(point_at(d, static_cast<float>(k)));
+    const std::array<merkel_point, merkel_points>& points = d.merkel->points;
 
-    // The saturation curve, ten pieces between neighbouring points, through
-    // the points themselves.
+    // The saturation curve through the points of the integral, with nine more
+    // between each neighbouring two, at equal steps of the water enthalpy.
     constexpr int pieces = 10;
-    std::vector<Point> saturation, operating, integral, air, outline;
-    for (int k = 0; k < merkel_points; ++k)
-        for (int s = 0; s < (k + 1 < merkel_points ? pieces : 1); ++s) {
-            const merkel_point p =
-                s == 0 ? points[static_cast<std::size_t>(k)]
-                       : point_at(d, static_cast<float>(k) + static_cast<float>(s) / static_cast<float>(pieces));
-            if (p.ok) saturation.push_back({p.T_C, p.hs});
-        }
+    std::vector<Point> saturation, operating, integral, outline;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const merkel_point& p = points[k];
+        if (finite_point(p)) saturation.push_back({p.T_C, p.hs});
+        if (k + 1 == points.size()) break;
+        const float step = (points[k + 1].hL - p.hL) / static_cast<float>(pieces);
+        for (int s = 1; s < pieces; ++s)
+            if (const auto q = saturation_at(p.hL + static_cast<float>(s) * step, d.P_mbar)) saturation.push_back(*q);
+    }
     std::vector<Point> force_from, force_to;
     for (const merkel_point& p : points) {
-        if (!p.ok) continue;
+        if (!finite_point(p)) continue;
         integral.push_back({p.T_C, p.hs});
         operating.push_back({p.T_C, p.hG});
         force_from.push_back({p.T_C, p.hG});
@@ -148,16 +129,17 @@ std::string merkel_diagram(const tower_duty& d) {
                        {plot::Colour::grey, 1.2, false, false});
     panel.add_line("saturation-curve", "hs: air saturated at the water temperature", saturation,
                    {plot::Colour::blue, 2.2});
-    panel.add_line("operating-line", "hG: the air on the operating line, slope m°L/m°G = " + fixed_text(d.ratio, 4),
-                   operating, {plot::Colour::red, 2.2});
+    panel.add_line("operating-line",
+                   "hG: the air on the operating line, slope m°L/m°G = " + fixed_text(d.line.ratio, 4), operating,
+                   {plot::Colour::red, 2.2});
     panel.add_markers("integral-points", "the 15 points of Merkel's integral", integral,
                       {plot::Colour::blue, plot::MarkerShape::circle, 3.5, true});
     if (!operating.empty()) {
         panel.add_markers("air-ends", "", {operating.back(), operating.front()},
                           {plot::Colour::red, plot::MarkerShape::square, 4, true});
-        panel.add_label("air in, hG,in = " + fixed_text(operating.back().y, 2, "kJ/kg"), operating.back(),
+        panel.add_label("air in, hG,in = " + fixed_text(d.line.hG_in, 2, "kJ/kg"), operating.back(),
                         plot::Colour::red, plot::Side::below_right);
-        panel.add_label("air out, hG,out = " + fixed_text(operating.front().y, 2, "kJ/kg"), operating.front(),
+        panel.add_label("air out, hG,out = " + fixed_text(d.line.hG_out(), 2, "kJ/kg"), operating.front(),
                         plot::Colour::red, plot::Side::below_left);
     }
     return figure.svg();
@@ -171,7 +153,7 @@ struct required_ntu {
 };
 
 required_ntu required_at(const tower_duty& d, float ratio) {
-    const merkel_result m = merkel_ntu(d.hL_in, d.hL_out, ratio, d.hG_in, d.P_mbar);
+    const merkel_result m = merkel_ntu(d.line.hL_in, d.line.hL_out, ratio, d.line.hG_in, d.P_mbar);
     if (!m.driving_force_positive) return {std::nullopt, true};
     if (!m.finite) return {};
     return {m.NTU, false};
@@ -196,7 +178,7 @@ struct demand_curve {
 demand_curve demand_of(const tower_duty& d) {
     demand_curve curve;
     std::optional<float> last_ok;
-    for (const float R : ratios_around(d.ratio)) {
+    for (const float R : ratios_around(d.line.ratio)) {
         const required_ntu n = required_at(d, R);
         if (n.NTU) {
             curve.points.push_back({R, *n.NTU});
@@ -227,7 +209,7 @@ demand_curve demand_of(const tower_duty& d) {
 // of the run: the height its correlation needs for one transfer unit divides H.
 std::vector<Point> packing_capability(const counterflow_case& c, const mechanical_result& r) {
     std::vector<Point> out;
-    for (const float R : ratios_around(c.mL_kg_s / c.mG_kg_s)) {
+    for (const float R : ratios_around(r.line.ratio)) {
         const float mG = c.mL_kg_s / R;
         const packing_height one = required_packing_height(c.packing, 1.0f, mG, c.mL_kg_s, c.A_m2, c.TL_in_C);
         const float NTU = r.H_m / one.H_m;
@@ -248,7 +230,7 @@ std::string demand_figure(const tower_duty& d, const std::vector<Point>& capabil
     }
     for (const Point& p : capability) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
     hi = std::max(hi, 2.0 * double(d.NTU));
-    const plot::Axis x{"Water-to-air ratio m°L/m°G", "", double(d.ratio) / 3.0 / 1.04, double(d.ratio) * 3.0 * 1.04,
+    const plot::Axis x{"Water-to-air ratio m°L/m°G", "", double(d.line.ratio) / 3.0 / 1.04, double(d.line.ratio) * 3.0 * 1.04,
                        plot::Scale::logarithmic};
     const plot::Axis y{"NTU", "", lo / 1.15, hi * 1.15, plot::Scale::logarithmic};
 
@@ -260,8 +242,8 @@ std::string demand_figure(const tower_duty& d, const std::vector<Point>& capabil
                    demand.points, {plot::Colour::blue, 2.2});
     if (!capability.empty())
         panel.add_line("packing-ntu", capability_legend, capability, {plot::Colour::green, 2.2, true});
-    panel.add_markers("run", "this design: m°L/m°G = " + fixed_text(d.ratio, 4) + ", NTU = " + fixed_text(d.NTU, 5),
-                      {{d.ratio, d.NTU}}, {plot::Colour::red, plot::MarkerShape::diamond, 5, true});
+    panel.add_markers("run", "this design: m°L/m°G = " + fixed_text(d.line.ratio, 4) + ", NTU = " + fixed_text(d.NTU, 5),
+                      {{d.line.ratio, d.NTU}}, {plot::Colour::red, plot::MarkerShape::diamond, 5, true});
     if (demand.limit) {
         const double R = *demand.limit;
         panel.add_line("ntu-limit", "", {{R, y.min}, {R, y.max}}, {plot::Colour::grey, 1.4, false, true});

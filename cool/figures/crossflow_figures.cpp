@@ -4,35 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "moistair/moist_air.hpp"
 #include "packing_caption.hpp"
 #include "plot/figure.hpp"
 #include "plot/svg_text.hpp"
 
 namespace cool {
 
-namespace {
-
 using plot::fixed_text;
-
-// The rating turns the water enthalpy of a node into its temperature with the
-// specific heat of water of its correlations, 4.18 kJ/(kg K).
-constexpr float rating_water_specific_heat_kJ_kg_K = 4.18f;
-
-float node_water_temperature_C(const crossflow_result& r, int j, int i) {
-    return r.water_enthalpy[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] /
-           rating_water_specific_heat_kJ_kg_K;
-}
-
-// The air leaving row i through the outlet face, taken as saturated, as the
-// rating averages it into TG,avg.
-float outlet_air_temperature_C(const crossflow_case& c, const crossflow_result& r, int i) {
-    return moistair::saturation_temperature_from_mixture_enthalpy(
-               r.air_enthalpy[crossflow_cells][static_cast<std::size_t>(i)], c.P_mbar)
-        .value;
-}
-
-}  // namespace
 
 std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result& r, int packing_number,
                                 std::string_view packing_name) {
@@ -53,7 +31,7 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
     for (int i = 1; i <= crossflow_cells; ++i) {
         std::vector<double> row;
         for (int j = 1; j <= crossflow_cells; ++j) {
-            const float T = node_water_temperature_C(r, j, i);
+            const float T = r.water_temperature_C[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
             row.push_back(T);
             T_lo = std::min(T_lo, double(T));
             T_hi = std::max(T_hi, double(T));
@@ -67,7 +45,7 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
     std::vector<plot::Point> outlet;
     double TG_lo = c.TG_in_C, TG_hi = r.TG_avg_C;
     for (int i = 1; i <= crossflow_cells; ++i) {
-        const float T = outlet_air_temperature_C(c, r, i);
+        const float T = r.outlet_air_temperature_C[static_cast<std::size_t>(i - 1)];
         const float y = (static_cast<float>(i) - 0.5f) * dy;
         outlet.push_back({T, y});
         TG_lo = std::min(TG_lo, double(T));

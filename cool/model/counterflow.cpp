@@ -22,11 +22,25 @@ float simpson_integral(float a, float b, int n, const float* f) {
     return h / 3.0f * (f[0] + 4.0f * odd + 2.0f * even + f[n - 1]);
 }
 
+operating_line operating_line_of(const counterflow_case& c, float TL_out_C, float ratio) {
+    operating_line line;
+    line.hL_in = moistair::liquid_enthalpy(c.TL_in_C);
+    line.hL_out = moistair::liquid_enthalpy(TL_out_C);
+    line.hG_in = moist_air_enthalpy(c.P_mbar, c.air.TG_in_C, c.air.m1_in);
+    line.ratio = ratio;
+    return line;
+}
+
+float merkel_water_enthalpy(float hL_in, float hL_out, int k) {
+    const float dh = (hL_in - hL_out) / static_cast<float>(merkel_points - 1);
+    return hL_in - static_cast<float>(k) * dh;
+}
+
 saturated_enthalpy saturated_enthalpy_at_water(float hL, float P_mbar) {
     const auto T = moistair::liquid_temperature_from_enthalpy(hL);
     const auto hs_dry = moistair::saturated_air_enthalpy(P_mbar, T.value);  // per kg of dry air
     const auto ws = moistair::saturation_humidity_ratio(P_mbar, T.value);
-    return {hs_dry.value / (1.0f + ws.value), T.ok() && hs_dry.ok() && ws.ok()};
+    return {T.value, hs_dry.value / (1.0f + ws.value), T.ok() && hs_dry.ok() && ws.ok()};
 }
 
 bool below_wet_bulb(float hL_out, float hG_in, float P_mbar) {
@@ -39,12 +53,15 @@ float wet_bulb_limit_C(float hG_in, float P_mbar) {
 
 merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar) {
     merkel_result r;
-    const float dh = (hL_in - hL_out) / static_cast<float>(merkel_points - 1);
+    const operating_line line{hL_in, hL_out, hG_in, ratio};
     for (int k = 0; k < merkel_points; ++k) {
-        const float hL = hL_in - static_cast<float>(k) * dh;
-        const saturated_enthalpy saturated = saturated_enthalpy_at_water(hL, P_mbar);
-        const float hG = (hL - hL_out) * ratio + hG_in;  // on the operating line
-        const float driving_force = saturated.hs - hG;
+        merkel_point& p = r.points[static_cast<std::size_t>(k)];
+        p.hL = merkel_water_enthalpy(hL_in, hL_out, k);
+        const saturated_enthalpy saturated = saturated_enthalpy_at_water(p.hL, P_mbar);
+        p.T_C = saturated.T_C;
+        p.hs = saturated.hs;
+        p.hG = line.air_enthalpy(p.hL);
+        const float driving_force = p.hs - p.hG;
         if (!saturated.ok || !std::isfinite(driving_force)) r.finite = false;
         if (!(driving_force > 0.0f)) r.driving_force_positive = false;
         r.f[static_cast<std::size_t>(k)] = 1.0f / driving_force;

@@ -80,8 +80,12 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
     auto& hG = out.air_enthalpy;
     auto& hL = out.water_enthalpy;
     auto& hs = out.saturated_enthalpy;
+    auto& TL = out.water_temperature_C;
     for (int i = 0; i < crossflow_nodes; ++i) hG[0][i] = hG_in;
-    for (int j = 0; j < crossflow_nodes; ++j) hL[j][0] = hL_in;
+    for (int j = 0; j < crossflow_nodes; ++j) {
+        hL[j][0] = hL_in;
+        TL[j][0] = TL_in;
+    }
 
     // The march, row by row downwards, each row from the air inlet face
     // outwards.  A node takes the water arriving from above and the air
@@ -89,20 +93,20 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
     // inlet water temperature itself.
     for (int i = 1; i < crossflow_nodes; ++i) {
         for (int j = 1; j < crossflow_nodes; ++j) {
-            const float T = i == 1 ? TL_in : hL[j][i - 1] / water_specific_heat_kJ_kg_K;
-            const saturated_air s = saturated_air_at(P, T);
+            const saturated_air s = saturated_air_at(P, TL[j][i - 1]);
             properties_ok = properties_ok && s.ok;
             hs[j][i] = s.h_kJ_kg;
             const float D = hs[j][i] - hG[j - 1][i];  // driving force with the air entering the cell
             hG[j][i] = hG[j - 1][i] + D * dx * cG;
             hL[j][i] = hL[j][i - 1] - D * dy * cL;
+            TL[j][i] = hL[j][i] / water_specific_heat_kJ_kg_K;
         }
     }
 
     // Outlet water: the mean temperature over the 20 columns of the bottom row
     // (the inlet face column is not part of the field).
     float TL_sum = 0.0f;
-    for (int j = 1; j < crossflow_nodes; ++j) TL_sum += hL[j][crossflow_cells] / water_specific_heat_kJ_kg_K;
+    for (int j = 1; j < crossflow_nodes; ++j) TL_sum += TL[j][crossflow_cells];
     out.TL_avg_C = TL_sum / float(crossflow_cells);
 
     // Outlet air, taken as saturated: the mean of the temperatures that the
@@ -113,6 +117,7 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
         const moistair::BracketResult<float> T =
             moistair::saturation_temperature_from_mixture_enthalpy(hG[crossflow_cells][i], P);
         properties_ok = properties_ok && T.ok();
+        out.outlet_air_temperature_C[static_cast<std::size_t>(i - 1)] = T.value;
         TG_sum += T.value;
     }
     out.TG_avg_C = TG_sum / float(crossflow_cells);

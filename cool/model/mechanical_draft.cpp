@@ -42,23 +42,21 @@ mechanical_result mechanical_draft_design(const counterflow_case& c) {
     const bool cooling = c.TL_out_C < c.TL_in_C;
 
     mechanical_result r;
-    const float hL_in = moistair::liquid_enthalpy(c.TL_in_C);
-    const float hG_in = moist_air_enthalpy(P, c.air.TG_in_C, c.air.m1_in);
-    const float hL_out = moistair::liquid_enthalpy(c.TL_out_C);
-    const float ratio = mL / mG;
+    r.line = operating_line_of(c, c.TL_out_C, mL / mG);
+    const operating_line& line = r.line;
 
     // Whatever the air flow: more air only brings the operating line closer to
     // the inlet air's enthalpy.
-    if (positive_input && cooling && below_wet_bulb(hL_out, hG_in, P)) {
+    if (positive_input && cooling && below_wet_bulb(line.hL_out, line.hG_in, P)) {
         r.outcome = mechanical_outcome::below_wet_bulb;
-        r.wet_bulb_C = wet_bulb_limit_C(hG_in, P);
+        r.wet_bulb_C = wet_bulb_limit_C(line.hG_in, P);
         return r;
     }
 
-    merkel_result merkel;
+    const merkel_result& merkel = r.merkel;
     float Kp = 0;  // loss coefficient of the EPRI form
     if (positive_input && cooling) {
-        merkel = merkel_ntu(hL_in, hL_out, ratio, hG_in, P);
+        r.merkel = merkel_ntu(line.hL_in, line.hL_out, line.ratio, line.hG_in, P);
         r.NTU = merkel.NTU;
         const packing_height height = required_packing_height(c.packing, r.NTU, mG, mL, A, c.TL_in_C);
         r.H_m = height.H_m;
@@ -67,7 +65,7 @@ mechanical_result mechanical_draft_design(const counterflow_case& c) {
 
     // The outlet air, saturated unless the operating line ends below the
     // saturation curve at the inlet-air temperature.
-    const float hG_out = (hL_in - hL_out) * ratio + hG_in;
+    const float hG_out = line.hG_out();
     const auto TG_sat = moistair::saturation_temperature_from_mixture_enthalpy(hG_out, P);
     bool outlet_state = TG_sat.ok() && std::isfinite(hG_out);
     r.TG_out_C = TG_sat.value;

@@ -37,11 +37,9 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     e.TLt_C = TLt_C;
     e.R = R;
 
-    const float hL_in = moistair::liquid_enthalpy(c.TL_in_C);
-    const float hG_in = moist_air_enthalpy(P, c.air.TG_in_C, c.air.m1_in);
-    const float hL_out = moistair::liquid_enthalpy(TLt_C);
-    const merkel_result merkel = merkel_ntu(hL_in, hL_out, R, hG_in, P);
-    e.NTU = merkel.NTU;
+    e.line = operating_line_of(c, TLt_C, R);
+    e.merkel = merkel_ntu(e.line.hL_in, e.line.hL_out, R, e.line.hG_in, P);
+    e.NTU = e.merkel.NTU;
 
     const float Ab = D * D * base_area_factor;  // base area, m²
     e.mG_kg_s = mL / R;
@@ -50,7 +48,7 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     e.Hp_m = height.H_m;
 
     // Outlet air saturated.
-    const float hG_out = (hL_in - hL_out) * R + hG_in;
+    const float hG_out = e.line.hG_out();
     const auto TG_out = moistair::saturation_temperature_from_mixture_enthalpy(hG_out, P);
     e.TG_out_C = TG_out.value;
 
@@ -81,7 +79,7 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     const float dP_total = e.dP_packing_Pa + e.dP_tower_Pa + e.dP_spray_Pa + e.dP_mist_Pa + e.dP_supports_Pa;
     e.residual_Pa = dP_total - e.dP_buoyancy_Pa;
 
-    e.finite = merkel.finite && TG_out.ok() && ws.ok();
+    e.finite = e.merkel.finite && TG_out.ok() && ws.ok();
     for (const float v : {e.NTU, e.Hp_m, e.mG_kg_s, e.TG_out_C, e.m1_out, e.dP_packing_Pa, e.dP_tower_Pa,
                           e.dP_spray_Pa, e.dP_mist_Pa, e.dP_supports_Pa, e.dP_buoyancy_Pa, e.residual_Pa})
         if (!std::isfinite(v)) e.finite = false;
@@ -90,31 +88,28 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
 
 ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R_start) {
     const float P = c.P_mbar;
-    const float hL_in = moistair::liquid_enthalpy(c.TL_in_C);
-    const float hG_in = moist_air_enthalpy(P, c.air.TG_in_C, c.air.m1_in);
-    const float hL_out = moistair::liquid_enthalpy(TLt_C);
+    // The lines through the inlet air at the water outlet, of every ratio tried.
+    operating_line line = operating_line_of(c, TLt_C, R_start);
     ratio_result out;
     // At the water outlet every operating line passes through the inlet air;
     // below its wet bulb that point lies above the saturation curve, whatever
     // the ratio.  (A scan would end only on a rounding residue there.)
-    if (below_wet_bulb(hL_out, hG_in, P)) {
+    if (below_wet_bulb(line.hL_out, line.hG_in, P)) {
         out.below_wet_bulb = true;
         return out;
     }
-    const float dh = (hL_in - hL_out) / static_cast<float>(merkel_points - 1);
 
     // The saturation curve at the 15 water enthalpies does not depend on the
     // ratio: evaluated once, the operating lines are tried against it.
     std::array<float, merkel_points> hL{}, hs{};
     for (std::size_t k = 0; k < hL.size(); ++k) {
-        hL[k] = hL_in - static_cast<float>(k) * dh;
+        hL[k] = merkel_water_enthalpy(line.hL_in, line.hL_out, static_cast<int>(k));
         hs[k] = saturated_enthalpy_at_water(hL[k], P).hs;
     }
     auto crosses_saturation = [&](float R) {
-        for (std::size_t k = 0; k < hL.size(); ++k) {
-            const float hG = (hL[k] - hL_out) * R + hG_in;
-            if (1.0f / (hs[k] - hG) < 0.0f) return true;
-        }
+        line.ratio = R;
+        for (std::size_t k = 0; k < hL.size(); ++k)
+            if (1.0f / (hs[k] - line.air_enthalpy(hL[k])) < 0.0f) return true;
         return false;
     };
 

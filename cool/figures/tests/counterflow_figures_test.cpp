@@ -20,28 +20,17 @@ using namespace figure_tests;
 constexpr std::string_view flat_sheets_name = " Flat asbestos sheets )";
 constexpr std::string_view munters_name = " 60° corrugated plastic, Munters M12060)";
 
-// What Merkel's integral of a run works with.
-struct integral_of_run {
-    float hL_in, hL_out, hG_in, ratio;
-    merkel_result merkel;
-};
-
-integral_of_run integral_of(const counterflow_case& c, float TL_out_C, float ratio) {
-    integral_of_run i{};
-    i.hL_in = moistair::liquid_enthalpy(c.TL_in_C);
-    i.hL_out = moistair::liquid_enthalpy(TL_out_C);
-    i.hG_in = moist_air_enthalpy(c.P_mbar, c.air.TG_in_C, c.air.m1_in);
-    i.ratio = ratio;
-    i.merkel = merkel_ntu(i.hL_in, i.hL_out, ratio, i.hG_in, c.P_mbar);
-    return i;
+// Merkel's integral along the run's operating line at another ratio.
+merkel_result integral_at(const operating_line& line, float ratio, const counterflow_case& c) {
+    return merkel_ntu(line.hL_in, line.hL_out, ratio, line.hG_in, c.P_mbar);
 }
 
 // The Merkel diagram shows the run's integral: its operating line runs from
-// the inlet air to the outlet air, its 15 points are those whose inverse
-// driving force the integral summed, and the saturation curve passes
+// the outlet air to the inlet air through the integral's 15 points, whose
+// inverse driving force the integral summed, and the saturation curve passes
 // through them.
 void expect_diagram_of_integral(const std::string& svg, const counterflow_case& c, float TL_out_C,
-                                const integral_of_run& run) {
+                                const operating_line& line, const merkel_result& merkel) {
     const pt::Document doc = parsed(svg);
     ASSERT_TRUE(doc.root);
     const auto operating = series_points(*doc.root, "operating-line");
@@ -51,16 +40,20 @@ void expect_diagram_of_integral(const std::string& svg, const counterflow_case& 
     ASSERT_EQ(points.size(), std::size_t(merkel_points));
 
     // Water inlet first: the outlet air; water outlet last: the inlet air.
-    EXPECT_EQ(operating.front().y, (run.hL_in - run.hL_out) * run.ratio + run.hG_in);
-    EXPECT_EQ(operating.back().y, run.hG_in);
+    EXPECT_EQ(operating.front().y, line.hG_out());
+    EXPECT_EQ(operating.back().y, line.hG_in);
     EXPECT_NEAR(operating.front().x, c.TL_in_C, 0.005f);
     EXPECT_NEAR(operating.back().x, TL_out_C, 0.005f);
 
     for (int k = 0; k < merkel_points; ++k) {
         const auto& p = points[static_cast<std::size_t>(k)];
         const auto& g = operating[static_cast<std::size_t>(k)];
-        EXPECT_EQ(p.x, g.x) << k;
-        EXPECT_EQ(1.0f / (p.y - g.y), run.merkel.f[static_cast<std::size_t>(k)]) << k;
+        const merkel_point& m = merkel.points[static_cast<std::size_t>(k)];
+        EXPECT_EQ(p.x, m.T_C) << k;
+        EXPECT_EQ(p.y, m.hs) << k;
+        EXPECT_EQ(g.x, m.T_C) << k;
+        EXPECT_EQ(g.y, m.hG) << k;
+        EXPECT_EQ(1.0f / (p.y - g.y), merkel.f[static_cast<std::size_t>(k)]) << k;
         bool on_curve = false;
         for (const auto& s : saturation) on_curve = on_curve || (s.x == p.x && s.y == p.y);
         EXPECT_TRUE(on_curve) << "point " << k << " lies on the saturation curve";
@@ -80,10 +73,8 @@ TEST(MerkelDiagram, MechanicalDraftShowsTheRunsIntegral) {
         const counterflow_case c = test_cases::mechanical(packing);
         const mechanical_result r = mechanical_draft_design(c);
         ASSERT_TRUE(r.ok());
-        const integral_of_run run = integral_of(c, c.TL_out_C, c.mL_kg_s / c.mG_kg_s);
-        ASSERT_EQ(run.merkel.NTU, r.NTU);
         const std::string svg = merkel_diagram_svg(c, r, packing == 1 ? flat_sheets_name : munters_name);
-        expect_diagram_of_integral(svg, c, c.TL_out_C, run);
+        expect_diagram_of_integral(svg, c, c.TL_out_C, r.line, r.merkel);
         const pt::Document doc = parsed(svg);
         ASSERT_TRUE(doc.root);
         // The inputs and the NTU are in the title lines.
@@ -101,15 +92,14 @@ TEST(MerkelDiagram, NaturalDraftShowsTheBalancedEvaluation) {
     const counterflow_case c = test_cases::natural();
     const natural_result r = natural_draft_design(c);
     ASSERT_EQ(r.outcome, natural_outcome::solved);
-    const integral_of_run run = integral_of(c, r.last.TLt_C, r.last.R);
-    ASSERT_EQ(run.merkel.NTU, r.last.NTU);
-    expect_diagram_of_integral(merkel_diagram_svg(c, r, munters_name), c, r.last.TLt_C, run);
+    expect_diagram_of_integral(merkel_diagram_svg(c, r, munters_name), c, r.last.TLt_C, r.last.line, r.last.merkel);
 }
 
 // The required NTU is the run's at the run's ratio and Merkel's integral at
 // every other.
-void expect_required_curve(const pt::Element& root, const counterflow_case& c, float TL_out_C, float ratio,
+void expect_required_curve(const pt::Element& root, const counterflow_case& c, const operating_line& line,
                            float NTU) {
+    const float ratio = line.ratio;
     const auto run = series_points(root, "run");
     ASSERT_EQ(run.size(), 1u);
     EXPECT_EQ(run[0].x, ratio);
@@ -118,7 +108,7 @@ void expect_required_curve(const pt::Element& root, const counterflow_case& c, f
     ASSERT_FALSE(required.empty());
     bool has_run = false;
     for (const auto& p : required) {
-        EXPECT_EQ(integral_of(c, TL_out_C, p.x).merkel.NTU, p.y) << p.x;
+        EXPECT_EQ(integral_at(line, p.x, c).NTU, p.y) << p.x;
         has_run = has_run || (p.x == ratio && p.y == NTU);
     }
     EXPECT_TRUE(has_run);
@@ -145,7 +135,7 @@ mechanical_demand mechanical_demand_with_air(float mG_kg_s) {
     EXPECT_TRUE(m.r.ok());
     m.ratio = m.c.mL_kg_s / m.c.mG_kg_s;
     m.doc = parsed(demand_curve_svg(m.c, m.r, munters_name));
-    if (m.doc.root) expect_required_curve(*m.doc.root, m.c, m.c.TL_out_C, m.ratio, m.r.NTU);
+    if (m.doc.root) expect_required_curve(*m.doc.root, m.c, m.r.line, m.r.NTU);
     return m;
 }
 
@@ -183,8 +173,8 @@ TEST(DemandCurve, StopsWhereTheOperatingLineTouchesTheSaturationCurve) {
     ASSERT_LT(limit, 3.0f * ratio);
     // The last ratio the curve reaches still has a positive driving force
     // everywhere; the next larger float no longer does.
-    EXPECT_TRUE(integral_of(c, c.TL_out_C, limit).merkel.driving_force_positive);
-    EXPECT_FALSE(integral_of(c, c.TL_out_C, std::nextafter(limit, 10.0f)).merkel.driving_force_positive);
+    EXPECT_TRUE(integral_at(m.r.line, limit, c).driving_force_positive);
+    EXPECT_FALSE(integral_at(m.r.line, std::nextafter(limit, 10.0f), c).driving_force_positive);
     const auto rule = series_points(*doc.root, "ntu-limit");
     ASSERT_EQ(rule.size(), 2u);
     EXPECT_EQ(rule[0].x, limit);
@@ -198,7 +188,7 @@ TEST(DemandCurve, NaturalDraftShowsTheRequiredNtuAroundTheBalancedRatio) {
     ASSERT_EQ(r.outcome, natural_outcome::solved);
     const pt::Document doc = parsed(demand_curve_svg(c, r, munters_name));
     ASSERT_TRUE(doc.root);
-    expect_required_curve(*doc.root, c, r.last.TLt_C, r.last.R, r.last.NTU);
+    expect_required_curve(*doc.root, c, r.last.line, r.last.NTU);
     EXPECT_EQ(pt::find_series(*doc.root, "packing-ntu"), nullptr);
 }
 

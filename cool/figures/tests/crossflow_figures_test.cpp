@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "crossflow_cases.hpp"
 #include "figure_reading.hpp"
-#include "moistair/moist_air.hpp"
 
 namespace cool {
 namespace {
@@ -14,22 +14,9 @@ using namespace figure_tests;
 constexpr std::string_view doron_name = " Doron V-bar, 4\"x8\" spacing)";
 constexpr std::string_view lath_name = " Wood lath, perpendicular to air flow)";
 
-// The worked tower of the rating: 3 m high, 2 m wide and deep, 10 kg/s of air
-// at 25 °C with m1 = 0.01, 8 kg/s of water at 40 °C, one atmosphere.
+// The worked tower of the rating, with splash packing 1 … 8.
 crossflow_case worked_case(int packing) {
-    crossflow_case c;
-    c.H_m = 3;
-    c.W_m = 2;
-    c.X_m = 2;
-    c.mG_kg_s = 10;
-    c.mL_kg_s = 8;
-    c.TL_in_C = 40;
-    c.P_mbar = 1013.25f;
-    c.TG_in_C = 25;
-    c.m1_in = 0.01f;
-    c.pv_in_mbar = moistair::mole_fraction_from_mass_fraction(c.m1_in) * c.P_mbar;
-    c.C = splash_packing_table[static_cast<std::size_t>(packing - 1)];
-    return c;
+    return test_cases::worked_case(splash_packing_table[static_cast<std::size_t>(packing - 1)]);
 }
 
 TEST(CrossflowFigure, HeatMapHoldsTheNodeTemperaturesOfTheRating) {
@@ -47,7 +34,7 @@ TEST(CrossflowFigure, HeatMapHoldsTheNodeTemperaturesOfTheRating) {
         ASSERT_EQ(values.size(), 400u);
         auto at = [&](int j, int i) { return static_cast<float>(values[static_cast<std::size_t>((i - 1) * 20 + (j - 1))]); };
         auto node = [&](int j, int i) {
-            return r.water_enthalpy[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] / 4.18f;
+            return r.water_temperature_C[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
         };
         // The corners: first and last computed node on the air path, at the
         // top and at the bottom.

@@ -37,6 +37,22 @@ TEST(MerkelNtu, IsTheIntegralOfTheInverseDrivingForce) {
                          (1.0f + moistair::saturation_humidity_ratio(c.P_mbar, 30.0f).value);
     EXPECT_NEAR(m.f[14], 1.0f / (hs_out - hG_in), 1e-6f);
     EXPECT_NEAR(m.NTU, simpson_integral(hL_in, hL_out, merkel_points, m.f.data()), 0.0f);
+    // The points where the integrand was taken: the water from its inlet
+    // enthalpy down in 14 equal steps, the saturated air at its temperature
+    // and the air on the operating line.
+    EXPECT_EQ(m.points.front().hL, hL_in);
+    EXPECT_NEAR(m.points.back().hL, hL_out, 1e-4f);
+    EXPECT_NEAR(m.points.back().T_C, 30.0f, 1e-3f);
+    EXPECT_NEAR(m.points.back().hs, hs_out, 1e-3f);
+    EXPECT_EQ(m.points.front().hG, (hL_in - hL_out) * 1.0f + hG_in);
+    for (std::size_t k = 0; k < m.points.size(); ++k) {
+        const merkel_point& p = m.points[k];
+        EXPECT_EQ(m.f[k], 1.0f / (p.hs - p.hG)) << k;
+        EXPECT_EQ(p.hs, saturated_enthalpy_at_water(p.hL, c.P_mbar).hs) << k;
+        if (k > 0) {
+            EXPECT_NEAR(m.points[k - 1].hL - p.hL, (hL_in - hL_out) / 14.0f, 1e-4f) << k;
+        }
+    }
     // More air (a smaller ratio) means a larger driving force and fewer transfer units.
     EXPECT_LT(merkel_ntu(hL_in, hL_out, 0.5f, hG_in, c.P_mbar).NTU, m.NTU);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "moistair/moist_air.hpp"
+#include "crossflow_cases.hpp"
 #include "printed_digits.hpp"
 
 namespace cool {
@@ -12,30 +13,12 @@ namespace {
 
 using test_support::printed_exponent;
 using test_support::printed_fixed;
+using test_cases::worked_case;
 
 // Splash packings 1 (Doron V-bar, 4"x8") and 6 (wood lath perpendicular to
 // the air flow).
 const coefficient_row& splash_1 = splash_packing_table[0];
 const coefficient_row& splash_6 = splash_packing_table[5];
-
-// The worked tower: 3 m high, 2 m wide, 2 m deep, 10 kg/s of air at 25 °C with
-// a vapour mass fraction of 0.01, 8 kg/s of water at 40 °C, one atmosphere.
-crossflow_case worked_case(const coefficient_row& packing) {
-    crossflow_case c;
-    c.H_m = 3;
-    c.W_m = 2;
-    c.X_m = 2;
-    c.mG_kg_s = 10;
-    c.mL_kg_s = 8;
-    c.TL_in_C = 40;
-    c.P_mbar = 1013.25f;
-    c.TG_in_C = 25;
-    c.m1_in = 0.01f;
-    const float x1 = c.m1_in / ((1.0f - c.m1_in) * 0.62068963f + c.m1_in);
-    c.pv_in_mbar = x1 * c.P_mbar;
-    c.C = packing;
-    return c;
-}
 
 // The results as the result screen prints them.
 struct printed {
@@ -87,6 +70,9 @@ TEST(CrossflowRating, FirstComputedRowIsFedWithTheInletWaterTemperatureItself) {
     ASSERT_TRUE(r.ok());
     for (int j = 1; j < crossflow_nodes; ++j) {
         EXPECT_EQ(r.water_enthalpy[j][top], moistair::liquid_enthalpy(c.TL_in_C)) << "column " << j;
+        EXPECT_EQ(r.water_temperature_C[j][top], c.TL_in_C) << "column " << j;
+        EXPECT_EQ(r.water_temperature_C[j][first_computed], r.water_enthalpy[j][first_computed] / 4.18f)
+            << "column " << j;
         EXPECT_EQ(r.saturated_enthalpy[j][first_computed], saturated_mixture_enthalpy(c.P_mbar, c.TL_in_C))
             << "column " << j;
         // From the next row on, the water temperature is its enthalpy over 4.18.
@@ -100,8 +86,13 @@ TEST(CrossflowRating, OutletWaterIsTheMeanOverTheTwentyColumnsOfTheBottomRow) {
     const crossflow_result r = crossflow_rating(worked_case(splash_1));
     ASSERT_TRUE(r.ok());
     float sum = 0;
-    for (int j = 1; j < crossflow_nodes; ++j) sum += r.water_enthalpy[j][bottom] / 4.18f;
+    float sum_of_temperatures = 0;
+    for (int j = 1; j < crossflow_nodes; ++j) {
+        sum += r.water_enthalpy[j][bottom] / 4.18f;
+        sum_of_temperatures += r.water_temperature_C[j][bottom];
+    }
     EXPECT_FLOAT_EQ(r.TL_avg_C, sum / 20);
+    EXPECT_EQ(r.TL_avg_C, sum_of_temperatures / 20) << "the node temperatures are those averaged";
     // The air inlet face is not part of the water field below the top row.
     EXPECT_EQ(r.water_enthalpy[0][bottom], 0.0f);
 }
@@ -113,7 +104,9 @@ TEST(CrossflowRating, OutletAirAveragesTemperaturesNotEnthalpies) {
     float T_sum = 0, h_sum = 0;
     for (int i = 1; i < crossflow_nodes; ++i) {
         const float h = r.air_enthalpy[outlet_face][i];
-        T_sum += moistair::saturation_temperature_from_mixture_enthalpy(h, c.P_mbar).value;
+        const float T = moistair::saturation_temperature_from_mixture_enthalpy(h, c.P_mbar).value;
+        EXPECT_EQ(r.outlet_air_temperature_C[static_cast<std::size_t>(i - 1)], T) << "row " << i;
+        T_sum += T;
         h_sum += h;
     }
     EXPECT_FLOAT_EQ(r.TG_avg_C, T_sum / 20);

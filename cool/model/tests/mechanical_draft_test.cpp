@@ -23,6 +23,15 @@ TEST(MechanicalDraftDesign, NtuDoesNotDependOnThePacking) {
         EXPECT_EQ(r.TG_out_C, r5.TG_out_C) << packing;
         EXPECT_NE(r.H_m, r5.H_m) << packing;
     }
+    // The result holds the operating line and the integral of the design:
+    // the NTU is the integral's, the outlet air saturated air at the line's end.
+    const counterflow_case c = base_case(5);
+    EXPECT_EQ(r5.line.ratio, c.mL_kg_s / c.mG_kg_s);
+    EXPECT_EQ(r5.line.hL_in, moistair::liquid_enthalpy(c.TL_in_C));
+    EXPECT_EQ(r5.line.hL_out, moistair::liquid_enthalpy(c.TL_out_C));
+    EXPECT_EQ(r5.merkel.NTU, r5.NTU);
+    EXPECT_EQ(r5.merkel.points.front().hG, r5.line.hG_out());
+    EXPECT_EQ(moistair::saturation_temperature_from_mixture_enthalpy(r5.line.hG_out(), c.P_mbar).value, r5.TG_out_C);
 }
 
 TEST(MechanicalDraftDesign, EpriHeightIsNtuOverTheTransferCoefficient) {

@@ -32,6 +32,13 @@ TEST(NaturalDraftDesign, BalancesTheDraftAtTheRequiredOutletTemperature) {
         EXPECT_GT(e.TG_out_C, c.air.TG_in_C) << packing;
         EXPECT_LT(e.TG_out_C, c.TL_in_C) << packing;
         EXPECT_FALSE(r.outlet_colder_than_inlet) << packing;
+        // The evaluation holds its operating line and integral.
+        EXPECT_EQ(e.line.ratio, e.R) << packing;
+        EXPECT_EQ(e.line.hL_out, moistair::liquid_enthalpy(e.TLt_C)) << packing;
+        EXPECT_EQ(e.merkel.NTU, e.NTU) << packing;
+        EXPECT_EQ(moistair::saturation_temperature_from_mixture_enthalpy(e.line.hG_out(), c.P_mbar).value,
+                  e.TG_out_C)
+            << packing;
     }
 }
 

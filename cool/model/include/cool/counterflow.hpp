@@ -38,14 +38,36 @@ struct counterflow_case {
 // Points of Merkel's integral: 14 equal intervals of the water enthalpy.
 inline constexpr int merkel_points = 15;
 
+// The air's operating line: the air rises through the packing from the water
+// outlet, taking up the heat the water gives off, so that its enthalpy is
+// hG = hG,in + ratio × (hL − hL,out) at the water enthalpy hL.
+struct operating_line {
+    float hL_in = 0;   // water at its inlet, kJ/kg
+    float hL_out = 0;  // water at its outlet, kJ/kg
+    float hG_in = 0;   // the inlet air, kJ per kg of moist air
+    float ratio = 0;   // mL / mG
+    float air_enthalpy(float hL) const { return (hL - hL_out) * ratio + hG_in; }
+    // The outlet air, at the water inlet.
+    float hG_out() const { return air_enthalpy(hL_in); }
+};
+
+// The operating line of the case with the water leaving at TL,out and this ratio.
+operating_line operating_line_of(const counterflow_case& c, float TL_out_C, float ratio);
+
+// The water enthalpy at point k (0 … 14, from the water inlet) of Merkel's
+// integral, kJ/kg.
+float merkel_water_enthalpy(float hL_in, float hL_out, int k);
+
 // `simpson_integral`: the composite Simpson rule over the n equally spaced
 // samples f[0] … f[n−1] between a and b (n odd); positive whatever the order
 // of a and b.
 float simpson_integral(float a, float b, int n, const float* f);
 
-// Air saturated at the temperature of water of enthalpy hL [kJ/kg]: its
-// enthalpy hs per kg of moist air; `ok` is false when a property has no value.
+// Air saturated at the temperature of water of enthalpy hL [kJ/kg]: that
+// temperature and the air's enthalpy hs per kg of moist air; `ok` is false
+// when a property has no value.
 struct saturated_enthalpy {
+    float T_C;
     float hs;
     bool ok;
 };
@@ -60,11 +82,21 @@ bool below_wet_bulb(float hL_out, float hG_in, float P_mbar);
 // hG,in, its wet-bulb temperature in Merkel's model, °C.
 float wet_bulb_limit_C(float hG_in, float P_mbar);
 
+// One point of Merkel's integral: the water, the air saturated at its
+// temperature and the air on the operating line there.
+struct merkel_point {
+    float hL = 0;   // water enthalpy, kJ/kg
+    float T_C = 0;  // water temperature
+    float hs = 0;   // saturated air, kJ per kg of moist air
+    float hG = 0;   // the air, kJ per kg of moist air
+};
+
 struct merkel_result {
-    float NTU = 0;                             // number of transfer units
-    std::array<float, merkel_points> f{};      // 1 / (hs − hG), kg/kJ, water inlet first
-    bool driving_force_positive = true;        // hs − hG > 0 at every point
-    bool finite = true;                        // every property had a value
+    float NTU = 0;                                      // number of transfer units
+    std::array<float, merkel_points> f{};               // 1 / (hs − hG), kg/kJ, water inlet first
+    std::array<merkel_point, merkel_points> points{};  // where f was taken, water inlet first
+    bool driving_force_positive = true;                 // hs − hG > 0 at every point
+    bool finite = true;                                 // every property had a value
 };
 
 // `merkel_ntu`: Merkel's integral of dhL / (hs − hG) from the water outlet to

@@ -80,6 +80,14 @@ struct crossflow_result {
     crossflow_grid air_enthalpy{};        // hG, kJ per kg of moist air
     crossflow_grid water_enthalpy{};      // hL, kJ/kg
     crossflow_grid saturated_enthalpy{};  // hs at the water temperature reaching the node, kJ per kg of moist air
+    // The water temperature at the nodes, °C: hL / cp with the rating's
+    // specific heat of water, 4.18 kJ/(kg K), at the computed nodes; row
+    // i = 0 holds the inlet temperature TL,in itself, with which the rating
+    // feeds the first computed row.
+    crossflow_grid water_temperature_C{};
+    // The air leaving the outlet face (j = 20) of row i = 1 … 20 as [i − 1],
+    // taken as saturated: the temperatures whose mean is TG,avg, °C.
+    std::array<float, crossflow_cells> outlet_air_temperature_C{};
 
     bool ok() const { return outcome == crossflow_outcome::ok; }
 };

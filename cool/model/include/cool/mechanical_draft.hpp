@@ -40,6 +40,8 @@ struct mechanical_result {
     float RH_out_pct = 0;     // only when unsaturated
     float wet_bulb_C = 0;     // the inlet air's wet bulb, when the water cannot reach TL,out
     bool unsaturated = false;  // the outlet air is not saturated
+    operating_line line{};     // the air's operating line of the design
+    merkel_result merkel{};    // Merkel's integral along it (when the inputs allow one)
     bool ok() const { return outcome == mechanical_outcome::ok; }
 };
 

@@ -36,6 +36,8 @@ struct natural_evaluation {
     float dP_buoyancy_Pa = 0;
     float residual_Pa = 0;    // dP,total − dP,buoyancy
     bool finite = true;       // every value is a number
+    operating_line line{};    // the air's operating line at TLt and R
+    merkel_result merkel{};   // Merkel's integral along it
 
     // The evaluation is a result of the run when the draft balances.
     bool balanced() const { return finite && std::abs(residual_Pa) <= draft_tolerance_Pa; }
