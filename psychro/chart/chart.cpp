@@ -22,26 +22,12 @@ constexpr double curve_step_K = 0.5;
 constexpr double least_lowest_C = -10, least_highest_C = 50, least_highest_w = 0.030;
 constexpr double grams_per_kg = 1000;
 
-// Humidity ratio of air at T with relative humidity RH at P, by the
-// calculator's rule "from RH": pv = ps · RH / 100, x1 = pv / P, then m1 and w
-// with the molar masses 18 and 29.  Nothing where the vapour would reach the
-// whole pressure.
-std::optional<double> humidity_ratio_at(double P_mbar, double T_C, double RH_pct) {
-    const double pv = moistair::saturation_pressure_hw(T_C) * RH_pct / 100.0;
-    const double x1 = moistair::mole_fraction_from_vapour_pressure(pv, P_mbar);
-    if (!(x1 < 1.0) || !std::isfinite(x1)) return std::nullopt;
-    return moistair::humidity_ratio_from_mass_fraction(moistair::mass_fraction_from_mole_fraction(x1));
-}
-
-// Enthalpy of moist air per kg of mixture, as the calculator forms it:
-// (1 − m1) ha + m1 hg.  Along a line of constant h this gives the mass
-// fraction at each T.
+// The humidity ratio at T on the line of constant enthalpy h: the mass
+// fraction at which the calculator's enthalpy of the mixture is h.
 std::optional<double> humidity_ratio_at_enthalpy(double P_mbar, double T_C, double h_kJ_kg) {
-    const double ha = moistair::dry_air_enthalpy(P_mbar, T_C);
-    const double hg = moistair::vapour_enthalpy(T_C);
-    const double m1 = (h_kJ_kg - ha) / (hg - ha);
-    if (!(m1 >= 0.0 && m1 < 1.0)) return std::nullopt;
-    return moistair::humidity_ratio_from_mass_fraction(m1);
+    const std::optional<double> m1 = mass_fraction_at_enthalpy(P_mbar, T_C, h_kJ_kg);
+    if (!m1) return std::nullopt;
+    return moistair::humidity_ratio_from_mass_fraction(*m1);
 }
 
 struct chart_range {
@@ -57,7 +43,7 @@ chart_range range_for(const moistair::moist_air_state<double>& s) {
     while (r.T_hi > r.T_lo + 10 && !(moistair::saturation_pressure_hw(r.T_hi) < 0.9 * s.P &&
                                      moistair::saturation_humidity_ratio(s.P, r.T_hi).ok()))
         r.T_hi -= 5;
-    const double saturated_at_top = humidity_ratio_at(s.P, r.T_hi, 100.0).value_or(least_highest_w);
+    const double saturated_at_top = humidity_ratio_at_relative_humidity(s.P, r.T_hi, 100.0).value_or(least_highest_w);
     double w_hi = std::max(std::min(least_highest_w, 1.05 * saturated_at_top), 1.25 * s.w);
     if (!std::isfinite(w_hi) || w_hi <= 0) w_hi = least_highest_w;
     r.w_hi = plot::rounded_range(0.0, w_hi * grams_per_kg, 6).max / grams_per_kg;
@@ -108,7 +94,7 @@ std::vector<Point> enthalpy_line(double P, double h, const chart_range& r) {
     std::optional<double> previous_gap;
     for (; T >= r.T_lo - 1e-9; T -= curve_step_K) {
         const std::optional<double> w = humidity_ratio_at_enthalpy(P, T, h);
-        const std::optional<double> w_sat = humidity_ratio_at(P, T, 100.0);
+        const std::optional<double> w_sat = humidity_ratio_at_relative_humidity(P, T, 100.0);
         if (!w || !w_sat) break;
         const double gap = *w_sat - *w;
         if (gap <= 0) {
@@ -126,9 +112,30 @@ std::vector<Point> enthalpy_line(double P, double h, const chart_range& r) {
     return line;
 }
 
+// The state's values as the form shows them, the temperatures in its unit
+// (in kelvin with °C beside them, the unit of the chart).
+std::vector<std::string> legend_lines(const ShownState& s, Unit unit) {
+    auto temperature = [&](const char* name, double T) {
+        if (unit == Unit::celsius) return std::string(name) + " = " + fixed_text(T, 2, "°C");
+        return std::string(name) + " = " + fixed_text(T, 2, "K") + " (" + fixed_text(T - celsius_zero_K, 2, "°C") + ")";
+    };
+    return {"P = " + fixed_text(s.P, 0, "Pa"),
+            temperature("Tdry", s.Tdry),
+            temperature("Twet", s.Twet),
+            temperature("Tdew", s.Tdew),
+            "RH = " + fixed_text(s.RH, 1, "%"),
+            "w = " + fixed_text(s.w * grams_per_kg, 3, "g/kg dry air"),
+            "m1 = " + fixed_text(s.m1, 5),
+            "x1 = " + fixed_text(s.x1, 5),
+            "h = " + fixed_text(s.h, 2, "kJ/kg"),
+            "ρ = " + fixed_text(s.rho, 4, "kg/m³"),
+            "v = " + fixed_text(s.v, 4, "m³/kg")};
+}
+
 }  // namespace
 
-std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) {
+std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
+    const moistair::moist_air_state<double> s = in_library_units(shown, unit);
     const double P = s.P;
     const chart_range r = range_for(s);
     const std::vector<double> Ts = temperatures(r);
@@ -147,9 +154,8 @@ std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) 
     const double h_lo = moistair::dry_air_enthalpy(P, r.T_lo);
     double h_hi = moistair::dry_air_enthalpy(P, r.T_hi);
     for (const double T : Ts)
-        if (const auto w = humidity_ratio_at(P, T, 100.0); w && *w <= r.w_hi) {
-            const double m1 = moistair::mass_fraction_from_humidity_ratio(*w);
-            h_hi = std::max(h_hi, (1 - m1) * moistair::dry_air_enthalpy(P, T) + m1 * moistair::vapour_enthalpy(T));
+        if (const auto w = humidity_ratio_at_relative_humidity(P, T, 100.0); w && *w <= r.w_hi) {
+            h_hi = std::max(h_hi, mixture_enthalpy(P, T, moistair::mass_fraction_from_humidity_ratio(*w)));
         }
     const double h_step = (h_hi - h_lo) / 10 > 18 ? 20 : 10;
     bool first = true;
@@ -180,7 +186,7 @@ std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) 
     for (int RH = 10; RH <= 100; RH += 10) {
         std::vector<Point> line;
         for (const double T : Ts) {
-            const std::optional<double> w = humidity_ratio_at(P, T, RH);
+            const std::optional<double> w = humidity_ratio_at_relative_humidity(P, T, RH);
             if (!w) break;
             line.push_back({T, *w});
             if (*w > r.w_hi) break;  // out at the top: the rest is not shown
@@ -205,13 +211,7 @@ std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& s) 
 
     // The curves fill every corner of a chart: the legend stands beside it.
     chart.place_legend_outside();
-    for (const std::string& line :
-         {"Tdry = " + fixed_text(s.Tdry, 2, "°C"), "Twet = " + fixed_text(s.Twet, 2, "°C"),
-          "Tdew = " + fixed_text(s.Tdew, 2, "°C"), "RH = " + fixed_text(s.RH, 1, "%"),
-          "w = " + fixed_text(s.w * grams_per_kg, 3, "g/kg dry air"), "m1 = " + fixed_text(s.m1, 5),
-          "x1 = " + fixed_text(s.x1, 5), "h = " + fixed_text(s.h, 2, "kJ/kg"),
-          "ρ = " + fixed_text(s.rho, 4, "kg/m³"), "v = " + fixed_text(s.v, 4, "m³/kg")})
-        chart.add_legend_text(line);
+    for (const std::string& line : legend_lines(shown, unit)) chart.add_legend_text(line);
     return figure.svg();
 }
 

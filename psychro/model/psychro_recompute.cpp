@@ -252,9 +252,7 @@ RuleEnd apply_rule(State& s, Quantity changed, Option option, const moistair::Me
 void set_derived_quantities(State& s) {
     const double v_dry_air = moistair::moist_air_volume(s.P, s.Tdry, s.w);  // cm³/g of dry air
     s.v = v_dry_air / 1000.0 / (1.0 + s.w);                                  // m³/kg of mixture
-    const double ha = moistair::dry_air_enthalpy(s.P, s.Tdry);               // kJ/kg dry air
-    const double hg = moistair::vapour_enthalpy(s.Tdry);                     // kJ/kg vapour
-    s.h = (1.0 - s.m1) * ha + s.m1 * hg;                                     // kJ/kg of mixture
+    s.h = mixture_enthalpy(s.P, s.Tdry, s.m1);
     s.rho = 1.0 / s.v;
 }
 
@@ -277,27 +275,6 @@ void add_to_temperatures(AnyState& s, double offset_K) {
     s.Tdew += offset_K;
 }
 
-// The shown state in the units of the rules; a humidity at or below zero is
-// worked with as the floor.  The vapour pressure, not shown, follows from x1
-// (every rule that needs it computes it afresh).
-State in_library_units(const ShownState& shown, Unit unit) {
-    State s{};
-    s.P = shown.P / Pa_per_mbar;
-    s.Tdry = shown.Tdry;
-    s.Twet = shown.Twet;
-    s.Tdew = shown.Tdew;
-    if (unit == Unit::kelvin) add_to_temperatures(s, -celsius_zero_K);
-    s.RH = raised_to_floor(shown.RH);
-    s.m1 = raised_to_floor(shown.m1);
-    s.w = raised_to_floor(shown.w);
-    s.x1 = raised_to_floor(shown.x1);
-    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
-    s.h = shown.h;
-    s.rho = shown.rho;
-    s.v = shown.v;
-    return s;
-}
-
 // A recomputed state in the units shown; a humidity not above the floor is
 // shown as zero.
 ShownState in_shown_units(const State& s, Unit unit) {
@@ -318,6 +295,51 @@ ShownState in_shown_units(const State& s, Unit unit) {
 }
 
 }  // namespace
+
+// The shown state in the units of the rules; a humidity at or below zero is
+// worked with as the floor.  The vapour pressure, not shown, follows from x1
+// (every rule that needs it computes it afresh).
+moistair::moist_air_state<double> in_library_units(const ShownState& shown, Unit unit) {
+    State s{};
+    s.P = shown.P / Pa_per_mbar;
+    s.Tdry = shown.Tdry;
+    s.Twet = shown.Twet;
+    s.Tdew = shown.Tdew;
+    if (unit == Unit::kelvin) add_to_temperatures(s, -celsius_zero_K);
+    s.RH = raised_to_floor(shown.RH);
+    s.m1 = raised_to_floor(shown.m1);
+    s.w = raised_to_floor(shown.w);
+    s.x1 = raised_to_floor(shown.x1);
+    s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
+    s.h = shown.h;
+    s.rho = shown.rho;
+    s.v = shown.v;
+    return s;
+}
+
+std::optional<double> humidity_ratio_at_relative_humidity(double P_mbar, double Tdry_C, double RH_pct) {
+    State s{};
+    s.P = P_mbar;
+    s.Tdry = Tdry_C;
+    s.RH = RH_pct;
+    from_relative_humidity(s);
+    if (vapour_pressure_below_total(s) || !std::isfinite(s.w)) return std::nullopt;
+    return s.w;
+}
+
+double mixture_enthalpy(double P_mbar, double Tdry_C, double m1) {
+    const double ha = moistair::dry_air_enthalpy(P_mbar, Tdry_C);  // kJ/kg dry air
+    const double hg = moistair::vapour_enthalpy(Tdry_C);           // kJ/kg vapour
+    return (1.0 - m1) * ha + m1 * hg;
+}
+
+std::optional<double> mass_fraction_at_enthalpy(double P_mbar, double Tdry_C, double h) {
+    const double ha = moistair::dry_air_enthalpy(P_mbar, Tdry_C);
+    const double hg = moistair::vapour_enthalpy(Tdry_C);
+    const double m1 = (h - ha) / (hg - ha);
+    if (!(m1 >= 0.0 && m1 < 1.0)) return std::nullopt;
+    return m1;
+}
 
 ShownState start_state() {
     ShownState s{};

@@ -14,37 +14,23 @@ namespace {
 namespace pt = plot::testing;
 using LibraryState = moistair::moist_air_state<double>;
 
-// A state of the form in °C in the library's units (P in mbar).
-LibraryState library_state(const ShownState& shown) {
-    LibraryState s{};
-    s.P = shown.P / Pa_per_mbar;
-    s.Tdry = shown.Tdry;
-    s.Twet = shown.Twet;
-    s.Tdew = shown.Tdew;
-    s.RH = shown.RH;
-    s.m1 = shown.m1;
-    s.w = shown.w;
-    s.x1 = shown.x1;
-    s.h = shown.h;
-    s.rho = shown.rho;
-    s.v = shown.v;
-    return s;
-}
-
 // The state the calculator computes when RH is entered at P [Pa] and Tdry
-// [°C] with the dry bulb fixed, in the library's units (P in mbar).
-LibraryState entered_state(double P_Pa, double Tdry_C, double RH_pct) {
+// [°C] with the dry bulb fixed.
+ShownState entered_state(double P_Pa, double Tdry_C, double RH_pct) {
     ShownState shown = start_state();
     shown.P = P_Pa;
     shown.Tdry = Tdry_C;
     shown.RH = RH_pct;
     const RecomputeResult r = recompute(shown, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius);
     EXPECT_FALSE(r.refusal);
-    return library_state(r.state);
+    return r.state;
 }
 
-pt::Document chart_of(const LibraryState& s) {
-    const std::string svg = psychrometric_chart_svg(s);
+// The state in the library's units (P in mbar, °C), as the chart draws it.
+LibraryState library(const ShownState& shown, Unit unit = Unit::celsius) { return in_library_units(shown, unit); }
+
+pt::Document chart_of(const ShownState& shown, Unit unit = Unit::celsius) {
+    const std::string svg = psychrometric_chart_svg(shown, unit);
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
     pt::Document doc = pt::parse_xml(svg);
@@ -71,8 +57,9 @@ bool has_text(const pt::Element& root, const std::string& part) {
 }
 
 TEST(PsychrometricChart, MarksTheStateOnItsOwnLinesOfRelativeHumidityAndWetBulb) {
-    const LibraryState s = entered_state(101325, 25, 50);
-    const pt::Document doc = chart_of(s);
+    const ShownState shown = entered_state(101325, 25, 50);
+    const LibraryState s = library(shown);
+    const pt::Document doc = chart_of(shown);
     ASSERT_TRUE(doc.root);
     const Curve state = curve(*doc.root, "state");
     ASSERT_EQ(state.x.size(), 1u);
@@ -124,8 +111,9 @@ TEST(PsychrometricChart, HasTheTenLinesOfRelativeHumidityRisingWithIt) {
 }
 
 TEST(PsychrometricChart, LinesOfConstantEnthalpyRunFromDryAirToSaturation) {
-    const LibraryState s = entered_state(101325, 25, 50);
-    const pt::Document doc = chart_of(s);
+    const ShownState shown = entered_state(101325, 25, 50);
+    const LibraryState s = library(shown);
+    const pt::Document doc = chart_of(shown);
     ASSERT_TRUE(doc.root);
     const Curve c = curve(*doc.root, "enthalpy-50");
     ASSERT_GE(c.x.size(), 3u);
@@ -144,8 +132,9 @@ TEST(PsychrometricChart, LinesOfConstantEnthalpyRunFromDryAirToSaturation) {
 }
 
 TEST(PsychrometricChart, FollowsThePressureAndStaysBelowTheBoilingPoint) {
-    const LibraryState low = entered_state(50000, 25, 50);
-    const pt::Document doc = chart_of(low);
+    const ShownState low_shown = entered_state(50000, 25, 50);
+    const LibraryState low = library(low_shown);
+    const pt::Document doc = chart_of(low_shown);
     ASSERT_TRUE(doc.root);
     EXPECT_TRUE(has_text(*doc.root, "P = 500.00 mbar (50000 Pa)"));
     const Curve saturation = curve(*doc.root, "rh-100");
@@ -153,15 +142,16 @@ TEST(PsychrometricChart, FollowsThePressureAndStaysBelowTheBoilingPoint) {
     for (const double T : saturation.x) EXPECT_LT(moistair::saturation_pressure_hw(T), low.P) << T;
     // At half the pressure the same vapour pressure is twice the share of the air.
     const Curve rh50 = curve(*doc.root, "rh-50");
-    const LibraryState normal = entered_state(101325, 25, 50);
+    const LibraryState normal = library(entered_state(101325, 25, 50));
     const auto at_25 = std::find(rh50.x.begin(), rh50.x.end(), 25.0);
     ASSERT_NE(at_25, rh50.x.end());
     EXPECT_GT(rh50.y[static_cast<std::size_t>(at_25 - rh50.x.begin())], 1.9 * normal.w);
 }
 
 TEST(PsychrometricChart, WidensToShowAHotHumidState) {
-    const LibraryState hot = entered_state(101325, 60, 40);
-    const pt::Document doc = chart_of(hot);
+    const ShownState hot_shown = entered_state(101325, 60, 40);
+    const LibraryState hot = library(hot_shown);
+    const pt::Document doc = chart_of(hot_shown);
     ASSERT_TRUE(doc.root);
     const pt::Element* panel = pt::find_by_attribute(*doc.root, "class", "panel");
     ASSERT_NE(panel, nullptr);
@@ -170,13 +160,37 @@ TEST(PsychrometricChart, WidensToShowAHotHumidState) {
     EXPECT_GE(y.at(1), hot.w);
 }
 
-TEST(PsychrometricChart, DrawsTheStartValuesOfTheForm) {
+TEST(PsychrometricChart, DrawsTheStartValuesOfTheFormInKelvin) {
     // The first form's values are not a computed state (its dew point is far
-    // below the chart); the chart marks it all the same.
-    LibraryState s = library_state(switch_unit(start_state(), Unit::kelvin));
-    const pt::Document doc = chart_of(s);
+    // below the chart); the chart marks it all the same, in °C, and its legend
+    // gives the values as the form shows them, in kelvin.
+    const ShownState shown = start_state();
+    const pt::Document doc = chart_of(shown, Unit::kelvin);
     ASSERT_TRUE(doc.root);
-    EXPECT_EQ(curve(*doc.root, "state").x, std::vector<double>{s.Tdry});
+    EXPECT_EQ(curve(*doc.root, "state").x, std::vector<double>{shown.Tdry - celsius_zero_K});
+    EXPECT_EQ(curve(*doc.root, "state").y, std::vector<double>{shown.w});
+    EXPECT_TRUE(has_text(*doc.root, "Tdry = 300.00 K (26.85 °C)"));
+    EXPECT_TRUE(has_text(*doc.root, "Tdew = 229.30 K (-43.85 °C)"));
+    EXPECT_TRUE(has_text(*doc.root, "P = 101300 Pa"));
+}
+
+TEST(PsychrometricChart, IsTheSameChartWhicheverUnitTheFormShows) {
+    const ShownState celsius = entered_state(101325, 25, 50);
+    const std::string in_celsius = psychrometric_chart_svg(celsius, Unit::celsius);
+    const std::string in_kelvin = psychrometric_chart_svg(switch_unit(celsius, Unit::celsius), Unit::kelvin);
+    // Only the legend's temperatures differ.
+    const pt::Document a = pt::parse_xml(in_celsius), b = pt::parse_xml(in_kelvin);
+    ASSERT_TRUE(a.root && b.root);
+    for (const char* id : {"state", "state-wet-bulb", "state-dew-point", "rh-50", "enthalpy-50"}) {
+        EXPECT_EQ(curve(*a.root, id).x.size(), curve(*b.root, id).x.size()) << id;
+        const Curve ca = curve(*a.root, id), cb = curve(*b.root, id);
+        for (std::size_t k = 0; k < std::min(ca.x.size(), cb.x.size()); ++k) {
+            EXPECT_NEAR(ca.x[k], cb.x[k], 1e-9) << id;
+            EXPECT_NEAR(ca.y[k], cb.y[k], 1e-12) << id;
+        }
+    }
+    EXPECT_TRUE(has_text(*a.root, "Tdry = 25.00 °C"));
+    EXPECT_TRUE(has_text(*b.root, "Tdry = 298.15 K (25.00 °C)"));
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "moistair/moist_air.hpp"
+#include "psychro/psychro_recompute.hpp"
 
 namespace psychro {
 
-// The state in the library's units: P in mbar, temperatures in °C, w in
-// kg/kg of dry air, h in kJ/kg of mixture.
-std::string psychrometric_chart_svg(const moistair::moist_air_state<double>& state);
+// The state of the form, its temperatures in `unit`; the chart is drawn in
+// °C, the legend gives the values in the form's unit.
+std::string psychrometric_chart_svg(const ShownState& shown, Unit unit);
 
 }  // namespace psychro

@@ -67,6 +67,22 @@ ShownState start_state();
 // The state with its three temperatures converted from `from` to the other unit.
 ShownState switch_unit(const ShownState& shown, Unit from);
 
+// The shown state in the units of the rules (P and pv in mbar, the
+// temperatures in °C); a humidity at or below zero is worked with as the
+// floor, and the vapour pressure follows from x1.
+moistair::moist_air_state<double> in_library_units(const ShownState& shown, Unit unit);
+
+// The relations of the rules, for a state at P [mbar] and Tdry [°C]:
+//   the humidity ratio of air of this RH [%], kg/kg dry air, as a new RH sets
+//   it (pv = RH of the Hyland-Wexler pressure, then x1, m1 and w with the
+//   molar masses 18 and 29); nothing where pv would reach P;
+//   the enthalpy of the mixture with vapour mass fraction m1, kJ/kg of
+//   mixture, (1 − m1) ha + m1 hg;
+//   and the m1 at which it has the enthalpy h; nothing outside [0, 1).
+std::optional<double> humidity_ratio_at_relative_humidity(double P_mbar, double Tdry_C, double RH_pct);
+double mixture_enthalpy(double P_mbar, double Tdry_C, double m1);
+std::optional<double> mass_fraction_at_enthalpy(double P_mbar, double Tdry_C, double h);
+
 // Why a value or a state is not taken; the previous state is kept.
 enum class Refusal {
     non_positive_pressure,  // P ≤ 0
