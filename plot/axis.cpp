@@ -130,4 +130,16 @@ Range rounded_range(double lo, double hi, int steps) {
     return {std::floor(lo / step + 1e-9) * step, std::ceil(hi / step - 1e-9) * step};
 }
 
+Range rounded_log_range(double lo, double hi) {
+    auto down = [](double v) {
+        const double power = std::pow(10.0, std::floor(std::log10(v)));
+        return std::floor(v / power * (1 + 1e-12)) * power;
+    };
+    auto up = [](double v) {
+        const double power = std::pow(10.0, std::floor(std::log10(v)));
+        return std::ceil(v / power * (1 - 1e-12)) * power;
+    };
+    return {down(lo), up(hi)};
+}
+
 }  // namespace plot

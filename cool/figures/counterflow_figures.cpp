@@ -232,7 +232,8 @@ std::string demand_figure(const tower_duty& d, const std::vector<Point>& capabil
     hi = std::max(hi, 2.0 * double(d.NTU));
     const plot::Axis x{"Water-to-air ratio m°L/m°G", "", double(d.line.ratio) / 3.0 / 1.04, double(d.line.ratio) * 3.0 * 1.04,
                        plot::Scale::logarithmic};
-    const plot::Axis y{"NTU", "", lo / 1.15, hi * 1.15, plot::Scale::logarithmic};
+    const plot::Range NTU_range = plot::rounded_log_range(lo / 1.15, hi * 1.15);
+    const plot::Axis y{"NTU", "", NTU_range.min, NTU_range.max, plot::Scale::logarithmic};
 
     plot::Figure figure("Demand curve — " + d.title, d.subtitle);
     plot::Panel& panel = figure.add_panel(x, y);

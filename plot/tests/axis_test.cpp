@@ -95,4 +95,20 @@ TEST(RoundedRange, WidensToRoundValues) {
     EXPECT_GT(flat.max, 5);
 }
 
+TEST(RoundedRange, LogarithmicRangeEndsOnValuesATickCanLabel) {
+    const struct {
+        double lo, hi, min, max;
+    } cases[] = {
+        {0.3937, 1.875, 0.3, 2},  // the top between 1 and 2: 2, not 1.875 without a label
+        {0.58, 3.3, 0.5, 4},
+        {2, 30, 2, 30},  // already round values stay
+        {0.0123, 0.95, 0.01, 1},
+    };
+    for (const auto& c : cases) {
+        const plot::Range r = plot::rounded_log_range(c.lo, c.hi);
+        EXPECT_NEAR(r.min, c.min, 1e-12 * c.min) << c.lo;
+        EXPECT_NEAR(r.max, c.max, 1e-12 * c.max) << c.hi;
+    }
+}
+
 }  // namespace

@@ -45,4 +45,8 @@ struct Range {
 };
 Range rounded_range(double lo, double hi, int steps = 6);
 
+// A positive range widened for a logarithmic axis to the next values
+// m × 10^k (m = 1 … 9), each of which a tick can label.
+Range rounded_log_range(double lo, double hi);
+
 }  // namespace plot
