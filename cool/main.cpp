@@ -1,22 +1,46 @@
 // cool: design and rating of wet cooling towers.  The results of every run
-// are also kept in "COOL.OUT" in the current folder.
+// are also kept in "COOL.OUT" in the current folder, and with --figures DIR
+// the figures of every completed run in DIR.
+#include <iostream>
+
 #include "console/program.hpp"
+#include "cool/figure_files.hpp"
 #include "cool/frame.hpp"
+#include "plot/figure_folder.hpp"
 
 namespace {
+
+constexpr console::ValueOption cool_options[] = {
+    {"--figures", "DIR", "write SVG figures of every completed run into DIR"},
+};
 
 constexpr console::ProgramDescription cool_program{
     .name = "cool",
     .summary = "Design of counterflow wet cooling towers with mechanical draft (the packing\n"
                "height) or natural draft (the air flow that balances the draft), and rating\n"
                "of cross-flow towers (the outlet temperatures), for 12 film and 8 splash\n"
-               "packings.  It asks through menus and questions, one answer at a time.\n",
+               "packings.  It asks through menus and questions, one answer at a time.\n"
+               "With --figures DIR (created if missing) every completed run NN of the\n"
+               "session also leaves its figures there: run-NN-merkel.svg (the Merkel\n"
+               "diagram) and run-NN-demand.svg (the demand curve) of a counterflow design,\n"
+               "run-NN-crossflow.svg (the water temperatures in the packing) of a\n"
+               "cross-flow rating.  A figure that cannot be written is reported once on\n"
+               "standard error, and the program goes on without figures.\n",
     .output_file = "COOL.OUT",
+    .options = cool_options,
 };
+
+void dialogue(console::Console& console, const console::OptionValues& options) {
+    const auto figures = options.find("--figures");
+    if (figures == options.end()) {
+        cool::cool_program(console);
+        return;
+    }
+    plot::FigureFolder folder(figures->second, std::cerr);
+    cool::figure_files files(folder);
+    cool::cool_program(console, files);
+}
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    return console::run_program(cool_program, argc, argv,
-                                [](console::Console& console) { cool::cool_program(console); });
-}
+int main(int argc, char* argv[]) { return console::run_program(cool_program, argc, argv, dialogue); }

@@ -1,8 +1,17 @@
-// psychro: full-screen psychrometric calculator.
+// psychro: full-screen psychrometric calculator; with --figures DIR the state
+// is also shown on a psychrometric chart, DIR/chart.svg, redrawn with the form.
+#include <iostream>
+
 #include "console/program.hpp"
+#include "plot/figure_folder.hpp"
+#include "psychro/chart.hpp"
 #include "psychro/psychro_dialog.hpp"
 
 namespace {
+
+constexpr console::ValueOption psychro_options[] = {
+    {"--figures", "DIR", "keep DIR/chart.svg, the state on a psychrometric chart"},
+};
 
 constexpr console::ProgramDescription psychro_program{
     .name = "psychro",
@@ -11,10 +20,30 @@ constexpr console::ProgramDescription psychro_program{
                "(dry-bulb, wet-bulb and dew-point temperatures, relative humidity, mass and\n"
                "mole fractions, humidity ratio, enthalpy, density, volume).  Type a field's\n"
                "number to change its value, C to change the option or the unit (K or °C),\n"
-               "X to exit, each followed by Enter.\n",
+               "X to exit, each followed by Enter.\n"
+               "With --figures DIR (created if missing) the file DIR/chart.svg shows the\n"
+               "state on a psychrometric chart at its pressure, replaced whenever the form\n"
+               "is drawn again.  A chart that cannot be written is reported once on\n"
+               "standard error, and the program goes on without it.\n",
     .output_file = {},
+    .options = psychro_options,
 };
+
+// The file of the chart, replaced on every redraw of the form.
+constexpr std::string_view chart_file = "chart.svg";
+
+void dialogue(console::Console& console, const console::OptionValues& options) {
+    const auto figures = options.find("--figures");
+    if (figures == options.end()) {
+        psychro::psychro_dialog(console);
+        return;
+    }
+    plot::FigureFolder folder(figures->second, std::cerr);
+    psychro::psychro_dialog_observed(console, [&](const psychro::ShownState& shown, psychro::Unit unit) {
+        folder.write(chart_file, psychro::psychrometric_chart_svg(shown, unit));
+    });
+}
 
 }  // namespace
 
-int main(int argc, char* argv[]) { return console::run_program(psychro_program, argc, argv, psychro::psychro_dialog); }
+int main(int argc, char* argv[]) { return console::run_program(psychro_program, argc, argv, dialogue); }

@@ -34,6 +34,9 @@ PROGRAMS = {
     "MOLARO": ("MOLARO/n2_o2", "MOLARO/end_of_input", "MOLARO.OUT"),
 }
 
+# The options with a value that a program declares, as its usage line shows them.
+OPTIONS = {"psychro": " [--figures DIR]", "cool": " [--figures DIR]"}
+
 OLD_FILE = b" the runs of an earlier session\n"
 
 failures = []
@@ -67,7 +70,7 @@ def file_in(folder, output_file):
 
 def command_line(binary, name, version):
     output_file = PROGRAMS[name][2]
-    usage = f"Usage: {name} [--help | --version]\n"
+    usage = f"Usage: {name}{OPTIONS.get(name, '')} [--help | --version]\n"
     cases = [
         (["--help"], 0),
         (["--version"], 0),

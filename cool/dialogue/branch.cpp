@@ -76,7 +76,8 @@ void change_menu_loop(console::Console& console, Case& c, const branch<Case>& b)
 }  // namespace
 
 template <class Case>
-void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case>& b) {
+void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case>& b,
+                completed_runs& runs) {
     if (b.on_entry) b.on_entry(console, c);
     for (;;) {  // "R"etry starts here
         if (b.before_entry) b.before_entry(console);
@@ -91,7 +92,7 @@ void run_branch(console::Console& console, console::RecordFile& cool_out, Case& 
         empty_lines(console, 2, b.texts.before_change_question);
         if (ask_change_input(console, b.texts)) change_menu_loop(console, c, b);
         for (bool retry = false; !retry;) {
-            b.run(console, cool_out, c);
+            b.run(console, cool_out, c, runs);
             cool_out.flush();  // every completed run is kept
             switch (ask_modify_retry_back(console, b.texts)) {
                 case after_run::modify: change_menu_loop(console, c, b); break;
@@ -102,7 +103,9 @@ void run_branch(console::Console& console, console::RecordFile& cool_out, Case& 
     }
 }
 
-template void run_branch(console::Console&, console::RecordFile&, counterflow_case&, const branch<counterflow_case>&);
-template void run_branch(console::Console&, console::RecordFile&, crossflow_inputs&, const branch<crossflow_inputs>&);
+template void run_branch(console::Console&, console::RecordFile&, counterflow_case&, const branch<counterflow_case>&,
+                         completed_runs&);
+template void run_branch(console::Console&, console::RecordFile&, crossflow_inputs&, const branch<crossflow_inputs>&,
+                         completed_runs&);
 
 }  // namespace cool

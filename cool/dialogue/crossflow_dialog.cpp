@@ -86,10 +86,14 @@ void show_pressure_drop_warning(console::Console& console) {
     console.write_free(three_blanks);
 }
 
-void run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in) {
+void run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
+         completed_runs& runs) {
     console.write_free(seven_blanks);
     console.write_free(texts::please_wait);
-    report_crossflow_run(console, cool_out, in, crossflow_rating(rating_case(in)));
+    const crossflow_case c = rating_case(in);
+    const crossflow_result r = crossflow_rating(c);
+    if (report_crossflow_run(console, cool_out, in, r))
+        runs.crossflow_rating(c, r, in.packing.number, packing_name(in.packing));
 }
 
 // ---------------------------------------------------------------------------
@@ -170,12 +174,12 @@ crossflow_case rating_case(const crossflow_inputs& in) {
     return c;
 }
 
-void report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
+bool report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
                           const crossflow_result& result) {
     // A result that its fields cannot show is no rating either.
     if (!result.ok() || !every_value_fits(result_lines(result))) {
         show_refusal(console, result.ok() ? crossflow_outcome::no_property_state : result.outcome);
-        return;
+        return false;
     }
 
     cool_out.write_free(seven_blanks);
@@ -201,6 +205,7 @@ void report_crossflow_run(console::Console& console, console::RecordFile& cool_o
         show_pressure_drop_warning(console);
     else
         empty_lines(console, 4, two_blanks);
+    return true;
 }
 
 void show_crossflow_description(console::Console& console) {
@@ -208,9 +213,14 @@ void show_crossflow_description(console::Console& console) {
     console.pause(texts::press_enter_to_continue);
 }
 
-void crossflow_dialog(console::Console& console, console::RecordFile& cool_out) {
+void crossflow_dialog(console::Console& console, console::RecordFile& cool_out, completed_runs& runs) {
     crossflow_inputs inputs;
-    run_branch(console, cool_out, inputs, crossflow_branch);
+    run_branch(console, cool_out, inputs, crossflow_branch, runs);
+}
+
+void crossflow_dialog(console::Console& console, console::RecordFile& cool_out) {
+    completed_runs nobody;
+    crossflow_dialog(console, cool_out, nobody);
 }
 
 }  // namespace cool

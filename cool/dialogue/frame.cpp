@@ -107,9 +107,10 @@ const branch<counterflow_case> mechanical_branch{
     write_change_menu,
     false,
     mechanical_changes,
-    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c) {
+    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c, completed_runs& runs) {
         console.write_free(texts::seven_blanks);
-        run_mechanical_draft(console, cool_out, c);
+        const mechanical_result r = run_mechanical_draft(console, cool_out, c);
+        if (r.ok()) runs.mechanical_draft(c, r, packing_name(c.packing));
     },
     texts::mechanical_wording,
 };
@@ -128,12 +129,13 @@ const branch<counterflow_case> natural_branch{
     write_change_menu,
     true,
     natural_changes,
-    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c) {
+    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c, completed_runs& runs) {
         console.write_free(texts::seven_blanks);
         console.write_free();
         console.write_free(texts::please_wait);
         console.write_free();
-        run_natural_draft(console, cool_out, c);
+        const natural_result r = run_natural_draft(console, cool_out, c);
+        if (r.outcome == natural_outcome::solved) runs.natural_draft(c, r, packing_name(c.packing));
     },
     texts::natural_wording,
 };
@@ -157,22 +159,24 @@ after_run ask_modify_retry_back(console::Console& console, design_mode mode) {
     return cool::ask_modify_retry_back(console, texts_of(mode));
 }
 
-void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c) {
-    run_branch(console, cool_out, c, mechanical_branch);
+void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+                               completed_runs& runs) {
+    run_branch(console, cool_out, c, mechanical_branch, runs);
 }
 
-void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c) {
-    run_branch(console, cool_out, c, natural_branch);
+void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+                            completed_runs& runs) {
+    run_branch(console, cool_out, c, natural_branch, runs);
 }
 
-void cool_program(console::Console& console, console::RecordFile& cool_out) {
+void cool_program(console::Console& console, console::RecordFile& cool_out, completed_runs& runs) {
     counterflow_case c;  // kept while the user moves between the menus
     for (;;) {
         const int choice = main_menu(console);
         if (choice == 3) break;
         if (choice == 2) {
             show_crossflow_description(console);
-            crossflow_dialog(console, cool_out);
+            crossflow_dialog(console, cool_out, runs);
             continue;
         }
         show_counterflow_description(console);
@@ -180,9 +184,9 @@ void cool_program(console::Console& console, console::RecordFile& cool_out) {
             const int design = counterflow_menu(console);
             if (design == 3) break;
             if (design == 2)
-                natural_draft_dialogue(console, cool_out, c);
+                natural_draft_dialogue(console, cool_out, c, runs);
             else
-                mechanical_draft_dialogue(console, cool_out, c);
+                mechanical_draft_dialogue(console, cool_out, c, runs);
         }
     }
     empty_lines(console, 2);
@@ -193,9 +197,19 @@ void cool_program(console::Console& console, console::RecordFile& cool_out) {
     cool_out.close();
 }
 
-void cool_program(console::Console& console) {
+void cool_program(console::Console& console, console::RecordFile& cool_out) {
+    completed_runs nobody;
+    cool_program(console, cool_out, nobody);
+}
+
+void cool_program(console::Console& console, completed_runs& runs) {
     console::RecordFile cool_output_file{texts::output_file};
-    cool_program(console, cool_output_file);
+    cool_program(console, cool_output_file, runs);
+}
+
+void cool_program(console::Console& console) {
+    completed_runs nobody;
+    cool_program(console, nobody);
 }
 
 }  // namespace cool

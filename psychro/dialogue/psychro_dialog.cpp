@@ -38,7 +38,9 @@ Unit other_unit(Unit unit) { return unit == Unit::kelvin ? Unit::celsius : Unit:
 
 }  // namespace
 
-void psychro_dialog(console::Console& console) {
+void psychro_dialog(console::Console& console) { psychro_dialog_observed(console, {}); }
+
+void psychro_dialog_observed(console::Console& console, const FormDrawn& form_drawn) {
     write_start(console);
     ShownState shown = start_state();
     Unit unit = Unit::kelvin;
@@ -48,6 +50,7 @@ void psychro_dialog(console::Console& console) {
 
     for (;;) {
         draw_form(console, shown, option, unit, refusal);
+        if (form_drawn) form_drawn(shown, unit);
         refusal.reset();
 
         const char key = read_key(console);

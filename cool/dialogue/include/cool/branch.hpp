@@ -11,6 +11,7 @@
 
 #include "console/console.hpp"
 #include "console/record_file.hpp"
+#include "cool/completed_runs.hpp"
 #include "cool/inlet_air_dialogue.hpp"
 #include "cool/packings.hpp"
 #include "cool/texts.hpp"
@@ -68,13 +69,16 @@ struct branch {
     // tested (the natural draft) or after it.
     bool blank_before_packing_item;
     std::span<const change_item<Case>> change_items;  // besides items 0, 5, 6 and 7
-    void (*run)(console::Console&, console::RecordFile&, const Case&);
+    // One run; a completed one is told to the listener.
+    void (*run)(console::Console&, console::RecordFile&, const Case&, completed_runs&);
     const branch_texts& texts;
 };
 
-// The branch until the user goes back ("B"); every run is flushed to the file.
-// The case must have the fields `packing`, `P_mbar` and `air`.
+// The branch until the user goes back ("B"); every run is flushed to the file,
+// every completed run told to `runs`.  The case must have the fields
+// `packing`, `P_mbar` and `air`.
 template <class Case>
-void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case>& b);
+void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case>& b,
+                completed_runs& runs);
 
 }  // namespace cool

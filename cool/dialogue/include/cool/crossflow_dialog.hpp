@@ -4,6 +4,7 @@
 
 #include "console/console.hpp"
 #include "console/record_file.hpp"
+#include "cool/completed_runs.hpp"
 #include "cool/crossflow_rating.hpp"
 #include "cool/inlet_air.hpp"
 #include "cool/packings.hpp"
@@ -17,8 +18,10 @@ void show_crossflow_description(console::Console& console);
 
 // The whole branch: drawing, packing choice, inputs, confirmation and change
 // menu, the runs with their results on the screen and in "COOL.OUT", until the
-// user goes back to the main menu.
+// user goes back to the main menu.  Every completed rating is told to `runs`
+// (by default to nobody).
 void crossflow_dialog(console::Console& console, console::RecordFile& cool_out);
+void crossflow_dialog(console::Console& console, console::RecordFile& cool_out, completed_runs& runs);
 
 // The inputs of the branch, kept from one run to the next.
 struct crossflow_inputs {
@@ -36,8 +39,9 @@ crossflow_case rating_case(const crossflow_inputs& inputs);
 // What a run shows and writes once the rating has been computed: a refusal
 // on the screen only, or the input summary and the results on the screen and
 // in "COOL.OUT" (flushed), with the pressure-drop warning on the screen when
-// the packing pressure drop is not greater than zero.
-void report_crossflow_run(console::Console& console, console::RecordFile& cool_out,
+// the packing pressure drop is not greater than zero.  True for a rating shown
+// as a result.
+bool report_crossflow_run(console::Console& console, console::RecordFile& cool_out,
                           const crossflow_inputs& inputs, const crossflow_result& result);
 
 }  // namespace cool

@@ -7,17 +7,21 @@
 #include "console/console.hpp"
 #include "console/record_file.hpp"
 #include "cool/branch.hpp"
+#include "cool/completed_runs.hpp"
 #include "cool/mechanical_draft.hpp"
 
 namespace cool {
 
 // The whole program on a console: "COOL.OUT" is created in the current folder
 // (replacing an older one; a failure throws console::OutputFileError) and
-// closed when the user ends the program from the main menu.
+// closed when the user ends the program from the main menu.  Every completed
+// run is told to `runs` (by default to nobody).
 void cool_program(console::Console& console);
+void cool_program(console::Console& console, completed_runs& runs);
 
 // The same with the output file already open.
 void cool_program(console::Console& console, console::RecordFile& cool_out);
+void cool_program(console::Console& console, console::RecordFile& cool_out, completed_runs& runs);
 
 // The menus: each shows its entries and asks until the answer is 1, 2 or 3
 // (unreadable input and other numbers bring only the prompt again).
@@ -36,7 +40,9 @@ bool ask_change_input(console::Console& console, design_mode mode);
 after_run ask_modify_retry_back(console::Console& console, design_mode mode);
 
 // The dialogues of the two designs; each returns to the counterflow menu.
-void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c);
-void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c);
+void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+                               completed_runs& runs);
+void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+                            completed_runs& runs);
 
 }  // namespace cool
