@@ -131,13 +131,20 @@ Range rounded_range(double lo, double hi, int steps) {
 }
 
 Range rounded_log_range(double lo, double hi) {
-    auto down = [](double v) {
+    // 1, 2, 3 and 5 are among the values of every tick set but the sparsest.
+    constexpr std::array<double, 5> mantissas{1, 2, 3, 5, 10};
+    auto down = [&](double v) {
         const double power = std::pow(10.0, std::floor(std::log10(v)));
-        return std::floor(v / power * (1 + 1e-12)) * power;
+        double m = 1;
+        for (const double candidate : mantissas)
+            if (candidate * power <= v * (1 + 1e-12)) m = candidate;
+        return m * power;
     };
-    auto up = [](double v) {
+    auto up = [&](double v) {
         const double power = std::pow(10.0, std::floor(std::log10(v)));
-        return std::ceil(v / power * (1 - 1e-12)) * power;
+        for (const double candidate : mantissas)
+            if (candidate * power >= v * (1 - 1e-12)) return candidate * power;
+        return 10 * power;
     };
     return {down(lo), up(hi)};
 }

@@ -100,9 +100,10 @@ TEST(RoundedRange, LogarithmicRangeEndsOnValuesATickCanLabel) {
         double lo, hi, min, max;
     } cases[] = {
         {0.3937, 1.875, 0.3, 2},  // the top between 1 and 2: 2, not 1.875 without a label
-        {0.58, 3.3, 0.5, 4},
-        {2, 30, 2, 30},  // already round values stay
+        {0.58, 3.3, 0.5, 5},      // 4 is not labelled where the ticks are 1, 2, 3, 5
+        {2, 30, 2, 30},           // already round values stay
         {0.0123, 0.95, 0.01, 1},
+        {7, 9.5, 5, 10},
     };
     for (const auto& c : cases) {
         const plot::Range r = plot::rounded_log_range(c.lo, c.hi);

@@ -46,7 +46,7 @@ struct Range {
 Range rounded_range(double lo, double hi, int steps = 6);
 
 // A positive range widened for a logarithmic axis to the next values
-// m × 10^k (m = 1 … 9), each of which a tick can label.
+// 1, 2, 3 or 5 × 10^k, which its ticks label.
 Range rounded_log_range(double lo, double hi);
 
 }  // namespace plot
