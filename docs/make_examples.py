@@ -132,7 +132,10 @@ PAGES = {
         "intro": (
             "Air as a mixture of nitrogen (species 25, mass fraction 0.767) and oxygen "
             "(species 32, mass fraction 0.233) at 300 K and 101325 Pa. Both specific "
-            "heats are table points, so no specific heat is asked for."
+            "heats are table points, so no specific heat is asked for. The second case "
+            "shows the messages of runs that cannot be computed as asked: a temperature "
+            "outside the table of collision integrals, specific heats the tables lack, "
+            "and a pressure too small for the results."
         ),
         "reads": MOLARO_READS,
         "cases": [
@@ -146,6 +149,43 @@ PAGES = {
                 "pressure P in Pa",
                 "0: run",
                 "Enter: the pause after the results",
+                "-1: quit",
+            ]),
+            ("out_of_range", [
+                "number of species: 1",
+                "species 2, Al",
+                "its mass fraction, 1",
+                "temperature 300 K: T* = 300/2750 for Al lies below the collision table",
+                "pressure in Pa",
+                "0: run, ended by the species message",
+                "Enter: its pause",
+                "4: change the temperature",
+                "825 K, T* = 0.3 for Al",
+                "0: run, now with results",
+                "Enter: the pause after the results",
+                "2: change a species",
+                "position 1",
+                "species 18, H2O",
+                "4: change the temperature",
+                "3300 K, above the cp table of water (to 2000 K)",
+                "0: run; the cp of water is asked for",
+                "cp 2000 J/(kg K); then the pair of water with itself (T* = 3300/32) is out of the table",
+                "Enter: the pause of the pair message",
+                "4: change the temperature",
+                "250 K, below the cp table of water (from 273.15 K)",
+                "0: run; the cp is asked for",
+                "-0.5: a negative cp gives the run up, without a message",
+                "0: run again",
+                "-1: given up again",
+                "0: run again",
+                "cp 0: zero is a specific heat, and the run completes",
+                "Enter: the pause after the results",
+                "4: change the temperature",
+                "300 K",
+                "5: change the pressure",
+                "1e-320 Pa",
+                "0: run, ended by the message that the results cannot be represented",
+                "Enter: its pause",
                 "-1: quit",
             ]),
         ],
