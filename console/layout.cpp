@@ -126,13 +126,10 @@ std::string general_form(double value, int width, int digits, bool scaled) {
     // With d significant digits the rounded value lies in [10^(k-1), 10^k).
     const int k = rounded.point;
     if (k >= 0 && k <= digits) return format_fixed(value, width - 4, digits - k) + "    ";
-    if (scaled) {
-        // A value that rounds up to 10^d cannot be shown with d significant
-        // digits in fixed form; it is shown as that rounded value.
-        if (k == digits + 1 && std::fabs(value) < std::pow(10.0, digits))
-            return format_scientific(std::copysign(std::pow(10.0, digits), value), width, digits);
-        return format_scientific(value, width, digits);
-    }
+    // The exponent form writes the value itself, rounded to its own digits, not
+    // the d-digit rounding that chose the form: 999.51 in 10.3, which rounds to
+    // 1000 and so has no room in fixed form, is 9.995E+02.
+    if (scaled) return format_scientific(value, width, digits);
     return format_exponent(value, width, digits);
 }
 

@@ -114,8 +114,12 @@ TEST(ScaledGeneralField, FormIsDecidedOnTheRoundedValue) {
     expect_all(format_scaled_general, {
         {0.099996, 11, 4, " 0.1000    "},  // rounds up to 0.1000: fixed form
         {0.09999, 11, 4, " 9.9990E-02"},
-        {9999.6, 11, 4, " 1.0000E+04"},    // 10000. cannot hold four significant digits
-        {-9999.6, 11, 4, "-1.0000E+04"},
+        // 9999.6 rounds to 10000., which has no room for four significant
+        // digits in fixed form; the exponent form then writes the value itself.
+        {9999.6, 11, 4, " 9.9996E+03"},
+        {-9999.6, 11, 4, "-9.9996E+03"},
+        {999.51, 10, 3, " 9.995E+02"},
+        {999.96, 10, 3, " 1.000E+03"},     // its own rounding reaches the next decade
         {9999.4, 11, 4, "  9999.    "},
         {9.99996, 11, 4, "  10.00    "},   // rounds into the next decade: one decimal less
         {99.996, 10, 3, "  100.    "},
