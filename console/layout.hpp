@@ -24,7 +24,9 @@ namespace console {
 // ---------------------------------------------------------------------------
 // Number fields, one function each.  w is the total width in characters, d the
 // number of digits after the decimal point (significant digits for the general
-// forms).  Digits that lie exactly halfway are rounded away from zero.
+// forms).  Rounding works on the exact value of the binary number (2.675, held
+// as 2.67499999…, gives 2.67), and digits that lie exactly halfway are rounded
+// away from zero.
 
 // `integer w`
 std::string format_integer(long long value, int width);
