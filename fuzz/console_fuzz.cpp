@@ -17,7 +17,7 @@
 #include "console/cp437.hpp"
 #include "console/layout.hpp"
 #include "console/number_input.hpp"
-#include "console/tests/exact_layout.hpp"
+#include "exact_layout.hpp"
 
 namespace {
 

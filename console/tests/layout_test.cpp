@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/tests/exact_layout.hpp"
+#include "exact_layout.hpp"
 
 namespace console {
 namespace {
