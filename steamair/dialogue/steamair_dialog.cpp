@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/asking.hpp"
 #include "steamair/steamair_properties.hpp"
 
 namespace steamair {
@@ -14,12 +15,8 @@ using console::scaled_general;
 
 // Every prompt of this program reads its number without a status check:
 // unreadable input ends the program.
-double read_until(console::Console& console, const char* prompt, bool (*accepted)(double)) {
-    for (;;) {
-        console.prompt(prompt);
-        const double value = console.read_number_unchecked(NumberKind::real);
-        if (accepted(value)) return value;
-    }
+double read_until(console::Console& console, std::string_view prompt, bool (*accepted)(double)) {
+    return console::ask_number_unchecked_until(console, prompt, NumberKind::real, accepted);
 }
 
 void ask_mass_fraction(console::Console& console, steamair_state& s) {
