@@ -4,8 +4,27 @@ namespace console {
 
 double ask_number_until(Console& console, std::string_view prompt_text, NumberKind kind,
                         const std::function<bool(double)>& accept) {
+    return ask_number_until(console, [&] { console.prompt(prompt_text); }, kind, accept);
+}
+
+double ask_number_until(Console& console, const std::function<void()>& ask, NumberKind kind,
+                        const std::function<bool(double)>& accept, const std::function<void()>& unreadable) {
     for (;;) {
-        const double value = console.ask_number(prompt_text, kind);
+        ask();
+        const std::optional<double> value = console.read_number(kind);
+        if (!value) {
+            if (unreadable) unreadable();
+            continue;
+        }
+        if (accept(*value)) return *value;
+    }
+}
+
+double ask_number_unchecked_until(Console& console, std::string_view prompt_text, NumberKind kind,
+                                  const std::function<bool(double)>& accept) {
+    for (;;) {
+        console.prompt(prompt_text);
+        const double value = console.read_number_unchecked(kind);
         if (accept(value)) return value;
     }
 }

@@ -1,74 +1,154 @@
 #include "console/layout.hpp"
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace console {
 namespace {
 
-// A finite value as an exact decimal: |value| = 0.d1 d2 d3 … × 10^point.
-// `digits` has no leading or trailing zeros; it is empty for zero.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int point = 0;
+// Rounding.  std::to_chars with a precision rounds correctly on the exact
+// binary value, but it settles an exact tie on the even neighbour, where these
+// layouts round away from zero (0.125 in fixed 6.2 is 0.13; 2.675, held as
+// 2.67499999…, stays 2.67).  A tie is recognised from the binary form of the
+// value; its decimal expansion then ends on the 5 one digit past the last one
+// kept, so a conversion with one digit more is exact and is rounded up by hand.
+
+// Room for the characters of one conversion: on the stack for any field a
+// line can hold, on the heap for wider ones.
+class Room {
+public:
+    char* get(std::size_t size) {
+        if (size <= sizeof local_) return local_;
+        heap_.resize(size);
+        return heap_.data();
+    }
+
+private:
+    char local_[128];
+    std::string heap_;
 };
 
-Decimal exact_decimal(double value) {
-    Decimal dec;
-    dec.negative = std::signbit(value);
-    if (value == 0.0) return dec;
-    // Every double has at most 767 significant decimal digits, so this
-    // expansion is exact and rounding below is done on the true value.
-    char buffer[800];
-    std::snprintf(buffer, sizeof buffer, "%.766e", std::fabs(value));
-    std::string_view text(buffer);
-    const auto e = text.find('e');
-    dec.digits.reserve(767);
-    dec.digits += text[0];
-    dec.digits += text.substr(2, e - 2);
-    dec.point = std::atoi(buffer + e + 1) + 1;
-    while (!dec.digits.empty() && dec.digits.back() == '0') dec.digits.pop_back();
-    return dec;
-}
+// A finite value other than zero as |value| = m × 2^e with m odd.
+struct OddBinary {
+    std::uint64_t m;
+    int e;
+};
 
-// Keeps `count` significant digits, rounding half away from zero; a count of
-// zero or less rounds at the position `count` places before the first digit.
-Decimal round_significant(Decimal dec, int count) {
-    if (dec.digits.empty() || static_cast<int>(dec.digits.size()) <= count) return dec;
-    if (count < 0) {
-        dec.digits.clear();
-        return dec;
+OddBinary odd_binary(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = -1074;  // subnormal: m × 2^-1074
+    if (biased_exponent != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = biased_exponent - 1075;
     }
-    const bool up = dec.digits[static_cast<std::size_t>(count)] >= '5';
-    dec.digits.resize(static_cast<std::size_t>(count));
-    if (up) {
-        int i = count - 1;
-        while (i >= 0 && dec.digits[static_cast<std::size_t>(i)] == '9') {
-            dec.digits.pop_back();
-            --i;
+    const int zeros = std::countr_zero(m);
+    return {m >> zeros, e + zeros};
+}
+
+// Whether |value| (finite, not zero) lies exactly halfway between two
+// neighbouring multiples of 10^q: whether 2|value| / 10^q = m × 5^-q × 2^(e+1-q)
+// is an odd integer.  With m odd that needs e = q - 1 and, for q > 0, 5^q
+// dividing m, which is below 2^53 and so below 5^23.
+bool lies_halfway(double value, int q) {
+    const OddBinary binary = odd_binary(value);
+    if (binary.e != q - 1) return false;
+    if (q <= 0) return true;
+    if (q > 22) return false;
+    std::uint64_t power_of_five = 1;
+    for (int i = 0; i < q; ++i) power_of_five *= 5;
+    return binary.m % power_of_five == 0;
+}
+
+// Adds one unit in the last digit of [first, last), stepping over a decimal
+// point; false when the carry runs out of digits (they are then all zeros).
+bool add_one_in_last_digit(char* first, char* last) {
+    while (last != first) {
+        char& digit = *--last;
+        if (digit == '.') continue;
+        if (digit != '9') {
+            ++digit;
+            return true;
         }
-        if (i < 0) {
-            dec.digits.assign(1, '1');
-            ++dec.point;
-        } else {
-            ++dec.digits[static_cast<std::size_t>(i)];
+        digit = '0';
+    }
+    return false;
+}
+
+// The exponent of a conversion in scientific form that ends at `last`: the
+// signed digits after its 'e'.
+int exponent_of_conversion(const char* last) {
+    const char* e = last;
+    while (*--e != 'e') {
+    }
+    int exponent = 0;
+    for (const char* p = e + 2; p != last; ++p) exponent = exponent * 10 + (*p - '0');
+    return e[1] == '-' ? -exponent : exponent;
+}
+
+// A finite value above zero rounded half away from zero to `count` >= 1
+// significant digits: the digits d1 d2 … d_count and the power of ten of d1.
+struct Significant {
+    const char* digits;
+    int exponent;
+};
+
+Significant round_significant(double magnitude, int count, Room& room) {
+    const auto size = static_cast<std::size_t>(count) + 8;  // d.dd…d, a digit more, e-308
+    char* const text = room.get(size);
+    auto converted = std::to_chars(text, text + size, magnitude, std::chars_format::scientific, count - 1);
+    int exponent = exponent_of_conversion(converted.ptr);
+    if (lies_halfway(magnitude, exponent - count + 1)) {
+        // d.dd…d5e±xx, exact; the carry of the rounding up can reach d1.
+        std::to_chars(text, text + size, magnitude, std::chars_format::scientific, count);
+        if (!add_one_in_last_digit(text, text + count + 1)) {
+            text[0] = '1';
+            ++exponent;
         }
     }
-    while (!dec.digits.empty() && dec.digits.back() == '0') dec.digits.pop_back();
-    return dec;
+    text[1] = text[0];  // over the decimal point (or the 'e' of a single digit)
+    return {text + 1, exponent};
 }
 
-// Rounds to `decimals` digits after the decimal point.
-Decimal round_decimals(const Decimal& dec, int decimals) {
-    return round_significant(dec, dec.point + decimals);
+// `exponent w.0` keeps no digit of the mantissa: a value whose first digit is 5
+// or more rounds up to 0.1 × 10^(p+1), where |value| = 0.d1… × 10^p, any other
+// to zero.  Only the full expansion tells the first digit for certain, so this
+// form, which no screen uses, takes it.
+int exponent_without_digits(double magnitude) {
+    char text[800];  // 767 significant digits at most: the expansion is exact
+    const auto converted = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 766);
+    return text[0] >= '5' ? exponent_of_conversion(converted.ptr) + 2 : 0;
 }
 
-// The digit at position `index` (0 = first significant digit), zero beyond.
-char digit_at(const Decimal& dec, int index) {
-    if (index < 0 || index >= static_cast<int>(dec.digits.size())) return '0';
-    return dec.digits[static_cast<std::size_t>(index)];
+// A finite value of zero or more rounded half away from zero to `decimals`
+// digits after the point, as i…i.f…f with at least one integer digit and
+// always the point.
+std::string_view round_decimals(double magnitude, int decimals, Room& room) {
+    // Integer digits: at most floor((log2 of the value + 1) × log10 2) + 1,
+    // and one more for the carry of the rounding.
+    const int integer_digits = magnitude < 1.0 ? 1 : (std::ilogb(magnitude) + 1) * 30103 / 100000 + 2;
+    const auto size = static_cast<std::size_t>(integer_digits + decimals) + 3;
+    char* const text = room.get(size);
+    char* end;
+    if (magnitude != 0.0 && lies_halfway(magnitude, -decimals)) {
+        // i…i.f…f5, exact: the 5 is dropped and the rest rounded up.
+        end = std::to_chars(text, text + size, magnitude, std::chars_format::fixed, decimals + 1).ptr - 1;
+        if (!add_one_in_last_digit(text, end)) {
+            std::memmove(text + 1, text, static_cast<std::size_t>(end - text));
+            text[0] = '1';
+            ++end;
+        }
+    } else {
+        end = std::to_chars(text, text + size, magnitude, std::chars_format::fixed, decimals).ptr;
+        if (decimals == 0) *end++ = '.';
+    }
+    return {text, static_cast<std::size_t>(end - text)};
 }
 
 // Every byte of UTF-8 text but a continuation byte (10xxxxxx) starts a character.
@@ -78,26 +158,33 @@ std::string asterisks(int width) { return std::string(static_cast<std::size_t>(s
 
 // Right-aligns `body` with its sign in `width`; if it does not fit, drops the
 // zero before the decimal point where there is one, else gives asterisks.
-std::string fit(bool minus, std::string body, int width) {
-    auto length = [&] { return static_cast<int>(body.size()) + (minus ? 1 : 0); };
-    if (length() > width && body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
-    if (length() > width) return asterisks(width);
-    return std::string(static_cast<std::size_t>(width - length()), ' ') + (minus ? "-" : "") + body;
+std::string fit(bool minus, std::string_view body, int width) {
+    int length = static_cast<int>(body.size()) + (minus ? 1 : 0);
+    if (length > width && body.size() > 1 && body[0] == '0' && body[1] == '.') {
+        body.remove_prefix(1);
+        --length;
+    }
+    if (length > width) return asterisks(width);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(width));
+    out.append(static_cast<std::size_t>(width - length), ' ');
+    if (minus) out += '-';
+    out += body;
+    return out;
 }
 
 // A minus sign for values below zero; negative zero has none.
 bool shows_minus(double value) { return value < 0.0; }
 
 // The exponent part: E+02, E-05, or +100 / -100 for three digits.
-bool exponent_text(int exponent, std::string& out) {
+bool append_exponent(int exponent, std::string& out) {
     const int magnitude = std::abs(exponent);
     if (magnitude > 999) return false;
-    char buffer[8];
-    if (magnitude <= 99)
-        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
-    else
-        std::snprintf(buffer, sizeof buffer, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
-    out += buffer;
+    if (magnitude <= 99) out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    if (magnitude > 99) out += static_cast<char>('0' + magnitude / 100);
+    out += static_cast<char>('0' + magnitude / 10 % 10);
+    out += static_cast<char>('0' + magnitude % 10);
     return true;
 }
 
@@ -106,14 +193,27 @@ bool exponent_text(int exponent, std::string& out) {
 // that scaling.
 std::string exponent_form(double value, int width, int digits, int before) {
     if (!std::isfinite(value) || digits < 0) return asterisks(width);
-    const Decimal dec = round_significant(exact_decimal(value), digits + before);
+    const double magnitude = std::fabs(value);
+    const int count = digits + before;
+    Room room;
+    const char* rounded = nullptr;  // zero: every digit 0, and exponent 0
+    int exponent = 0;
+    if (magnitude != 0.0 && count == 0) {
+        exponent = exponent_without_digits(magnitude);
+    } else if (magnitude != 0.0) {
+        const Significant significant = round_significant(magnitude, count, room);
+        rounded = significant.digits;
+        exponent = significant.exponent + 1 - before;
+    }
     std::string body;
+    body.reserve(static_cast<std::size_t>(count) + 7);
     if (before == 0) body += '0';
-    for (int i = 0; i < before; ++i) body += digit_at(dec, i);
-    body += '.';
-    for (int i = before; i < before + digits; ++i) body += digit_at(dec, i);
-    const int exp = dec.digits.empty() ? 0 : dec.point - before;
-    if (!exponent_text(exp, body)) return asterisks(width);
+    for (int i = 0; i < count; ++i) {
+        if (i == before) body += '.';
+        body += rounded ? rounded[i] : '0';
+    }
+    if (count == before) body += '.';
+    if (!append_exponent(exponent, body)) return asterisks(width);
     return fit(shows_minus(value), body, width);
 }
 
@@ -122,17 +222,14 @@ std::string exponent_form(double value, int width, int digits, int before) {
 std::string general_form(double value, int width, int digits, bool scaled) {
     if (!std::isfinite(value) || digits <= 0) return asterisks(width);
     if (value == 0.0) return format_fixed(value, width - 4, digits - 1) + "    ";
-    const Decimal rounded = round_significant(exact_decimal(value), digits);
+    Room room;
     // With d significant digits the rounded value lies in [10^(k-1), 10^k).
-    const int k = rounded.point;
+    const int k = round_significant(std::fabs(value), digits, room).exponent + 1;
     if (k >= 0 && k <= digits) return format_fixed(value, width - 4, digits - k) + "    ";
-    if (scaled) {
-        // A value that rounds up to 10^d cannot be shown with d significant
-        // digits in fixed form; it is shown as that rounded value.
-        if (k == digits + 1 && std::fabs(value) < std::pow(10.0, digits))
-            return format_scientific(std::copysign(std::pow(10.0, digits), value), width, digits);
-        return format_scientific(value, width, digits);
-    }
+    // The exponent form writes the value itself, rounded to its own digits, not
+    // the d-digit rounding that chose the form: 999.51 in 10.3, which rounds to
+    // 1000 and so has no room in fixed form, is 9.995E+02.
+    if (scaled) return format_scientific(value, width, digits);
     return format_exponent(value, width, digits);
 }
 
@@ -146,14 +243,12 @@ std::string format_integer(long long value, int width) {
 
 std::string format_fixed(double value, int width, int digits) {
     if (!std::isfinite(value) || digits < 0) return asterisks(width);
-    const Decimal dec = round_decimals(exact_decimal(value), digits);
-    std::string body;
-    const int integer_digits = dec.digits.empty() ? 0 : dec.point;
-    if (integer_digits <= 0) body += '0';
-    for (int i = 0; i < integer_digits; ++i) body += digit_at(dec, i);
-    body += '.';
-    for (int i = 0; i < digits; ++i) body += digit_at(dec, dec.point + i);
-    return fit(shows_minus(value), body, width);
+    const double magnitude = std::fabs(value);
+    // At least log2 of the value × log10 2 integer digits, and the point: a
+    // value with as many integer digits as the field has columns cannot fit.
+    if (magnitude >= 1.0 && std::ilogb(magnitude) * 30102 / 100000 + 1 >= width) return asterisks(width);
+    Room room;
+    return fit(shows_minus(value), round_decimals(magnitude, digits, room), width);
 }
 
 std::string format_exponent(double value, int width, int digits) {

@@ -3,7 +3,8 @@
 //
 // The checks: nothing crashes or trips a sanitizer; a number read is finite
 // (and a 32-bit integer at an integer prompt); every number field is exactly
-// as wide as asked and never spells nan or inf; a dialogue on any input ends.
+// as wide as asked, never spells nan or inf, and is what the full decimal
+// expansion of the value gives; a dialogue on any input ends.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "console/cp437.hpp"
 #include "console/layout.hpp"
 #include "console/number_input.hpp"
+#include "exact_layout.hpp"
 
 namespace {
 
@@ -47,12 +49,17 @@ void fuzz_layouts(const std::uint8_t* data, std::size_t size) {
     std::memcpy(&value, data, sizeof value);
     const int width = data[8] % 40 + 1;
     const int digits = data[9] % (width + 1);
-    check_field(console::format_fixed(value, width, digits), width);
-    check_field(console::format_exponent(value, width, digits), width);
-    check_field(console::format_scientific(value, width, digits), width);
+    const console::exact_layout::Expanded exact(value);
+    const auto check_number_field = [&](const std::string& text, const std::string& expected) {
+        check_field(text, width);
+        require(text == expected, "the field as the full expansion gives it");
+    };
+    check_number_field(console::format_fixed(value, width, digits), exact.fixed(width, digits));
+    check_number_field(console::format_exponent(value, width, digits), exact.exponent(width, digits));
+    check_number_field(console::format_scientific(value, width, digits), exact.scientific(width, digits));
     if (width > 4) {
-        check_field(console::format_general(value, width, digits), width);
-        check_field(console::format_scaled_general(value, width, digits), width);
+        check_number_field(console::format_general(value, width, digits), exact.general(width, digits));
+        check_number_field(console::format_scaled_general(value, width, digits), exact.scaled_general(width, digits));
     }
     if (std::isfinite(value) && std::fabs(value) < 9e18)
         check_field(console::format_integer(static_cast<long long>(value), width), width);

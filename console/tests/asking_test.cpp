@@ -10,7 +10,7 @@ namespace console {
 namespace {
 
 struct Screen {
-    explicit Screen(std::string typed) : in(std::move(typed)), console(in, out, false) {}
+    explicit Screen(std::string typed, bool terminal = false) : in(std::move(typed)), console(in, out, terminal) {}
     std::string shown() {
         console.finish();
         return out.str();
@@ -33,6 +33,45 @@ TEST(AskNumberUntil, AsksAgainAfterUnreadableInputAndAfterARefusedValue) {
     // The unreadable line and the empty one never reach the check.
     EXPECT_EQ(offered, (std::vector<double>{-3.0, 7.0}));
     EXPECT_EQ(s.shown(), "N? \nN? \nmust be above 0\nN? \n");
+}
+
+TEST(AskNumberUntil, AQuestionOfItsOwnWithAnActionOnUnreadableInput) {
+    // The action runs after the unreadable line only: not after the empty
+    // line, which answers nothing, nor after the refused value.
+    Screen s("x\n\n5\n2\n");
+    std::string events;
+    const double value = ask_number_until(
+        s.console, [&] { events += "ask "; }, NumberKind::real,
+        [&](double v) {
+            events += "check ";
+            return v < 3;
+        },
+        [&] { events += "bell "; });
+    EXPECT_EQ(value, 2.0);
+    EXPECT_EQ(events, "ask bell ask check ask check ");
+}
+
+TEST(AskNumberUncheckedUntil, ARefusedValueBringsThePromptAgain) {
+    Screen s("0\n-2\n\n3\n");
+    EXPECT_EQ(ask_number_unchecked_until(s.console, " T? ", NumberKind::real, [](double v) { return v > 0; }), 3.0);
+    EXPECT_EQ(s.shown(), "T? \nT? \nT? \n");
+}
+
+TEST(AskNumberUncheckedUntil, UnreadableInputFromAFileStopsTheQuestions) {
+    Screen s("0\nthree\n3\n");
+    try {
+        ask_number_unchecked_until(s.console, " T? ", NumberKind::real, [](double v) { return v > 0; });
+        FAIL() << "an unreadable answer was taken";
+    } catch (const UnreadableInput& e) {
+        EXPECT_EQ(e.line, "three");
+    }
+}
+
+TEST(AskNumberUncheckedUntil, UnreadableInputAtATerminalIsNamedAndAskedAgain) {
+    // At a terminal the typed answers and their line ends are the terminal's echo.
+    Screen s("three\n-1\n4\n", true);
+    EXPECT_EQ(ask_number_unchecked_until(s.console, " T? ", NumberKind::real, [](double v) { return v > 0; }), 4.0);
+    EXPECT_EQ(s.shown(), "T? ** Error: \"three\" is not a number.\nT? T? ");
 }
 
 TEST(AskLetter, ReadsUntilTheFirstCharacterIsOneOfTheLetters) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/asking.hpp"
 #include "molaro/texts.hpp"
 
 namespace molaro {
@@ -24,12 +25,11 @@ void write_records(RecordSink& sink, const Layout& layout, const std::vector<Val
     for (const std::string& line : console::compose(layout, values).lines) sink.write_record(line);
 }
 
-// `ask_number` until the answer lies in first … last; other answers repeat the prompt.
+// An integer in first … last; other answers repeat the prompt.
 int ask_integer(Console& console, std::string_view prompt, int first, int last) {
-    for (;;) {
-        const auto answer = static_cast<int>(console.ask_number(prompt, NumberKind::integer));
-        if (first <= answer && answer <= last) return answer;
-    }
+    return static_cast<int>(console::ask_number_until(console, prompt, NumberKind::integer, [&](double answer) {
+        return first <= answer && answer <= last;
+    }));
 }
 
 int ask_species_count(Console& console) {
@@ -43,26 +43,22 @@ int ask_position(Console& console, int species_count) {
 // Species of position i, 1 … 35; 0 shows the menu again.
 int ask_species(Console& console, int position) {
     const std::string prompt = composed(texts::species_prompt, {position});
-    for (;;) {
-        const int answer = ask_integer(console, prompt, 0, species_count_max);
-        if (answer != 0) return answer;
+    return static_cast<int>(console::ask_number_until(console, prompt, NumberKind::integer, [&](double answer) {
+        if (answer != 0) return 1 <= answer && answer <= species_count_max;
         show_species_menu(console);
-    }
+        return false;
+    }));
 }
 
 double ask_mass_fraction(Console& console, int position) {
     const std::string prompt = composed(texts::mass_fraction_prompt, {position});
-    for (;;) {
-        const double answer = console.ask_number(prompt, NumberKind::real);
-        if (0.0 <= answer && answer <= 1.0) return answer + 0.0;  // -0 is zero
-    }
+    const double answer = console::ask_number_until(console, prompt, NumberKind::real,
+                                                    [](double m) { return 0.0 <= m && m <= 1.0; });
+    return answer + 0.0;  // -0 is zero
 }
 
 double ask_positive(Console& console, std::string_view prompt) {
-    for (;;) {
-        const double answer = console.ask_number(prompt, NumberKind::real);
-        if (answer > 0.0) return answer;
-    }
+    return console::ask_number_until(console, prompt, NumberKind::real, [](double a) { return a > 0.0; });
 }
 
 // The screen for the OUTPUT block: after every 23 records since the last

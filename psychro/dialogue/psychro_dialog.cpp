@@ -1,5 +1,6 @@
 #include "psychro/psychro_dialog.hpp"
 
+#include "console/asking.hpp"
 #include "psychro/psychro_form.hpp"
 #include "psychro/psychro_recompute.hpp"
 
@@ -14,11 +15,9 @@ char read_key(console::Console& console) {
 
 // A new value for `field`: the prompt again, with the bell, until a number is typed.
 double read_new_value(console::Console& console, int field, Unit unit) {
-    for (;;) {
-        write_value_prompt(console, field, unit);
-        if (const auto value = console.read_number(console::NumberKind::real)) return *value;
-        write_bell(console);
-    }
+    return console::ask_number_until(
+        console, [&] { write_value_prompt(console, field, unit); }, console::NumberKind::real,
+        [](double) { return true; }, [&] { write_bell(console); });
 }
 
 // A key of the main prompt other than "C" and "X": the field it asks for and

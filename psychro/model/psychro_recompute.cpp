@@ -18,6 +18,13 @@ using State = moistair::moist_air_state<double>;
 // the moment, mbar.
 double saturation_pressure(const State& s) { return moistair::saturation_pressure_hw(s.Tdry); }
 
+// The saturation pressure at T (°C) is the one over ice, as in
+// saturation_pressure_hw.
+bool ice_formula_holds(double T_C) {
+    constexpr double ice_point_K = moistair::hyland_wexler_offset_K<double>;
+    return T_C + ice_point_K <= ice_point_K;
+}
+
 void from_relative_humidity(State& s) {
     s.pv = saturation_pressure(s) * s.RH / 100.0;
     s.x1 = moistair::mole_fraction_from_vapour_pressure(s.pv, s.P);
@@ -87,9 +94,13 @@ double saturation_limit_percent(const State& s) {
     return limit_percent + saturation_allowance_percent;
 }
 
-// Air holds no more vapour than saturated air at its dry bulb.
+// Air holds no more vapour than saturated air at its dry bulb: neither by the
+// RH it holds (which some rules keep as typed) nor by its vapour pressure,
+// measured against the saturation pressure at its own dry bulb.
 Check at_most_saturated(const State& s) {
-    if (s.RH > saturation_limit_percent(s)) return Refusal::supersaturated;
+    const double limit_percent = saturation_limit_percent(s);
+    if (s.RH > limit_percent) return Refusal::supersaturated;
+    if (moistair::relative_humidity(s.pv, saturation_pressure(s)) > limit_percent) return Refusal::supersaturated;
     return {};
 }
 
@@ -216,8 +227,15 @@ RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSi
     }
     from_mass_fraction(s);
     const double ps_mbar = 100.0 * s.pv / s.RH;  // saturation pressure at the new dry bulb
-    const moistair::NewtonResult<double> Tdry =
-        moistair::saturation_temperature_hw(ps_mbar, s.Tdry, newton_message);
+    moistair::NewtonResult<double> Tdry = moistair::saturation_temperature_hw(ps_mbar, s.Tdry, newton_message);
+    // The iteration keeps the formula of its start, over water or over ice.
+    // A root on the other side of 0 °C is one of the extrapolated curve: there
+    // the saturation pressure follows the other formula (at -40 °C the water
+    // curve lies 48 % above the ice curve, so air shown as saturated would
+    // hold half as much vapour again as saturated air).  The iteration goes on
+    // from that root with the formula that holds there.
+    if (Tdry.ok() && Tdry.ice != ice_formula_holds(Tdry.value))
+        Tdry = moistair::saturation_temperature_hw(ps_mbar, Tdry.value, newton_message);
     // Without convergence the last iterate is taken, once it is a temperature.
     if (Tdry.outcome == Outcome::not_finite) return refused(Refusal::no_state);
     s.Tdry = Tdry.value;

@@ -108,6 +108,61 @@ TEST(Recompute, OptionTwoNewRelativeHumidityKeepsM1AndMovesTheDryBulb) {
     EXPECT_LT(r.state.Twet, before.Twet);
 }
 
+// The relative humidity, %, of the shown state's vapour pressure against the
+// saturation pressure at its own dry bulb.
+double relative_humidity_at_own_dry_bulb(const ShownState& s, Unit unit) {
+    const double Tdry_C = unit == Unit::kelvin ? s.Tdry - celsius_zero_K : s.Tdry;
+    const double pv_mbar = s.x1 * s.P / Pa_per_mbar;
+    return moistair::relative_humidity(pv_mbar, moistair::saturation_pressure_hw(Tdry_C));
+}
+
+TEST(Recompute, OptionTwoNewRhMovesTheDryBulbAcrossFreezingToItsOwnSaturation) {
+    // The saturation pressure is over water above 0 °C and over ice at and
+    // below it.  An RH that moves the dry bulb across 0 °C must find it where
+    // the formula of that side gives the vapour pressure as RH of saturation:
+    // the water curve extrapolated to -47.75 °C lies 60 % above the ice curve.
+    ShownState cold = start_state();
+    cold.Tdry = 263.15;
+    cold.RH = 100.0;
+    cold = recompute(cold, Quantity::relative_humidity, Option::fixed_tdry, Unit::kelvin).state;
+    struct Case { const char* from; ShownState state; double RH; };
+    const std::vector<Case> cases = {
+        {"300 K, dew point 229.3 K", start_state(), 100.0},
+        {"300 K, dew point 229.3 K", start_state(), 90.0},
+        {"300 K, dew point 229.3 K", start_state(), 60.0},
+        {"saturated at 263.15 K", cold, 20.0},
+        {"saturated at 263.15 K", cold, 10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + ", RH " + std::to_string(c.RH));
+        const double Tdry_before = c.state.Tdry;
+        const RecomputeResult r =
+            recompute(with_value(c.state, Quantity::relative_humidity, c.RH), Quantity::relative_humidity,
+                      Option::fixed_m1, Unit::kelvin);
+        ASSERT_FALSE(r.refusal);
+        const ShownState& s = r.state;
+        ASSERT_NE(Tdry_before > celsius_zero_K, s.Tdry > celsius_zero_K);  // the case crosses 0 °C
+        EXPECT_DOUBLE_EQ(s.RH, c.RH);
+        EXPECT_NEAR(relative_humidity_at_own_dry_bulb(s, Unit::kelvin), c.RH, 1e-4 * c.RH);
+        EXPECT_LE(s.Tdew, s.Tdry + 0.1);
+        EXPECT_LE(s.Twet, s.Tdry + 0.1);
+        EXPECT_LE(s.Tdew, s.Twet + 0.1);
+
+        // A unit change recomputes the same rule from the new dry bulb: the
+        // state stays where it is.
+        const RecomputeResult switched = recompute(switch_unit(s, Unit::kelvin), Quantity::relative_humidity,
+                                                   Option::fixed_m1, Unit::celsius);
+        ASSERT_FALSE(switched.refusal);
+        EXPECT_NEAR(switched.state.Tdry, s.Tdry - celsius_zero_K, 1e-3);
+        EXPECT_NEAR(switched.state.Twet, s.Twet - celsius_zero_K, 1e-3);
+    }
+    // Saturated at its own dry bulb, the air from 300 K is just above its dew point.
+    const RecomputeResult saturated = recompute(with_value(start_state(), Quantity::relative_humidity, 100.0),
+                                                Quantity::relative_humidity, Option::fixed_m1, Unit::kelvin);
+    EXPECT_NEAR(saturated.state.Tdry, 229.38, 0.01);
+    EXPECT_NEAR(saturated.state.Tdew, 229.30, 0.01);
+}
+
 TEST(Recompute, OptionTwoNewWetBulbMovesTheDryBulbAlongTheAirEnthalpyLine) {
     // Entering the wet bulb the form shows: the line ha + w·hg = hs(Twet)
     // leaves out the liquid term of the wet-bulb balance, so Tdry moves a little.
@@ -482,8 +537,11 @@ TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
     ShownState dry = worked;
     dry.RH = 0.0;
     dry = recompute(dry, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius).state;
+    // The first form made consistent: warm air with its dew point far below 0 °C.
+    const ShownState first = recompute(switch_unit(start_state(), Unit::kelvin), Quantity::relative_humidity,
+                                       Option::fixed_tdry, Unit::celsius).state;
     for (const Unit unit : {Unit::celsius, Unit::kelvin}) {
-        for (const ShownState& from_celsius : {worked, dry}) {
+        for (const ShownState& from_celsius : {worked, dry, first}) {
             const ShownState from = unit == Unit::kelvin ? switch_unit(from_celsius, Unit::celsius) : from_celsius;
             for (const Option option : {Option::fixed_tdry, Option::fixed_m1}) {
                 for (const Changeable& changed : changeable) {
@@ -516,6 +574,12 @@ TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
                             EXPECT_LE(t.Tdew, t.Tdry + 0.5);
                         }
                         EXPECT_LE(t.Twet, t.Tdry + 0.5);
+                        // The RH shown is that of the vapour pressure at the
+                        // dry bulb shown, within the solvers' tolerances
+                        // (where x1 is shown, not as zero below the floor).
+                        if (t.x1 > 0.0) {
+                            EXPECT_NEAR(relative_humidity_at_own_dry_bulb(t, unit), t.RH, 1e-4 * t.RH + 1e-6);
+                        }
                     }
                 }
             }

@@ -15,6 +15,23 @@ namespace console {
 double ask_number_until(Console& console, std::string_view prompt_text, NumberKind kind,
                         const std::function<bool(double)>& accept);
 
+// The same with a question that is more than a prompt record (placed with the
+// cursor, say): `ask` writes it, `read_number` reads the answer.  After a line
+// that holds no number of this kind, `unreadable`, when given, runs (a bell, a
+// word of why) before the question comes again.  Empty lines are passed over
+// and run nothing.
+double ask_number_until(Console& console, const std::function<void()>& ask, NumberKind kind,
+                        const std::function<bool(double)>& accept,
+                        const std::function<void()>& unreadable = {});
+
+// The prompt, then the read without a status check
+// (`Console::read_number_unchecked`), until `accept` takes the value: a refused
+// value brings the prompt again; unreadable input is met as that read meets it
+// (from a file of answers it stops the program, at a terminal it is named and
+// the prompt shown again).
+double ask_number_unchecked_until(Console& console, std::string_view prompt_text, NumberKind kind,
+                                  const std::function<bool(double)>& accept);
+
 // `ask` writes the question; one line is read, until its first character is
 // one of `letters` (an empty line counts as a blank).  After any other answer
 // `refuse`, when given, writes why, and the question comes again.  Returns the

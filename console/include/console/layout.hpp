@@ -24,7 +24,9 @@ namespace console {
 // ---------------------------------------------------------------------------
 // Number fields, one function each.  w is the total width in characters, d the
 // number of digits after the decimal point (significant digits for the general
-// forms).  Digits that lie exactly halfway are rounded away from zero.
+// forms).  Rounding works on the exact value of the binary number (2.675, held
+// as 2.67499999…, gives 2.67), and digits that lie exactly halfway are rounded
+// away from zero.
 
 // `integer w`
 std::string format_integer(long long value, int width);
@@ -37,9 +39,10 @@ std::string format_exponent(double value, int width, int digits);
 std::string format_scientific(double value, int width, int digits);
 // `general w.d`: fixed form with d significant digits in w-4 columns and four
 // blanks when 0.1 <= |value| < 10^d (decided on the value rounded to d
-// significant digits) and for zero; `exponent w.d` otherwise.
+// significant digits) and for zero; otherwise `exponent w.d` of the value.
 std::string format_general(double value, int width, int digits);
-// `scaled general w.d`: as `general w.d` with `scientific w.d` as exponent form.
+// `scaled general w.d`: as `general w.d` with `scientific w.d` as exponent form,
+// which rounds the value to its own d+1 significant digits.
 std::string format_scaled_general(double value, int width, int digits);
 // `text w`: the first w characters, or the text padded with blanks on the right.
 std::string format_text(std::string_view text, int width);

@@ -1,0 +1,23 @@
+# The users' documentation is checked like the code:
+#   docs.example_pages    docs/examples/*.md are what docs/make_examples.py makes
+#                         from the transcript cases today (regenerate with
+#                         docs/make_examples.py after a reviewed change)
+#   docs.man.<page>       each manual page renders without a groff warning
+#                         (lines that cannot be broken, unknown macros, ...)
+add_test(NAME docs.example_pages
+         COMMAND python3 ${PROJECT_SOURCE_DIR}/docs/make_examples.py --check)
+set_tests_properties(docs.example_pages PROPERTIES LABELS docs TIMEOUT 60)
+
+find_program(SUITE_GROFF groff)
+if(SUITE_GROFF)
+  file(GLOB manual_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
+  foreach(page IN LISTS manual_pages)
+    get_filename_component(name ${page} NAME_WE)
+    add_test(NAME docs.man.${name}
+             COMMAND sh -c "warnings=$(\"$0\" -man -Tutf8 -ww -z \"$1\" 2>&1) && [ -z \"$warnings\" ] || { echo \"$warnings\"; exit 1; }"
+                     ${SUITE_GROFF} ${page})
+    set_tests_properties(docs.man.${name} PROPERTIES LABELS docs TIMEOUT 60)
+  endforeach()
+else()
+  message(STATUS "groff not found: the manual pages are not checked for warnings (Debian: groff).")
+endif()
