@@ -21,6 +21,9 @@ constexpr double curve_step_K = 0.5;
 // state lies beyond.
 constexpr double least_lowest_C = -10, least_highest_C = 50, least_highest_w = 0.030;
 constexpr double grams_per_kg = 1000;
+// Lines of constant enthalpy the chart draws at most: every 10, 20, 50 or
+// 100 kJ/kg, the first step that keeps to this.
+constexpr double most_enthalpy_lines = 16;
 
 // The humidity ratio at T on the line of constant enthalpy h: the mass
 // fraction at which the calculator's enthalpy of the mixture is h.
@@ -149,7 +152,7 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
                                           {"Humidity ratio w", "g/kg dry air", 0, r.w_hi, plot::Scale::linear,
                                            grams_per_kg});
 
-    // Enthalpy: every 10 kJ/kg (20 where that would crowd the chart) from
+    // Enthalpy: every 10 kJ/kg (20, 50 or 100 where that would crowd the chart) from
     // the coldest dry air to the warmest saturated air shown.
     const double h_lo = moistair::dry_air_enthalpy(P, r.T_lo);
     double h_hi = moistair::dry_air_enthalpy(P, r.T_hi);
@@ -157,7 +160,11 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         if (const auto w = humidity_ratio_at_relative_humidity(P, T, 100.0); w && *w <= r.w_hi) {
             h_hi = std::max(h_hi, mixture_enthalpy(P, T, moistair::mass_fraction_from_humidity_ratio(*w)));
         }
-    const double h_step = (h_hi - h_lo) / 10 > 18 ? 20 : 10;
+    double h_step = 10;
+    for (const double step : {10.0, 20.0, 50.0, 100.0}) {
+        h_step = step;
+        if ((h_hi - h_lo) / step <= most_enthalpy_lines) break;
+    }
     bool first = true;
     for (double h = h_step * std::ceil(h_lo / h_step); h <= h_hi; h += h_step) {
         const std::vector<Point> line = enthalpy_line(P, h, r);

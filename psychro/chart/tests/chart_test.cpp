@@ -148,16 +148,26 @@ TEST(PsychrometricChart, FollowsThePressureAndStaysBelowTheBoilingPoint) {
     EXPECT_GT(rh50.y[static_cast<std::size_t>(at_25 - rh50.x.begin())], 1.9 * normal.w);
 }
 
-TEST(PsychrometricChart, WidensToShowAHotHumidState) {
-    const ShownState hot_shown = entered_state(101325, 60, 40);
-    const LibraryState hot = library(hot_shown);
-    const pt::Document doc = chart_of(hot_shown);
-    ASSERT_TRUE(doc.root);
-    const pt::Element* panel = pt::find_by_attribute(*doc.root, "class", "panel");
-    ASSERT_NE(panel, nullptr);
-    const std::vector<double> x = pt::numbers(*panel, "data-x-range"), y = pt::numbers(*panel, "data-y-range");
-    EXPECT_GE(x.at(1), hot.Tdry + 5);
-    EXPECT_GE(y.at(1), hot.w);
+TEST(PsychrometricChart, WidensToShowAHotHumidStateWithoutCrowdingIt) {
+    // At 1 atm, and at half of it, where the same RH holds twice the vapour.
+    for (const double P_Pa : {101325.0, 50000.0}) {
+        const ShownState hot_shown = entered_state(P_Pa, 57, 80);
+        const LibraryState hot = library(hot_shown);
+        const pt::Document doc = chart_of(hot_shown);
+        ASSERT_TRUE(doc.root);
+        const pt::Element* panel = pt::find_by_attribute(*doc.root, "class", "panel");
+        ASSERT_NE(panel, nullptr);
+        const std::vector<double> x = pt::numbers(*panel, "data-x-range"), y = pt::numbers(*panel, "data-y-range");
+        EXPECT_GE(x.at(1), hot.Tdry + 5) << P_Pa;
+        EXPECT_GE(y.at(1), hot.w) << P_Pa;
+        // The lines of constant enthalpy up to some 600 kJ/kg: at wider steps,
+        // not 60 of them.
+        int enthalpy_lines = 0;
+        for (const pt::Element* e : pt::all_elements(*doc.root))
+            if (const std::string* id = e->attribute("data-id"); id && id->starts_with("enthalpy-")) ++enthalpy_lines;
+        EXPECT_GE(enthalpy_lines, 5) << P_Pa;
+        EXPECT_LE(enthalpy_lines, 17) << P_Pa;
+    }
 }
 
 TEST(PsychrometricChart, DrawsTheStartValuesOfTheFormInKelvin) {
