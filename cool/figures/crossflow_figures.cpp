@@ -62,14 +62,19 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
             fixed_text(r.TG_avg_C, 2, "°C") + ", m1,out = " + fixed_text(r.m1_out, 6)};
 
     plot::Figure figure("Cross-flow rating — water temperature in the packing, air temperature at the outlet face",
-                        subtitle, 940, 620);
+                        subtitle, 1160, 620);
     const plot::Axis height{"Height below the water inlet", "m", 0, c.H_m, plot::Scale::linear, 1, true};
     plot::Panel& field = figure.add_panel({"Depth from the air inlet face", "m", 0, c.X_m}, height, 2.1);
     field.set_heat_map(std::move(map));
 
-    const plot::Range TG = plot::rounded_range(TG_lo, TG_hi, 4);
-    plot::Panel& air = figure.add_panel({"Outlet air temperature", "°C", TG.min, TG.max}, height, 1);
+    // Room on both sides, so that TG,in is not drawn on the frame.
+    const double TG_margin = (TG_hi - TG_lo) * 0.04;
+    const plot::Range TG = plot::rounded_range(TG_lo - TG_margin, TG_hi + TG_margin, 6);
+    plot::Panel& air = figure.add_panel({"Outlet air temperature", "°C", TG.min, TG.max}, height, 1.4);
     air.share_y_axis_labels_with_left();
+    // The outlet air crosses the narrow panel from corner to corner: its
+    // legend stands beside it.
+    air.place_legend_outside();
     air.add_line("inlet-air", "TG,in = " + fixed_text(c.TG_in_C, 2, "°C"),
                  {{c.TG_in_C, 0.0}, {c.TG_in_C, c.H_m}}, {plot::Colour::grey, 1.4, false, true});
     air.add_line("outlet-air-mean", "TG,avg = " + fixed_text(r.TG_avg_C, 2, "°C"),
