@@ -79,6 +79,7 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     const float dP_total = e.dP_packing_Pa + e.dP_tower_Pa + e.dP_spray_Pa + e.dP_mist_Pa + e.dP_supports_Pa;
     e.residual_Pa = dP_total - e.dP_buoyancy_Pa;
 
+    e.below_saturation = e.merkel.driving_force_positive;
     e.finite = e.merkel.finite && TG_out.ok() && ws.ok();
     for (const float v : {e.NTU, e.Hp_m, e.mG_kg_s, e.TG_out_C, e.m1_out, e.dP_packing_Pa, e.dP_tower_Pa,
                           e.dP_spray_Pa, e.dP_mist_Pa, e.dP_supports_Pa, e.dP_buoyancy_Pa, e.residual_Pa})
@@ -160,6 +161,8 @@ natural_result natural_draft_design(const counterflow_case& c) {
     float TLt = c.TL_out_C;
     float U = c.TL_out_C;  // upper end of the interval still to search
     float R0 = first_ratio, R1 = first_ratio, f0 = 0, f1 = 0;
+    // Whether the residuals f0 and f1 come from air below saturation.
+    bool end0_below_saturation = true, end1_below_saturation = true;
     for (int step = 1;; ++step) {
         R0 = first_ratio;
         float d = 1.0f;
@@ -169,6 +172,7 @@ natural_result natural_draft_design(const counterflow_case& c) {
             const natural_evaluation e0 = natural_draft_evaluation(c, TLt, R0);
             if (e0.balanced() && e0.is_design()) keep_printed(r, e0);
             f0 = e0.residual_Pa;
+            end0_below_saturation = e0.below_saturation;
             R1 = R0 + d * Rmax.R;
             if (R1 < smallest_ratio) {
                 d = -d;
@@ -178,6 +182,7 @@ natural_result natural_draft_design(const counterflow_case& c) {
             const natural_evaluation e1 = natural_draft_evaluation(c, TLt, R1);
             if (e1.balanced() && e1.is_design()) keep_printed(r, e1);
             f1 = e1.residual_Pa;
+            end1_below_saturation = e1.below_saturation;
             if (f0 * f1 <= 0.0f) break;  // bracket found
             near_balance = std::abs(f1) < draft_tolerance_Pa;
         } else if (!Rmax.below_wet_bulb) {
@@ -222,12 +227,24 @@ natural_result natural_draft_design(const counterflow_case& c) {
         } else if (e.residual_Pa * f0 > 0.0f) {
             R0 = R;
             f0 = e.residual_Pa;
+            end0_below_saturation = e.below_saturation;
         } else {
             R1 = R;
             f1 = e.residual_Pa;
+            end1_below_saturation = e.below_saturation;
         }
     }
     if (!balanced) {
+        // The bracket end R1 = R0 + Rmax can lie just past the last ratio of
+        // the grid that keeps the air below saturation.  The bisection may
+        // still close in on a balance of the draft below it; when instead one
+        // end of the last bracket still has the air saturating, it has closed
+        // in on the ratio where the operating line touches the saturation
+        // curve, where the losses grow without bound: no balance.
+        if (!end0_below_saturation || !end1_below_saturation) {
+            r.outcome = natural_outcome::no_property_state;
+            return r;
+        }
         const float R = R0 - (R1 - R0) * f0 / (f1 - f0);
         const natural_evaluation e = natural_draft_evaluation(c, c.TL_out_C, R);
         // The false position can land outside the ratios that keep the air

@@ -14,6 +14,28 @@ namespace {
 
 counterflow_case tower(float TL_out_C = 30.0f, int packing = 5) { return test_cases::natural(TL_out_C, packing); }
 
+// A natural-draft tower as the dialogue takes it in: dimensions, water,
+// pressure, the inlet air by wet bulb (method 1) or relative humidity
+// (method 3), and a film packing.
+struct tower_row {
+    float H_m, D_m, b_m, Zp_m, mL_kg_s, TL_in_C, TL_out_C, P_mbar;
+    int method;
+    float TG_in_C, humidity;  // the method's second value
+    int packing;
+};
+
+counterflow_case tower_of(const tower_row& k) {
+    counterflow_case c = tower();
+    c.H_m = k.H_m, c.D_m = k.D_m, c.b_m = k.b_m, c.Zp_m = k.Zp_m, c.mL_kg_s = k.mL_kg_s;
+    c.TL_in_C = k.TL_in_C, c.TL_out_C = k.TL_out_C, c.P_mbar = k.P_mbar;
+    c.air.humidity_method = k.method;
+    c.air.TG_in_C = k.TG_in_C;
+    (k.method == humidity_from_wet_bulb ? c.air.Twb_C : c.air.RH_in_pct) = k.humidity;
+    update_inlet_air(c.air, c.P_mbar);
+    c.packing = film_packing(k.packing);
+    return c;
+}
+
 
 TEST(NaturalDraftDesign, BalancesTheDraftAtTheRequiredOutletTemperature) {
     for (const int packing : {1, 5, 9}) {
@@ -48,27 +70,16 @@ TEST(NaturalDraftDesign, PrintedResultsAgreeWithAFloatRecomputationToTheLastDigi
     // The ratio comes out of a false-position step on a residual of a few mPa,
     // so one bit lost in a moist-air property shows in its sixth decimal.
     struct Case {
-        float H_m, D_m, b_m, Zp_m, mL_kg_s, TL_in_C, TL_out_C, P_mbar;
-        int method;
-        float TG_in_C, humidity;  // the method's second value
-        int packing;
+        tower_row tower;
         const char *NTU, *Hp, *R;
     };
     const Case cases[] = {
-        {124.6f, 87.1f, 11.07f, 1.96f, 5231.8f, 44.3f, 41.5f, 926.6f, 1, 30.5f, 28.6f, 2, "0.12627", "0.368", "1.074190"},
-        {109.0f, 78.1f, 8.12f, 1.2f, 7401.4f, 49.7f, 15.2f, 1010.4f, 1, 5.4f, -1.3f, 11, "2.25747", "2.171", "0.470206"},
-        {86.4f, 68.0f, 6.73f, 2.0f, 9504.3f, 44.9f, 31.6f, 953.9f, 3, 29.1f, 18.5f, 8, "0.83174", "1.993", "1.686166"},
+        {{124.6f, 87.1f, 11.07f, 1.96f, 5231.8f, 44.3f, 41.5f, 926.6f, 1, 30.5f, 28.6f, 2}, "0.12627", "0.368", "1.074190"},
+        {{109.0f, 78.1f, 8.12f, 1.2f, 7401.4f, 49.7f, 15.2f, 1010.4f, 1, 5.4f, -1.3f, 11}, "2.25747", "2.171", "0.470206"},
+        {{86.4f, 68.0f, 6.73f, 2.0f, 9504.3f, 44.9f, 31.6f, 953.9f, 3, 29.1f, 18.5f, 8}, "0.83174", "1.993", "1.686166"},
     };
     for (const Case& k : cases) {
-        counterflow_case c = tower();
-        c.H_m = k.H_m, c.D_m = k.D_m, c.b_m = k.b_m, c.Zp_m = k.Zp_m, c.mL_kg_s = k.mL_kg_s;
-        c.TL_in_C = k.TL_in_C, c.TL_out_C = k.TL_out_C, c.P_mbar = k.P_mbar;
-        c.air.humidity_method = k.method;
-        c.air.TG_in_C = k.TG_in_C;
-        (k.method == humidity_from_wet_bulb ? c.air.Twb_C : c.air.RH_in_pct) = k.humidity;
-        update_inlet_air(c.air, c.P_mbar);
-        c.packing = film_packing(k.packing);
-        const natural_result r = natural_draft_design(c);
+        const natural_result r = natural_draft_design(tower_of(k.tower));
         ASSERT_EQ(r.outcome, natural_outcome::solved) << k.R;
         auto shown = [](float v, int d) {
             const std::string s = test_support::printed_fixed(v, 10, d);
@@ -215,6 +226,75 @@ TEST(NaturalDraftDesign, AFalsePositionOutsideTheFeasibleRatiosIsNoDesign) {
     const natural_result reachable = natural_draft_design(test_cases::tall_flat_sheet_tower(37.9f, 32.0f));
     ASSERT_EQ(reachable.outcome, natural_outcome::solved);
     EXPECT_TRUE(reachable.last.is_design());
+}
+
+// The first bracket end, R0 + Rmax, at the required outlet temperature.
+natural_evaluation first_bracket_end(const counterflow_case& c) {
+    const ratio_result Rmax = max_water_air_ratio(c, c.TL_out_C, 0.001f);
+    EXPECT_TRUE(Rmax.found);
+    return natural_draft_evaluation(c, c.TL_out_C, 0.001f + Rmax.R);
+}
+
+TEST(NaturalDraftDesign, ABisectionThatClosesInOnTheSaturationRatioIsNoDesign) {
+    // Towers whose draft does not balance at any ratio that keeps the air
+    // below saturation: the residual stays positive up to the ratio at which
+    // the operating line touches the saturation curve, and grows without
+    // bound towards it.  The first bracket end lies just past that ratio, its
+    // residual is negative only because a driving force there is, and the
+    // bisection closes in on the touching ratio.
+    struct Case {
+        const char* what;
+        counterflow_case c;
+    };
+    const Case cases[] = {
+        {"flat sheets, touching inside the packing", test_cases::tall_flat_sheet_tower(37.6f, 26.2f)},
+        {"a narrow tower, touching at the water inlet",
+         tower_of({94.6962f, 2.01462f, 2.26429f, 1.14029f, 11611.3f, 58.2887f, 44.3657f, 897.94f, 3, 5.93041f,
+                   67.6709f, 11})},
+        {"hot outside air, buoyancy below zero",
+         tower_of({117.05f, 104.17f, 9.0932f, 2.9753f, 21722.0f, 30.818f, 20.911f, 969.92f, 3, 34.941f, 27.336f, 10})},
+    };
+    for (const Case& k : cases) {
+        const natural_evaluation end = first_bracket_end(k.c);
+        EXPECT_FALSE(end.below_saturation) << k.what;
+        EXPECT_LT(end.residual_Pa, 0.0f) << k.what;
+        const ratio_result Rmax = max_water_air_ratio(k.c, k.c.TL_out_C, 0.001f);
+        const natural_evaluation last_on_grid = natural_draft_evaluation(k.c, k.c.TL_out_C, Rmax.R);
+        EXPECT_TRUE(last_on_grid.below_saturation) << k.what;
+        EXPECT_GT(last_on_grid.residual_Pa, 0.0f) << k.what;
+
+        const natural_result r = natural_draft_design(k.c);
+        EXPECT_EQ(r.outcome, natural_outcome::no_property_state) << k.what;
+        EXPECT_EQ(r.printed_count, 0) << k.what;
+    }
+    // The false position between the last bracket ends passes every test of
+    // a single evaluation, with a packing 140 times as high as the tower and
+    // a draft that misses by 1.2E+05 Pa: only its bracket shows that it is
+    // no balance.
+    const counterflow_case c = test_cases::tall_flat_sheet_tower(37.6f, 26.2f);
+    const natural_evaluation false_position = natural_draft_evaluation(c, 26.2f, 1.801605f);
+    EXPECT_TRUE(false_position.is_design());
+    EXPECT_GT(false_position.residual_Pa, 1e5f);
+}
+
+TEST(NaturalDraftDesign, AFirstBracketEndPastTheSaturationRatioStillLeadsToABalanceBelowIt) {
+    // The same first bracket end, but the residual changes sign at a ratio
+    // well below the touching one: the bisection closes in on that balance,
+    // and the design stands.
+    const tower_row rows[] = {
+        {129.5f, 89.07f, 15.46f, 1.559f, 1300.0f, 28.89f, 13.06f, 954.7f, 3, 6.117f, 44.72f, 4},
+        {167.6f, 126.2f, 9.581f, 1.976f, 5695.0f, 37.82f, 17.16f, 885.7f, 3, 19.05f, 52.84f, 10},
+        {124.7f, 85.95f, 14.49f, 2.285f, 37990.0f, 39.5f, 22.89f, 860.0f, 3, 6.118f, 40.26f, 9},
+    };
+    for (const tower_row& k : rows) {
+        const counterflow_case c = tower_of(k);
+        EXPECT_FALSE(first_bracket_end(c).below_saturation) << k.packing;
+        const natural_result r = natural_draft_design(c);
+        ASSERT_EQ(r.outcome, natural_outcome::solved) << k.packing;
+        EXPECT_TRUE(r.last.is_design()) << k.packing;
+        EXPECT_LE(std::abs(r.last.residual_Pa), draft_tolerance_Pa) << k.packing;
+        EXPECT_LT(r.last.Hp_m, 10.0f) << k.packing;
+    }
 }
 
 TEST(NaturalDraftDesign, RefusesInputsItCannotCompute) {

@@ -36,16 +36,23 @@ struct natural_evaluation {
     float dP_buoyancy_Pa = 0;
     float residual_Pa = 0;    // dP,total − dP,buoyancy
     bool finite = true;       // every value is a number
+    // The operating line stays below the saturation curve: hs − hG > 0 at
+    // every point of Merkel's integral.  Otherwise somewhere in the packing
+    // the air would hold more enthalpy than saturated air at the water's
+    // temperature, the driving force would change sign, and NTU, the packing
+    // height, its pressure drop and the draft residual are no properties of
+    // a tower.
+    bool below_saturation = true;
     operating_line line{};    // the air's operating line at TLt and R
     merkel_result merkel{};   // Merkel's integral along it
 
     // The evaluation is a result of the run when the draft balances.
     bool balanced() const { return finite && std::abs(residual_Pa) <= draft_tolerance_Pa; }
-    // A tower: transfer units and a packing height above zero, and no
-    // pressure drop below zero.
+    // A tower: air below saturation through the packing, transfer units and
+    // a packing height above zero, and no pressure drop below zero.
     bool is_design() const {
-        return finite && NTU > 0.0f && Hp_m > 0.0f && dP_packing_Pa >= 0.0f && dP_tower_Pa >= 0.0f &&
-               dP_spray_Pa >= 0.0f && dP_mist_Pa >= 0.0f && dP_supports_Pa >= 0.0f;
+        return finite && below_saturation && NTU > 0.0f && Hp_m > 0.0f && dP_packing_Pa >= 0.0f &&
+               dP_tower_Pa >= 0.0f && dP_spray_Pa >= 0.0f && dP_mist_Pa >= 0.0f && dP_supports_Pa >= 0.0f;
     }
 };
 
@@ -103,7 +110,12 @@ struct natural_result {
 // `natural_draft_design`: the outer search over TLt, halving towards TL,in
 // until the draft residual changes sign over the ratio bracket (a TLt below
 // the wet bulb of the inlet air has no bracket), then at most 15 bisection
-// steps on the ratio and a final false-position step.
+// steps on the ratio and a final false-position step.  The false position is
+// a result only when both ends of the last bracket had the air below
+// saturation: near the ratio at which the operating line touches the
+// saturation curve NTU, the packing height and its pressure drop grow
+// without bound, and beyond it the residual has no meaning, so a sign change
+// across that ratio is no balance of the draft (no_property_state).
 natural_result natural_draft_design(const counterflow_case& c);
 
 }  // namespace cool
