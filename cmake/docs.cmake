@@ -4,6 +4,9 @@
 #                         docs/make_examples.py after a reviewed change)
 #   docs.man.<page>       each manual page renders without a groff warning
 #                         (lines that cannot be broken, unknown macros, ...)
+#   docs.man.<page>.breaks  and, at every width from 60 to 120 columns, with
+#                         no word broken by a hyphen (‐): a stray one after an
+#                         opening quote or bracket, or a path cut in two
 add_test(NAME docs.example_pages
          COMMAND python3 ${PROJECT_SOURCE_DIR}/docs/make_examples.py --check)
 set_tests_properties(docs.example_pages PROPERTIES LABELS docs TIMEOUT 60)
@@ -17,6 +20,10 @@ if(SUITE_GROFF)
              COMMAND sh -c "warnings=$(\"$0\" -man -Tutf8 -ww -z \"$1\" 2>&1) && [ -z \"$warnings\" ] || { echo \"$warnings\"; exit 1; }"
                      ${SUITE_GROFF} ${page})
     set_tests_properties(docs.man.${name} PROPERTIES LABELS docs TIMEOUT 60)
+    add_test(NAME docs.man.${name}.breaks
+             COMMAND sh -c "width=60; while [ $width -le 120 ]; do \"$0\" -man -Tutf8 -rLL=\${width}n \"$1\" 2>/dev/null | grep -n '‐' | sed \"s/^/at $width columns: /\" | grep . && exit 1; width=$((width + 1)); done; exit 0"
+                     ${SUITE_GROFF} ${page})
+    set_tests_properties(docs.man.${name}.breaks PROPERTIES LABELS docs TIMEOUT 60)
   endforeach()
 else()
   message(STATUS "groff not found: the manual pages are not checked for warnings (Debian: groff).")
