@@ -13,9 +13,12 @@ set_tests_properties(docs.example_pages PROPERTIES LABELS docs TIMEOUT 60)
 
 find_program(SUITE_GROFF groff)
 if(SUITE_GROFF)
+  # The pages as they are installed, with the version in their footer
+  # (configured by cmake/install.cmake).
   file(GLOB manual_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
-  foreach(page IN LISTS manual_pages)
-    get_filename_component(name ${page} NAME_WE)
+  foreach(source_page IN LISTS manual_pages)
+    get_filename_component(name ${source_page} NAME_WE)
+    set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
     add_test(NAME docs.man.${name}
              COMMAND sh -c "warnings=$(\"$0\" -man -Tutf8 -ww -z \"$1\" 2>&1) && [ -z \"$warnings\" ] || { echo \"$warnings\"; exit 1; }"
                      ${SUITE_GROFF} ${page})
