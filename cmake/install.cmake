@@ -1,12 +1,20 @@
 # cmake --install <build> --prefix <dir> installs
 #   bin/                         steamair, psychro, cool, MOLARO
-#   share/man/man1/              their manual pages, <program>.1
+#   share/man/man1/              their manual pages, <program>.1, with the version
 #   include/moistair/            the moist-air library's header
 #   share/cmake/moistair/        its package: find_package(moistair CONFIG)
 # Each part is installed where its folder is built (see SUITE_COMPONENTS).
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+# The manual pages as installed: their footer names the suite's version, from
+# project().  The docs tests render these.
+file(GLOB suite_manual_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
+foreach(page IN LISTS suite_manual_pages)
+  get_filename_component(page_name ${page} NAME)
+  configure_file(${page} ${PROJECT_BINARY_DIR}/man/${page_name} @ONLY)
+endforeach()
 
 foreach(program IN ITEMS steamair psychro cool molaro_program)
   if(NOT TARGET ${program})
@@ -18,7 +26,7 @@ foreach(program IN ITEMS steamair psychro cool molaro_program)
   if(NOT name)
     set(name ${program})
   endif()
-  install(FILES ${PROJECT_SOURCE_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
 if(TARGET moistair)

@@ -29,9 +29,9 @@ void write_help(std::ostream& out, const ProgramDescription& program) {
             << "folder, which is replaced at start.  Its text is code page 437:\n"
             << "  iconv -f CP437 -t UTF-8 " << program.output_file << "\n";
     out << "Exit status:\n"
-           "  0  the user quit\n"
-           "  1  an answer that is no number, read from a file of answers\n"
-           "  2  the input ended, or standard input is closed\n";
+           "  0  the user quit\n";
+    if (program.stops_on_unreadable_answer) out << "  1  an answer that is no number, read from a file of answers\n";
+    out << "  2  the input ended, or standard input is closed\n";
     if (!program.output_file.empty())
         out << "  3  \"" << program.output_file << "\" cannot be created or written, or another program holds it\n";
     out << "  4  standard output cannot be written\n"

@@ -15,16 +15,18 @@ constexpr console::ValueOption psychro_options[] = {
 
 constexpr console::ProgramDescription psychro_program{
     .name = "psychro",
-    .summary = "A full-screen psychrometric calculator on an 80 x 25 terminal: from the\n"
-               "pressure and two humidity values it shows the whole state of moist air\n"
-               "(dry-bulb, wet-bulb and dew-point temperatures, relative humidity, mass and\n"
-               "mole fractions, humidity ratio, enthalpy, density, volume).  Type a field's\n"
-               "number to change its value, C to change the option or the unit (K or °C),\n"
-               "X to exit, each followed by Enter.\n"
+    .summary = "A full-screen psychrometric calculator on an 80 x 25 terminal that shows the\n"
+               "whole state of moist air (dry-bulb, wet-bulb and dew-point temperatures,\n"
+               "relative humidity, mass and mole fractions, humidity ratio, enthalpy,\n"
+               "density, volume).  Besides the pressure either the dry bulb or the mass\n"
+               "fraction is held fixed; one value is changed at a time and the rest is\n"
+               "recomputed.  Type a field's number to change its value, C to change the\n"
+               "option or the unit (K or °C), X to exit, each followed by Enter.\n"
                "With --figures DIR (created if missing) the file DIR/chart.svg shows the\n"
                "state on a psychrometric chart at its pressure, replaced whenever the form\n"
                "is drawn again.  A chart that cannot be written is reported once on\n"
                "standard error, and the program goes on without it.\n",
+    .stops_on_unreadable_answer = false,  // every value question asks again
     .output_file = {},
     .options = psychro_options,
 };

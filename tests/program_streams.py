@@ -4,6 +4,7 @@
   - the command line: --help and --version answered on standard output with
     status 0, anything else refused with a usage line on standard error and
     status 5; in every case the output file is neither created nor changed;
+    --help lists the exit statuses the program can return, and only those;
   - standard input, output or error closed: a closed input is end of input
     (status 2), and no file the program opens takes the place of a closed
     descriptor (the screen or a message would land in the output file);
@@ -38,6 +39,16 @@ PROGRAMS = {
 OPTIONS = {"psychro": " [--figures DIR]", "cool": " [--figures DIR]"}
 
 OLD_FILE = b" the runs of an earlier session\n"
+
+# The exit statuses each program can return: 1 where a question stops on an
+# answer that is no number from a file (psychro asks again for every value),
+# 3 where there is an output file.
+STATUSES = {
+    "steamair": [0, 1, 2, 4, 5],
+    "psychro": [0, 2, 4, 5],
+    "cool": [0, 1, 2, 3, 4, 5],
+    "MOLARO": [0, 1, 2, 3, 4, 5],
+}
 
 failures = []
 
@@ -103,6 +114,14 @@ def command_line(binary, name, version):
                     check(left == [], f"{what}: no file is created ({left})")
 
 
+def help_statuses(binary, name):
+    with tempfile.TemporaryDirectory() as folder:
+        out = run(binary, folder, ["--help"]).stdout.decode(errors="replace")
+    listed = out.partition("\nExit status:\n")[2].splitlines()
+    numbers = [int(line.split()[0]) for line in listed if line.startswith("  ") and line.split()[0].isdigit()]
+    check(numbers == STATUSES[name], f"{name} --help lists the exit statuses {numbers}")
+
+
 def closed_descriptors(binary, name):
     _, end_case, output_file = PROGRAMS[name]
     end_message = b"*** End of input"
@@ -165,6 +184,7 @@ def main():
     for name in PROGRAMS:
         binary = os.path.abspath(os.path.join(args.bin, name))
         command_line(binary, name, args.version)
+        help_statuses(binary, name)
         closed_descriptors(binary, name)
         standard_output_failures(binary, name)
     print(f"program streams: {len(failures)} failed")

@@ -12,9 +12,12 @@ using Outcome = ArgumentDecision::Outcome;
 
 constexpr ValueOption figure_option[] = {{"--figures", "DIR", "also draw the figures into the folder DIR"}};
 
-// A program with an output file and an option of its own, and one with neither.
-constexpr ProgramDescription towers{"towers", "Designs towers.\n", "TOWERS.OUT", figure_option};
-constexpr ProgramDescription plain{"plain", "Computes a mixture.\n", {}};
+// A program with an output file and an option of its own, and one with neither
+// whose every question asks again after an answer that is no number.
+constexpr ProgramDescription towers{
+    .name = "towers", .summary = "Designs towers.\n", .output_file = "TOWERS.OUT", .options = figure_option};
+constexpr ProgramDescription plain{
+    .name = "plain", .summary = "Computes a mixture.\n", .stops_on_unreadable_answer = false, .output_file = {}};
 
 struct Decided {
     ArgumentDecision decision;
@@ -96,12 +99,21 @@ TEST(Arguments, HelpNamesTheFileAndTheStatusesThatApply) {
     EXPECT_NE(with_file.find("towers < answers.txt"), std::string::npos);
     EXPECT_NE(with_file.find("\"TOWERS.OUT\""), std::string::npos);
     EXPECT_EQ(without.find(".OUT"), std::string::npos);
-    for (const char* status : {"  0  ", "  1  ", "  2  ", "  4  ", "  5  "}) {
+    for (const char* status : {"  0  ", "  2  ", "  4  ", "  5  "}) {
         EXPECT_NE(with_file.find(status), std::string::npos) << status;
         EXPECT_NE(without.find(status), std::string::npos) << status;
     }
+    // Only the statuses the program can return: 1 where a question stops on an
+    // answer that is no number, 3 where there is an output file.
+    EXPECT_NE(with_file.find("\n  1  an answer that is no number, read from a file of answers\n"), std::string::npos);
+    EXPECT_EQ(without.find("  1  "), std::string::npos) << without;
     EXPECT_NE(with_file.find("  3  \"TOWERS.OUT\""), std::string::npos);
     EXPECT_EQ(without.find("  3  "), std::string::npos);
+    // The two do not depend on each other: no file, and a question that stops.
+    constexpr ProgramDescription mixer{.name = "mixer", .summary = "Mixes.\n", .output_file = {}};
+    const std::string stops_without_file = decide(mixer, {"--help"}).out;
+    EXPECT_NE(stops_without_file.find("\n  1  "), std::string::npos) << stops_without_file;
+    EXPECT_EQ(stops_without_file.find("  3  "), std::string::npos) << stops_without_file;
     for (const std::string& help : {with_file, without}) {
         std::istringstream lines(help);
         for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;

@@ -34,7 +34,7 @@ done
 "$python" -c "import iapws, rocketcea, matplotlib, scipy" 2>/dev/null || missing="$missing python3-iapws/rocketcea/python3-matplotlib/python3-scipy (for $python)"
 if [ -n "$missing" ]; then
     echo "make_validation.sh: missing:$missing" >&2
-    echo "  apt-get install --no-install-recommends g++ cmake make libgtest-dev nodejs npm python3-iapws rocketcea python3-matplotlib python3-scipy" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends g++ cmake make libgtest-dev nodejs npm python3-iapws rocketcea python3-matplotlib python3-scipy" >&2
     exit 1
 fi
 

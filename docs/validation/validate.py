@@ -167,7 +167,9 @@ def saturation_section(suite, psy, figure_dir, v):
     ax.axhline(0, color="0.6", lw=0.8)
     ax.axvline(0, color="0.8", lw=0.8, ls=":")
     ax.plot(fine, [dev["gg"][t] for t in fine], label="suite, Goff-Gratch (ice below 0.01 °C)", lw=1.8)
-    ax.plot(fine, [dev["hw"][t] for t in fine], label="suite, Hyland-Wexler (ice at and below 0 °C)", lw=1.8)
+    # The two Hyland-Wexler curves coincide: the suite's as a wide line, psychrolib's dashes over it.
+    ax.plot(fine, [dev["hw"][t] for t in fine], label="suite, Hyland-Wexler (ice at and below 0 °C)", lw=5,
+            alpha=0.6)
     ax.plot(fine, [dev["psy"][t] for t in fine], "--", label="psychrolib, Hyland-Wexler (ice at and below 0.01 °C)",
             lw=1.2, color="k")
     save_moist_air_figure(fig, ax, "temperature (°C)", "deviation from IAPWS (%)",

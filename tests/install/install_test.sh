@@ -38,6 +38,7 @@ for program in $programs; do
     continue
   fi
   grep -qiE "^\.TH \"?$program\"? 1( |$)" "$page" || fail "$program.1 has no title line for $program in section 1"
+  grep -qF "\"heat and mass transfer suite $version\"" "$page" || fail "$program.1 does not name the suite $version: $(head -n 1 "$page")"
   if [ -n "$have_groff" ]; then
     warnings=$(groff -man -ww -z "$page" 2>&1)
     [ -z "$warnings" ] || fail "$program.1 does not format cleanly: $warnings"

@@ -25,6 +25,10 @@ struct ValueOption {
 struct ProgramDescription {
     std::string_view name;         // as the user starts it: "cool", "MOLARO"
     std::string_view summary;      // what it computes and how it is driven; lines ending in '\n'
+    // Whether a question reads its number without asking again, so that an
+    // answer that is no number, from a file of answers, stops the program
+    // (status 1); false for a program whose every question asks again.
+    bool stops_on_unreadable_answer = true;
     std::string_view output_file;  // "COOL.OUT", or empty for a program that writes none
     std::span<const ValueOption> options = {};
 };
