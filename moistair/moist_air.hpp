@@ -70,9 +70,54 @@ template <class Real> inline constexpr Real gg_ice_below_pressure_C = Real(0.01)
 template <class Real> inline constexpr Real gg_ice_below_saturation_C = Real(0);    // Ws and hs
 template <class Real> inline constexpr Real gg_ice_below_vapour_C = Real(0.1);      // vapour_enthalpy
 
+// ln 100, the term that turns the Hyland-Wexler pressure from Pa into mbar.
+template <class Real> inline constexpr Real ln_100 = Real(4.605170185988091368035982909368728415L);
+
 // Ratio of the whole-number molar masses 18/29 of the humidity relations,
 // evaluated in 64 bits (0.6206896551724138) and then held in Real.
 template <class Real> inline constexpr Real water_air_18_29 = Real(18.0 / 29.0);
+
+// ===========================================================================
+// Work counters.  A benchmark build that defines MOISTAIR_COUNT_WORK counts
+// the residuals the bracketing solver evaluates and the calls of each
+// transcendental function, so that the cost of a solve can be stated in
+// operations as well as in time; in every other build the counting compiles
+// away and the functions are the standard ones.
+
+#ifdef MOISTAIR_COUNT_WORK
+struct WorkCounts {
+    long long residuals = 0;
+    long long exp = 0, log = 0, log10 = 0, pow = 0;
+    long long transcendentals() const { return exp + log + log10 + pow; }
+};
+inline WorkCounts work_counts;
+#define MOISTAIR_COUNT(field) (++::moistair::work_counts.field)
+#else
+#define MOISTAIR_COUNT(field) ((void)0)
+#endif
+
+namespace math {
+template <class Real>
+Real exp(Real x) {
+    MOISTAIR_COUNT(exp);
+    return std::exp(x);
+}
+template <class Real>
+Real log(Real x) {
+    MOISTAIR_COUNT(log);
+    return std::log(x);
+}
+template <class Real>
+Real log10(Real x) {
+    MOISTAIR_COUNT(log10);
+    return std::log10(x);
+}
+template <class Real>
+Real pow(Real base, Real exponent) {
+    MOISTAIR_COUNT(pow);
+    return std::pow(base, exponent);
+}
+}  // namespace math
 
 // ===========================================================================
 // Outcomes and results.
@@ -202,10 +247,10 @@ Real goff_gratch_over_water(Real t_C) {
     const Real Tk = t_C + goff_gratch_offset_K<Real>;
     const Real r = Real(373.16) / Tk;  // steam point / T
     const Real log10_ratio =
-        Real(-7.90298) * (r - Real(1)) + Real(5.02808) * std::log10(r) -
-        Real(1.3816e-7) * (std::pow(Real(10), Real(11.344) * (Real(1) - Real(1) / r)) - Real(1)) +
-        Real(0.0081328) * (std::pow(Real(10), Real(-3.49149) * (r - Real(1))) - Real(1));
-    return std::pow(Real(10), log10_ratio) * atm_mbar<Real>;
+        Real(-7.90298) * (r - Real(1)) + Real(5.02808) * math::log10(r) -
+        Real(1.3816e-7) * (math::pow(Real(10), Real(11.344) * (Real(1) - Real(1) / r)) - Real(1)) +
+        Real(0.0081328) * (math::pow(Real(10), Real(-3.49149) * (r - Real(1))) - Real(1));
+    return math::pow(Real(10), log10_ratio) * atm_mbar<Real>;
 }
 
 // Goff-Gratch pressure over ice, mbar.
@@ -213,9 +258,9 @@ template <class Real>
 Real goff_gratch_over_ice(Real t_C) {
     const Real Tk = t_C + goff_gratch_offset_K<Real>;
     const Real r = Real(273.16) / Tk;  // triple point / T
-    const Real log10_ratio = Real(-9.09718) * (r - Real(1)) - Real(3.56654) * std::log10(r) +
+    const Real log10_ratio = Real(-9.09718) * (r - Real(1)) - Real(3.56654) * math::log10(r) +
                              Real(0.876793) * (Real(1) - Real(1) / r);
-    return std::pow(Real(10), log10_ratio) * (Real(0.0060273) * atm_mbar<Real>);
+    return math::pow(Real(10), log10_ratio) * (Real(0.0060273) * atm_mbar<Real>);
 }
 
 // Goff-Gratch pressure, mbar: over ice when t_C is below `ice_below_C`.
@@ -249,7 +294,7 @@ Real ln_hyland_wexler_ice(Real Tk) {
     using C = HylandWexler<Real>;
     const Real Tk2 = Tk * Tk, Tk3 = Tk2 * Tk, Tk4 = Tk3 * Tk;
     return C::C1 / Tk + C::C2 + C::C3 * Tk + C::C4 * Tk2 + C::C5 * Tk3 + C::C6 * Tk4 +
-           C::C7 * std::log(Tk) - std::log(Real(100));
+           C::C7 * math::log(Tk) - ln_100<Real>;
 }
 
 // ln of the Hyland-Wexler pressure in mbar over water, at Tk in kelvin.
@@ -257,8 +302,8 @@ template <class Real>
 Real ln_hyland_wexler_water(Real Tk) {
     using C = HylandWexler<Real>;
     const Real Tk2 = Tk * Tk, Tk3 = Tk2 * Tk;
-    return C::C8 / Tk + C::C9 + C::C10 * Tk + C::C11 * Tk2 + C::C12 * Tk3 + C::C13 * std::log(Tk) -
-           std::log(Real(100));
+    return C::C8 / Tk + C::C9 + C::C10 * Tk + C::C11 * Tk2 + C::C12 * Tk3 + C::C13 * math::log(Tk) -
+           ln_100<Real>;
 }
 
 // `saturation_pressure_hw`: Hyland-Wexler saturation pressure ps, mbar; over ice
@@ -266,7 +311,7 @@ Real ln_hyland_wexler_water(Real Tk) {
 template <class Real>
 Real saturation_pressure_hw(Real t_C) {
     const Real Tk = t_C + hyland_wexler_offset_K<Real>;
-    return std::exp(Tk <= hyland_wexler_offset_K<Real> ? ln_hyland_wexler_ice(Tk)
+    return math::exp(Tk <= hyland_wexler_offset_K<Real> ? ln_hyland_wexler_ice(Tk)
                                                        : ln_hyland_wexler_water(Tk));
 }
 
@@ -274,7 +319,7 @@ Real saturation_pressure_hw(Real t_C) {
 // every temperature (supercooled water below 0 °C), mbar.
 template <class Real>
 Real water_saturation_pressure_hw(Real t_C) {
-    return std::exp(ln_hyland_wexler_water(t_C + hyland_wexler_offset_K<Real>));
+    return math::exp(ln_hyland_wexler_water(t_C + hyland_wexler_offset_K<Real>));
 }
 
 // ===========================================================================
@@ -297,9 +342,9 @@ Virial<Real> virial_coefficients(Real t_C) {
     const Real tau3 = tau2 * tau;
     Virial<Real> v;
     v.beta_a = Real(13116) * tau + Real(1.2e8) * tau3 - Real(40.7);
-    v.beta_aw = Real(0.00669) * Tk * (Real(1) - std::exp(Real(-4416.5) * tau)) + Real(17546) * tau +
+    v.beta_aw = Real(0.00669) * Tk * (Real(1) - math::exp(Real(-4416.5) * tau)) + Real(17546) * tau +
                 Real(95300) * tau2 + Real(8.515e7) * tau3 - Real(29.53);
-    v.beta_w = Real(55306) * tau * std::pow(Real(10), Real(72000) * tau2) - Real(33.97);
+    v.beta_w = Real(55306) * tau * math::pow(Real(10), Real(72000) * tau2) - Real(33.97);
     v.gamma = Real(0.0348) * (v.beta_w * v.beta_w * v.beta_w) * tau2;
     return v;
 }
@@ -320,12 +365,12 @@ VirialEnthalpy<Real> virial_enthalpy_terms(Real t_C) {
     const Real tau2 = tau * tau;
     const Real tau3 = tau2 * tau;
     const Real K = Real(331572.26);  // 144000 · ln 10
-    const Real p10 = std::pow(Real(10), Real(72000) * tau2);
+    const Real p10 = math::pow(Real(10), Real(72000) * tau2);
     const Real beta_w = Real(55306) * tau * p10 - Real(33.97);
     const Real beta_w_prime = Real(-55306) * p10 * (K * tau2 + Real(1)) * tau2;  // dβw/dTk
     VirialEnthalpy<Real> v;
     v.beta_a = Real(26232) * tau + Real(4.8e8) * tau3 - Real(40.7);
-    v.beta_aw = Real(29.546385) * std::exp(Real(-4416.5) * tau) + Real(35092) * tau +
+    v.beta_aw = Real(29.546385) * math::exp(Real(-4416.5) * tau) + Real(35092) * tau +
                 Real(285900) * tau2 + Real(3.406e8) * tau3 - Real(29.53);
     v.beta_w = Real(55306) * p10 * (Real(2) * tau + K * tau3) - Real(33.97);
     v.gamma = Real(3) * Real(0.0348) * (beta_w * beta_w * beta_w) * tau2 -
@@ -364,7 +409,7 @@ Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar) {
                    es_mbar / RT;
     const Real x = es_mbar / p_mbar;
     const Real ln_f = (Real(1) / x - Real(1)) * A + (Real(1) - x) * B;
-    return std::exp(ln_f);
+    return math::exp(ln_f);
 }
 
 // `saturation_humidity_ratio`: humidity ratio Ws of saturated air at P, T,
@@ -402,7 +447,7 @@ struct VibrationMode {
 
 template <class Real>
 VibrationMode<Real> vibration_mode(Real theta_K, Real Tk) {
-    const Real E = std::exp(-theta_K / Tk);
+    const Real E = math::exp(-theta_K / Tk);
     return {E, theta_K * E / (Real(1) - E)};
 }
 
@@ -533,7 +578,7 @@ Real moist_air_volume(Real p_mbar, Real t_C, Real w_kg_kg) {
 // Start value T1 (°C) from a humidity ratio: an approximate dew point.
 template <class Real>
 Real start_from_humidity_ratio(Real w_kg_kg) {
-    const Real ln_w = std::log(w_kg_kg);
+    const Real ln_w = math::log(w_kg_kg);
     if (w_kg_kg < Real(2.43e-5)) return Real(6.6611) * ln_w + Real(20.7744);
     if (w_kg_kg < Real(0.014754)) return Real(88.9) - std::sqrt(Real(-4821.4) - Real(2270) * ln_w);
     if (w_kg_kg < Real(0.0868)) return Real(16.93) * ln_w + Real(91.37);
@@ -545,7 +590,7 @@ Real start_from_humidity_ratio(Real w_kg_kg) {
 template <class Real>
 Real start_from_enthalpy(Real h_kJ_kg) {
     if (h_kJ_kg < Real(-4.43)) return Real(4.118) * h_kJ_kg;
-    const Real L = std::log(h_kJ_kg + Real(22.641));
+    const Real L = math::log(h_kJ_kg + Real(22.641));
     if (h_kJ_kg < Real(13.744)) return Real(57.793) * L - Real(187.72);
     return Real(-4.7226) * ((L - Real(14.787)) * L + Real(35.684));
 }
@@ -585,6 +630,7 @@ BracketResult<Real> bracket_and_bisect(const Residual& residual, Real start_C, R
 
     // Evaluates R(T); false (with the outcome set) when it has no usable value.
     auto evaluate = [&](Real T, Real& R) {
+        MOISTAIR_COUNT(residuals);
         const Result<Real> r = residual(T);
         R = r.value;
         if (!r.ok() || !std::isfinite(r.value)) {
@@ -744,7 +790,7 @@ NewtonResult<Real> saturation_temperature_hw(Real p_mbar, Real t_start_C, const 
     Real Tk = t_start_C + hyland_wexler_offset_K<Real>;
     const bool ice = Tk <= hyland_wexler_offset_K<Real>;
     const Real tolerance_K = ice ? Real(1e-5) : Real(1e-4);
-    const Real ln_p = std::log(p_mbar);
+    const Real ln_p = math::log(p_mbar);
     NewtonResult<Real> out{t_start_C, Outcome::ok, 0, ice};
 
     for (;;) {
