@@ -324,7 +324,43 @@ Real water_saturation_pressure_hw(Real t_C) {
 
 // ===========================================================================
 // Virial coefficients (cm³/mol), as negatives of the second virial
-// coefficients B, at Tk = T + 273.16.
+// coefficients B, at Tk = T + 273.16.  The coefficients and their enthalpy
+// forms share their powers of τ = 1/Tk and two exponentials, which a
+// property that needs both forms evaluates once.
+
+// Tk and the powers of its reciprocal τ.
+template <class Real>
+struct ReciprocalPowers {
+    Real Tk;  // K
+    Real tau, tau2, tau3;
+};
+
+template <class Real>
+ReciprocalPowers<Real> reciprocal_powers(Real t_C) {
+    ReciprocalPowers<Real> r;
+    r.Tk = t_C + goff_gratch_offset_K<Real>;
+    r.tau = Real(1) / r.Tk;
+    r.tau2 = r.tau * r.tau;
+    r.tau3 = r.tau2 * r.tau;
+    return r;
+}
+
+// Everything of the temperature that the virial terms need.
+template <class Real>
+struct VirialTemperature {
+    ReciprocalPowers<Real> r;
+    Real exp_aw;  // e^(−4416.5 τ), of the air–water terms
+    Real p10;     // 10^(72000 τ²), of the water–water terms
+};
+
+template <class Real>
+VirialTemperature<Real> virial_temperature(Real t_C) {
+    VirialTemperature<Real> v;
+    v.r = reciprocal_powers(t_C);
+    v.exp_aw = math::exp(Real(-4416.5) * v.r.tau);
+    v.p10 = math::pow(Real(10), Real(72000) * v.r.tau2);
+    return v;
+}
 
 template <class Real>
 struct Virial {
@@ -334,19 +370,27 @@ struct Virial {
     Real gamma;    // third virial term of water vapour, cm⁶/mol²
 };
 
+// βw = 55306 τ·10^(72000 τ²) − 33.97, which γ and γ* are built on.
+template <class Real>
+Real water_virial(const VirialTemperature<Real>& v) {
+    return Real(55306) * v.r.tau * v.p10 - Real(33.97);
+}
+
+template <class Real>
+Virial<Real> virial_coefficients(const VirialTemperature<Real>& v) {
+    const Real Tk = v.r.Tk, tau = v.r.tau, tau2 = v.r.tau2, tau3 = v.r.tau3;
+    Virial<Real> b;
+    b.beta_a = Real(13116) * tau + Real(1.2e8) * tau3 - Real(40.7);
+    b.beta_aw = Real(0.00669) * Tk * (Real(1) - v.exp_aw) + Real(17546) * tau + Real(95300) * tau2 +
+                Real(8.515e7) * tau3 - Real(29.53);
+    b.beta_w = water_virial(v);
+    b.gamma = Real(0.0348) * (b.beta_w * b.beta_w * b.beta_w) * tau2;
+    return b;
+}
+
 template <class Real>
 Virial<Real> virial_coefficients(Real t_C) {
-    const Real Tk = t_C + goff_gratch_offset_K<Real>;
-    const Real tau = Real(1) / Tk;
-    const Real tau2 = tau * tau;
-    const Real tau3 = tau2 * tau;
-    Virial<Real> v;
-    v.beta_a = Real(13116) * tau + Real(1.2e8) * tau3 - Real(40.7);
-    v.beta_aw = Real(0.00669) * Tk * (Real(1) - math::exp(Real(-4416.5) * tau)) + Real(17546) * tau +
-                Real(95300) * tau2 + Real(8.515e7) * tau3 - Real(29.53);
-    v.beta_w = Real(55306) * tau * math::pow(Real(10), Real(72000) * tau2) - Real(33.97);
-    v.gamma = Real(0.0348) * (v.beta_w * v.beta_w * v.beta_w) * tau2;
-    return v;
+    return virial_coefficients(virial_temperature(t_C));
 }
 
 // The enthalpy forms of the virial terms, each the negative of B − Tk·dB/dTk.
@@ -358,24 +402,31 @@ struct VirialEnthalpy {
     Real gamma;    // γ*
 };
 
+// βa*, the only enthalpy form of dry air: a polynomial in τ.
+template <class Real>
+Real air_virial_enthalpy(const ReciprocalPowers<Real>& r) {
+    return Real(26232) * r.tau + Real(4.8e8) * r.tau3 - Real(40.7);
+}
+
+template <class Real>
+VirialEnthalpy<Real> virial_enthalpy_terms(const VirialTemperature<Real>& v) {
+    const Real tau = v.r.tau, tau2 = v.r.tau2, tau3 = v.r.tau3;
+    const Real K = Real(331572.26);  // 144000 · ln 10
+    const Real beta_w = water_virial(v);
+    const Real beta_w_prime = Real(-55306) * v.p10 * (K * tau2 + Real(1)) * tau2;  // dβw/dTk
+    VirialEnthalpy<Real> b;
+    b.beta_a = air_virial_enthalpy(v.r);
+    b.beta_aw = Real(29.546385) * v.exp_aw + Real(35092) * tau + Real(285900) * tau2 + Real(3.406e8) * tau3 -
+                Real(29.53);
+    b.beta_w = Real(55306) * v.p10 * (Real(2) * tau + K * tau3) - Real(33.97);
+    b.gamma = Real(3) * Real(0.0348) * (beta_w * beta_w * beta_w) * tau2 -
+              Real(0.1044) * (beta_w * beta_w) * beta_w_prime * tau;
+    return b;
+}
+
 template <class Real>
 VirialEnthalpy<Real> virial_enthalpy_terms(Real t_C) {
-    const Real Tk = t_C + goff_gratch_offset_K<Real>;
-    const Real tau = Real(1) / Tk;
-    const Real tau2 = tau * tau;
-    const Real tau3 = tau2 * tau;
-    const Real K = Real(331572.26);  // 144000 · ln 10
-    const Real p10 = math::pow(Real(10), Real(72000) * tau2);
-    const Real beta_w = Real(55306) * tau * p10 - Real(33.97);
-    const Real beta_w_prime = Real(-55306) * p10 * (K * tau2 + Real(1)) * tau2;  // dβw/dTk
-    VirialEnthalpy<Real> v;
-    v.beta_a = Real(26232) * tau + Real(4.8e8) * tau3 - Real(40.7);
-    v.beta_aw = Real(29.546385) * math::exp(Real(-4416.5) * tau) + Real(35092) * tau +
-                Real(285900) * tau2 + Real(3.406e8) * tau3 - Real(29.53);
-    v.beta_w = Real(55306) * p10 * (Real(2) * tau + K * tau3) - Real(33.97);
-    v.gamma = Real(3) * Real(0.0348) * (beta_w * beta_w * beta_w) * tau2 -
-              Real(0.1044) * (beta_w * beta_w) * beta_w_prime * tau;
-    return v;
+    return virial_enthalpy_terms(virial_temperature(t_C));
 }
 
 // Molar volume of the condensed phase (ice below 0 °C, else liquid), cm³/mol.
@@ -397,10 +448,10 @@ Real air_solubility(Real t_C) {
 }
 
 // Enhancement factor f of saturated moist air at P, T with the saturation
-// pressure es (the factor by which the vapour mole fraction exceeds es/P).
+// pressure es (the factor by which the vapour mole fraction exceeds es/P),
+// from the virial coefficients b at T.
 template <class Real>
-Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar) {
-    const Virial<Real> b = virial_coefficients(t_C);
+Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar, const Virial<Real>& b) {
     const Real vc = condensed_molar_volume(t_C);
     const Real k = air_solubility(t_C);
     const Real RT = (t_C + goff_gratch_offset_K<Real>) * Rv<Real>;
@@ -412,19 +463,30 @@ Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar) {
     return math::exp(ln_f);
 }
 
+template <class Real>
+Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar) {
+    return enhancement_factor(p_mbar, t_C, es_mbar, virial_coefficients(t_C));
+}
+
+// Ws from the virial coefficients b at T.
+template <class Real>
+Result<Real> saturation_humidity_ratio(Real p_mbar, Real t_C, const Virial<Real>& b) {
+    const Real es = goff_gratch_pressure(t_C, gg_ice_below_saturation_C<Real>);
+    const Real f = enhancement_factor(p_mbar, t_C, es, b);
+    const Real xs = f * (es / p_mbar);  // saturation mole fraction of vapour
+    const Real ws = eps_w<Real> * xs / (Real(1) - xs);
+    if (!std::isfinite(xs)) return {ws, Outcome::not_finite};
+    if (xs >= Real(1)) return {ws, Outcome::above_boiling};
+    return {ws, Outcome::ok};
+}
+
 // `saturation_humidity_ratio`: humidity ratio Ws of saturated air at P, T,
 // kg/kg dry air (Goff-Gratch over ice below 0 °C, with the enhancement
 // factor).  Outcome::above_boiling when f·es ≥ P: there is no saturated air at
 // or above the boiling point.
 template <class Real>
 Result<Real> saturation_humidity_ratio(Real p_mbar, Real t_C) {
-    const Real es = goff_gratch_pressure(t_C, gg_ice_below_saturation_C<Real>);
-    const Real f = enhancement_factor(p_mbar, t_C, es);
-    const Real xs = f * (es / p_mbar);  // saturation mole fraction of vapour
-    const Real ws = eps_w<Real> * xs / (Real(1) - xs);
-    if (!std::isfinite(xs)) return {ws, Outcome::not_finite};
-    if (xs >= Real(1)) return {ws, Outcome::above_boiling};
-    return {ws, Outcome::ok};
+    return saturation_humidity_ratio(p_mbar, t_C, virial_coefficients(t_C));
 }
 
 // ===========================================================================
@@ -481,10 +543,9 @@ Real vapour_ideal_gas_enthalpy(Real Tk) {
 // tabulation it reproduces.
 template <class Real>
 Real dry_air_enthalpy(Real p_mbar, Real t_C) {
-    const Real Tk = t_C + goff_gratch_offset_K<Real>;
+    const ReciprocalPowers<Real> r = reciprocal_powers(t_C);
     const Real p_atm = p_mbar / atm_mbar<Real>;
-    Real ha_cal_g = (air_ideal_gas_enthalpy(Tk) - p_atm * virial_enthalpy_terms(t_C).beta_a * Kc<Real>) /
-                        Ma<Real> -
+    Real ha_cal_g = (air_ideal_gas_enthalpy(r.Tk) - p_atm * air_virial_enthalpy(r) * Kc<Real>) / Ma<Real> -
                     Real(65.26);
     if (!(t_C > Real(20))) ha_cal_g -= Real(0.0005);
     return ha_cal_g * J<Real>;
@@ -520,26 +581,41 @@ Real liquid_enthalpy(Real t_C) {
     return h_btu_lb * Real(5) / Real(9) * J<Real>;
 }
 
-// `saturated_air_enthalpy`: enthalpy hs of air saturated at P, T, kJ/kg dry
-// air, with the mixing (virial) terms of the mixture.  Outcome as
-// saturation_humidity_ratio.
+// Air saturated at P, T: its humidity ratio and its enthalpy, computed
+// together because the enthalpy needs the humidity ratio and both need the
+// virial terms of one temperature.
 template <class Real>
-Result<Real> saturated_air_enthalpy(Real p_mbar, Real t_C) {
-    const Result<Real> Ws = saturation_humidity_ratio(p_mbar, t_C);
-    const Real Tk = t_C + goff_gratch_offset_K<Real>;
+struct SaturatedAir {
+    Result<Real> Ws;  // kg/kg dry air, as saturation_humidity_ratio
+    Result<Real> hs;  // kJ/kg dry air, as saturated_air_enthalpy
+};
+
+template <class Real>
+SaturatedAir<Real> saturated_air(Real p_mbar, Real t_C) {
+    const VirialTemperature<Real> v = virial_temperature(t_C);
+    const Result<Real> Ws = saturation_humidity_ratio(p_mbar, t_C, virial_coefficients(v));
+    const Real Tk = v.r.Tk;
     const Real r = Ws.value * Ma<Real> / Mw<Real>;
     const Real xa = Real(1) / (Real(1) + r);  // mole fraction of dry air
     const Real xw = Real(1) - xa;              // mole fraction of vapour
     const Real p_atm = p_mbar / atm_mbar<Real>;
-    const VirialEnthalpy<Real> b = virial_enthalpy_terms(t_C);
+    const VirialEnthalpy<Real> b = virial_enthalpy_terms(v);
     const Real H_cal_mol =
         xa * air_ideal_gas_enthalpy(Tk) + xw * vapour_ideal_gas_enthalpy(Tk) -
         Kc<Real> * p_atm * ((xa * xa) * b.beta_a + Real(2) * xa * xw * b.beta_aw + (xw * xw) * b.beta_w) -
         Real(0.5) * Kc<Real> * (p_atm * p_atm) * (xw * xw * xw) * b.gamma;
     const Real hs = (H_cal_mol / (Ma<Real> * xa) + Real(477.277) * Ws.value - Real(65.26)) * J<Real>;
-    if (!Ws.ok()) return {hs, Ws.outcome};
-    if (!std::isfinite(hs)) return {hs, Outcome::not_finite};
-    return {hs, Outcome::ok};
+    if (!Ws.ok()) return {Ws, {hs, Ws.outcome}};
+    if (!std::isfinite(hs)) return {Ws, {hs, Outcome::not_finite}};
+    return {Ws, {hs, Outcome::ok}};
+}
+
+// `saturated_air_enthalpy`: enthalpy hs of air saturated at P, T, kJ/kg dry
+// air, with the mixing (virial) terms of the mixture.  Outcome as
+// saturation_humidity_ratio.
+template <class Real>
+Result<Real> saturated_air_enthalpy(Real p_mbar, Real t_C) {
+    return saturated_air(p_mbar, t_C).hs;
 }
 
 // `humidity_ratio_from_wet_bulb`: humidity ratio w of air at Tdry whose
@@ -548,10 +624,10 @@ Result<Real> saturated_air_enthalpy(Real p_mbar, Real t_C) {
 // negative w with Outcome::ok; the caller decides.
 template <class Real>
 Result<Real> humidity_ratio_from_wet_bulb(Real p_mbar, Real tdry_C, Real twet_C) {
-    const Result<Real> hs = saturated_air_enthalpy(p_mbar, twet_C);
-    const Result<Real> Ws = saturation_humidity_ratio(p_mbar, twet_C);
+    const SaturatedAir<Real> sat = saturated_air(p_mbar, twet_C);
+    const Result<Real>& Ws = sat.Ws;
     const Real hf = liquid_enthalpy(twet_C);
-    const Real w = (hs.value - dry_air_enthalpy(p_mbar, tdry_C) - Ws.value * hf) /
+    const Real w = (sat.hs.value - dry_air_enthalpy(p_mbar, tdry_C) - Ws.value * hf) /
                    (vapour_enthalpy(tdry_C) - hf);
     if (!Ws.ok()) return {w, Ws.outcome};
     if (!std::isfinite(w)) return {w, Outcome::not_finite};
@@ -710,10 +786,9 @@ BracketResult<Real> wet_bulb_temperature(Real p_mbar, Real tdry_C, Real& w_kg_kg
     // Enthalpy of the unsaturated air, kJ/kg dry air (independent of the trial T).
     const Real h_air = dry_air_enthalpy(p_mbar, tdry_C) + w * vapour_enthalpy(tdry_C);
     const auto residual = [&](Real T) -> Result<Real> {
-        const Result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
-        const Result<Real> hs = saturated_air_enthalpy(p_mbar, T);
-        const Real R = h_air - (w - Ws.value) * liquid_enthalpy(T) - hs.value;
-        return {R, Ws.ok() ? hs.outcome : Ws.outcome};
+        const SaturatedAir<Real> sat = saturated_air(p_mbar, T);
+        const Real R = h_air - (w - sat.Ws.value) * liquid_enthalpy(T) - sat.hs.value;
+        return {R, sat.Ws.ok() ? sat.hs.outcome : sat.Ws.outcome};
     };
     return bracket_and_bisect(residual, start_from_humidity_ratio(w), step_from_humidity_ratio(w));
 }
@@ -747,9 +822,8 @@ BracketResult<Real> dry_bulb_from_enthalpy(Real h_kJ_kg, Real p_mbar, Real w_kg_
 template <class Real>
 BracketResult<Real> saturation_temperature_from_mixture_enthalpy(Real h_kJ_kg, Real p_mbar) {
     const auto residual = [&](Real T) -> Result<Real> {
-        const Result<Real> hs = saturated_air_enthalpy(p_mbar, T);
-        const Result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
-        return {h_kJ_kg - hs.value / (Real(1) + Ws.value), hs.ok() ? Ws.outcome : hs.outcome};
+        const SaturatedAir<Real> sat = saturated_air(p_mbar, T);
+        return {h_kJ_kg - sat.hs.value / (Real(1) + sat.Ws.value), sat.hs.ok() ? sat.Ws.outcome : sat.hs.outcome};
     };
     return bracket_and_bisect(residual, start_from_enthalpy(h_kJ_kg), Real(2));
 }
