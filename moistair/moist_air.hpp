@@ -34,6 +34,7 @@
 // passes (the programs connect it to their console).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -829,6 +830,269 @@ BracketResult<Real> bracket_and_bisect(const Residual& residual, Real start_C, R
     return bracket_and_bisect_with(ev, start_C, step_K);
 }
 
+// ---------------------------------------------------------------------------
+// Deciding signs without evaluating.  A residual that is monotonic in T on
+// each piece where its formulas keep their branches (no ice/water switch, no
+// change of the liquid-enthalpy or condensed-volume formula) lies, at any T
+// between two evaluated temperatures of one piece, between their two values.
+// When both have the same sign and exceed the tolerance by more than the
+// rounding error of the evaluation, the residual at T has that sign and is
+// outside the tolerance: the plain solver would decide exactly as it decides
+// from the sign alone.  The solver only asks for a value where it multiplies
+// or interpolates with it, and then it is evaluated.
+//
+// The temperatures evaluated are chosen to be the ones the plain solver's
+// decisions hinge on: a few secant steps find the root of the residual, and
+// from it the first search step past the root, the two ends of the final
+// bracket and the last midpoint between them are predicted and evaluated.
+// Every other trial of the plain algorithm then lies between evaluated
+// temperatures of one sign.  A prediction that misses costs evaluations,
+// never a different result.
+
+// One evaluation of a residual for the certifying evaluator.
+template <class Real>
+struct Sample {
+    Result<Real> r;
+    Real scale;  // size of the terms that cancel in the residual, in its unit
+    int piece;   // the branches its formulas took: equal pieces, one monotonic formula
+};
+
+// Rounding error of a residual, in units of scale·epsilon, that no evaluation
+// of these formulas reaches (the tests measure it against a more precise
+// evaluation).
+inline constexpr int residual_noise_epsilons = 64;
+
+// Capacity of the evaluator's record: a solve evaluates about ten
+// temperatures this way; a search that runs long evaluates the rest afresh.
+inline constexpr int max_recorded_samples = 24;
+
+template <class Real, class Residual>
+class CertifyingEvaluator {
+public:
+    explicit CertifyingEvaluator(const Residual& residual) : residual_(residual) {}
+
+    bool probe(Real T, Trial<Real>& t, Outcome& outcome) {
+        if (const Known* k = find(T)) return take(*k, t, outcome);
+        if (certify(T, t)) return true;
+        return take(evaluate(T), t, outcome);
+    }
+
+    bool make_exact(Trial<Real>& t, Outcome& outcome) {
+        if (t.exact) return true;
+        const Known* k = find(t.T);
+        return take(k ? *k : evaluate(t.T), t, outcome);
+    }
+
+    // Evaluates the temperatures the solve will hinge on, from the start
+    // `start` (evaluated) with direction S and step D.
+    void seed(const Trial<Real>& start, Real S, Real step_K) {
+        const int start_sign = start.sign;
+        if (start_sign == 0) return;
+        // The nearest evaluated temperatures on each side of the root.
+        const Known* start_known = find(start.T);
+        if (!start_known) return;
+        Known near = *start_known;
+        Known far{};   // on the start side, behind `near`
+        Known past{};  // beyond the root
+        bool have_far = false, have_past = false;
+        // Walk of the search grid T1 + k·S·D, formed as the search forms it.
+        Real grid = start.T;
+        int steps = 0;
+        auto grid_past = [&](Real T) {  // the first grid point beyond T in the direction S
+            while (!(S * (grid - T) > Real(0))) {
+                if (++steps > max_search_steps) return false;
+                grid = grid + S * step_K;
+            }
+            return true;
+        };
+        if (!grid_past(start.T)) return;
+        for (int tries = 0; !have_past; ++tries) {
+            if (tries > 8) return;
+            if (have_far) {
+                const Real r = secant_root(far, near);
+                if (!(S * (r - near.T) > Real(0))) return;  // not heading to a root
+                if (!grid_past(S * (r - near.T) > Real(16) * step_K ? near.T + S * Real(16) * step_K : r)) return;
+            }
+            const Known k = evaluate_once(grid);
+            if (!usable(k)) return;
+            if (sign_of(k) == start_sign) {
+                far = near;
+                near = k;
+                have_far = true;
+            } else {
+                past = k;
+                have_past = true;
+            }
+        }
+        // Two secant steps from the bracket: the root to far below the final
+        // bracket's width D/2^14.
+        Known a = near, b = past;
+        for (int i = 0; i < 2; ++i) {
+            const Real r = secant_root(a, b);
+            if (!std::isfinite(r) || r == a.T || r == b.T) break;
+            const Known k = evaluate_once(r);
+            if (!usable(k)) return;
+            if (sign_of(k) == 0) break;
+            a = b;
+            b = k;
+        }
+        // The secant's error shrinks by about |R''/2R'|·|a − b| per step (a few
+        // per cent per kelvin): a hundredth of the last step bounds it.
+        const Real root = secant_root(a, b);
+        const Real doubt = std::abs(root - b.T) / Real(100) + Real(4) * std::numeric_limits<Real>::epsilon() *
+                                                                   (std::abs(root) + Real(1));
+        if (!std::isfinite(root)) return;
+        // The search bracket and the bisection as the plain solver takes them.
+        Real t1 = start.T, t2 = start.T + S * step_K;
+        for (int k = 1; S * (t2 - root) <= Real(0); ++k) {
+            if (k >= max_search_steps) return;
+            t1 = t2;
+            t2 = t1 + S * step_K;
+        }
+        if (std::abs(t2 - root) <= doubt || std::abs(t1 - root) <= doubt) return;
+        const Real slope = (b.s.r.value - a.s.r.value) / (b.T - a.T);  // dR/dT near the root
+        for (int m = 1; m <= max_midpoints; ++m) {
+            const Real Tm = (t1 + t2) / Real(2);
+            if (std::abs(Tm - root) <= doubt ||
+                std::abs(slope * (Tm - root)) <= Real(2) * bracket_tolerance<Real>) {
+                // A midpoint too near the root for its side to be known, or whose
+                // residual may be within the tolerance: decided by its value.
+                const Known k = evaluate_once(Tm);
+                if (!usable(k) || std::abs(k.s.r.value) <= bracket_tolerance<Real>) break;  // the solve ends here
+                if (m == max_midpoints) break;
+                (sign_of(k) == start_sign ? t1 : t2) = Tm;
+                continue;
+            }
+            if (m == max_midpoints) {
+                evaluate_once(Tm);  // between ends of both signs: only its value decides its tolerance
+                break;
+            }
+            (S * (Tm - root) < Real(0) ? t1 : t2) = Tm;
+        }
+        // The ends of the final interpolation, or of the bracket in which the
+        // solve ends by its tolerance: the nearest temperatures to the root
+        // on each side, between which and the search's ends every other
+        // trial lies.
+        evaluate_once(t1);
+        evaluate_once(t2);
+    }
+
+private:
+    struct Known {
+        Real T;
+        Sample<Real> s;
+    };
+
+    static bool usable(const Known& k) { return k.s.r.ok() && std::isfinite(k.s.r.value); }
+    static int sign_of(const Known& k) { return k.s.r.value > Real(0) ? 1 : (k.s.r.value < Real(0) ? -1 : 0); }
+
+    // Root of the secant through two evaluated temperatures.
+    static Real secant_root(const Known& a, const Known& b) {
+        return b.T - b.s.r.value * (b.T - a.T) / (b.s.r.value - a.s.r.value);
+    }
+
+    static bool take(const Known& k, Trial<Real>& t, Outcome& outcome) {
+        if (!usable(k)) {
+            outcome = k.s.r.ok() ? Outcome::not_finite : k.s.r.outcome;
+            return false;
+        }
+        t = {k.T, k.s.r.value, true, sign_of(k)};
+        return true;
+    }
+
+    const Known* find(Real T) const {
+        for (int i = 0; i < count_; ++i)
+            if (known_[i].T == T) return &known_[i];
+        return nullptr;
+    }
+
+    const Known& evaluate(Real T) {
+        MOISTAIR_COUNT(residuals);
+        const Known k{T, residual_(T)};
+        if (!usable(k)) last_sign_ = 0;  // it may lie between the last pair
+        if (count_ == max_recorded_samples) {
+            scratch_ = k;
+            return scratch_;
+        }
+        known_[std::size_t(count_)] = k;
+        return known_[std::size_t(count_++)];
+    }
+
+    const Known& evaluate_once(Real T) {
+        const Known* k = find(T);
+        return k ? *k : evaluate(T);
+    }
+
+    // The sign of R(T) and |R(T)| > tolerance, when evaluated temperatures
+    // a < T < b on one piece have residuals of one sign beyond the tolerance
+    // and the rounding error (a temperature without a usable residual between
+    // them, which these residuals never have, would forbid it).
+    bool certify(Real T, Trial<Real>& t) {
+        // The trials come in order along the search and the bisection: the
+        // pair that decided the last one mostly decides the next.
+        if (last_sign_ != 0 && last_below_ < T && T < last_above_) {
+            t = {T, Real(0), false, last_sign_};
+            return true;
+        }
+        const Known* below[2] = {nullptr, nullptr};  // nearest a < T with R(a) < −margin, > margin
+        const Known* above[2] = {nullptr, nullptr};
+        Real unusable_below = -std::numeric_limits<Real>::infinity();
+        Real unusable_above = std::numeric_limits<Real>::infinity();
+        for (int i = 0; i < count_; ++i) {
+            const Known& k = known_[std::size_t(i)];
+            if (!usable(k)) {
+                if (k.T < T) unusable_below = std::max(unusable_below, k.T);
+                if (k.T > T) unusable_above = std::min(unusable_above, k.T);
+                continue;
+            }
+            const Real R = k.s.r.value;
+            if (!(std::abs(R) > certain_beyond(k.s.scale))) continue;
+            const int side = R > Real(0);
+            if (k.T < T && (!below[side] || k.T > below[side]->T)) below[side] = &k;
+            if (k.T > T && (!above[side] || k.T < above[side]->T)) above[side] = &k;
+        }
+        for (int side = 0; side < 2; ++side) {
+            const Known* a = below[side];
+            const Known* b = above[side];
+            if (!a || !b || a->s.piece != b->s.piece || !(unusable_below < a->T) || !(b->T < unusable_above))
+                continue;
+            // The rounding error at T is bounded by that at the larger scale.
+            const Real scale = std::max(a->s.scale, b->s.scale);
+            if (!(std::abs(a->s.r.value) > certain_beyond(scale) && std::abs(b->s.r.value) > certain_beyond(scale)))
+                continue;
+            t = {T, Real(0), false, side ? 1 : -1};
+            last_below_ = a->T;
+            last_above_ = b->T;
+            last_sign_ = t.sign;
+            return true;
+        }
+        return false;
+    }
+
+    // |R| beyond which the sign of R and |R| > tolerance hold for every
+    // residual of this scale between two such values: the tolerance, the
+    // rounding error at both ends and at T, and as much again.
+    static Real certain_beyond(Real scale) {
+        return bracket_tolerance<Real> +
+               Real(4 * residual_noise_epsilons) * std::numeric_limits<Real>::epsilon() * scale;
+    }
+
+    const Residual& residual_;
+    std::array<Known, max_recorded_samples> known_{};
+    int count_ = 0;
+    Known scratch_{};
+    Real last_below_ = Real(0), last_above_ = Real(0);  // the pair of the last decision
+    int last_sign_ = 0;                                 // its sign; 0: none
+};
+
+// The solver with signs decided between evaluated temperatures; `residual`
+// maps a temperature in °C to a Sample<Real>.
+template <class Real, class Residual>
+BracketResult<Real> bracket_and_bisect_monotonic(const Residual& residual, Real start_C, Real step_K) {
+    CertifyingEvaluator<Real, Residual> ev(residual);
+    return bracket_and_bisect_with(ev, start_C, step_K);
+}
+
 // A residual from a plain value.
 template <class Real>
 constexpr Result<Real> ok_residual(Real value) {
@@ -845,12 +1109,20 @@ BracketResult<Real> wet_bulb_temperature(Real p_mbar, Real tdry_C, Real& w_kg_kg
     const Real w = w_kg_kg;
     // Enthalpy of the unsaturated air, kJ/kg dry air (independent of the trial T).
     const Real h_air = dry_air_enthalpy(p_mbar, tdry_C) + w * vapour_enthalpy(tdry_C);
-    const auto residual = [&](Real T) -> Result<Real> {
+    const auto residual = [&](Real T) -> Sample<Real> {
         const SaturatedAir<Real> sat = saturated_air(p_mbar, T);
-        const Real R = h_air - (w - sat.Ws.value) * liquid_enthalpy(T) - sat.hs.value;
-        return {R, sat.Ws.ok() ? sat.hs.outcome : sat.Ws.outcome};
+        const Real hf = liquid_enthalpy(T);
+        const Real R = h_air - (w - sat.Ws.value) * hf - sat.hs.value;
+        // The enthalpies are differences of molar enthalpies of some hundred
+        // kJ/kg; the residual jumps only where the saturation pressure turns
+        // to ice (0 °C) and where the liquid enthalpy changes its formula.
+        const Real scale = Real(300) + std::abs(h_air) + std::abs(sat.hs.value) + std::abs(w * hf) +
+                           std::abs(sat.Ws.value * hf);
+        const Real F = Real(9) * T / Real(5);  // as liquid_enthalpy decides
+        const int piece = (T < gg_ice_below_saturation_C<Real>) + 2 * (F <= Real(0.01)) + 4 * (F <= Real(38));
+        return {{R, sat.Ws.ok() ? sat.hs.outcome : sat.Ws.outcome}, scale, piece};
     };
-    return bracket_and_bisect(residual, start_from_humidity_ratio(w), step_from_humidity_ratio(w));
+    return bracket_and_bisect_monotonic(residual, start_from_humidity_ratio(w), step_from_humidity_ratio(w));
 }
 
 // `dew_point_temperature`: dew point (°C) of air with humidity ratio w at P: the
@@ -860,11 +1132,12 @@ template <class Real>
 BracketResult<Real> dew_point_temperature(Real& w_kg_kg, Real p_mbar) {
     if (w_kg_kg == Real(0)) w_kg_kg = Real(1e-8);
     const Real w = w_kg_kg;
-    const auto residual = [&](Real T) -> Result<Real> {
+    // Ws rises with T; it jumps where the saturation pressure turns to ice.
+    const auto residual = [&](Real T) -> Sample<Real> {
         const Result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
-        return {w - Ws.value, Ws.outcome};
+        return {{w - Ws.value, Ws.outcome}, w + std::abs(Ws.value), int(T < gg_ice_below_saturation_C<Real>)};
     };
-    return bracket_and_bisect(residual, start_from_humidity_ratio(w), step_from_humidity_ratio(w));
+    return bracket_and_bisect_monotonic(residual, start_from_humidity_ratio(w), step_from_humidity_ratio(w));
 }
 
 // `dry_bulb_from_enthalpy`: dry-bulb temperature (°C) of air with humidity
