@@ -858,9 +858,10 @@ struct Sample {
 };
 
 // Rounding error of a residual, in units of scale·epsilon, that no evaluation
-// of these formulas reaches (the tests measure it against a more precise
-// evaluation).
-inline constexpr int residual_noise_epsilons = 64;
+// of these formulas reaches: the tests measure at most a seventh of it
+// against an evaluation in long double (the dew point far below −40 °C, where
+// the exponent of the ice pressure is largest, comes nearest).
+inline constexpr int residual_noise_epsilons = 256;
 
 // Capacity of the evaluator's record: a solve evaluates about ten
 // temperatures this way; a search that runs long evaluates the rest afresh.
@@ -1086,11 +1087,19 @@ private:
 };
 
 // The solver with signs decided between evaluated temperatures; `residual`
-// maps a temperature in °C to a Sample<Real>.
+// maps a temperature in °C to a Sample<Real>.  In 32 bits the rounding error
+// of a residual exceeds what the last ten midpoints leave of it (the measured
+// dew point needs more evaluations, not fewer), so there every trial is
+// evaluated.
 template <class Real, class Residual>
 BracketResult<Real> bracket_and_bisect_monotonic(const Residual& residual, Real start_C, Real step_K) {
-    CertifyingEvaluator<Real, Residual> ev(residual);
-    return bracket_and_bisect_with(ev, start_C, step_K);
+    if constexpr (std::numeric_limits<Real>::digits < std::numeric_limits<double>::digits) {
+        const auto plain = [&](Real T) { return residual(T).r; };
+        return bracket_and_bisect(plain, start_C, step_K);
+    } else {
+        CertifyingEvaluator<Real, Residual> ev(residual);
+        return bracket_and_bisect_with(ev, start_C, step_K);
+    }
 }
 
 // A residual from a plain value.
@@ -1098,6 +1107,59 @@ template <class Real>
 constexpr Result<Real> ok_residual(Real value) {
     return {value, Outcome::ok};
 }
+
+// 1/(1 − xs) = 1 + Ws/εw: the factor by which the division of
+// saturation_humidity_ratio magnifies the relative rounding error of the
+// saturation mole fraction xs; it grows without bound towards the boiling
+// point.
+template <class Real>
+Real saturation_conditioning(Real Ws) {
+    return Real(1) + std::abs(Ws) / eps_w<Real>;
+}
+
+// The wet-bulb residual of air at P, Tdry with humidity ratio w, at a trial
+// temperature T: ha(P, Tdry) + w·hg(Tdry) − (w − Ws(P, T))·hf(T) − hs(P, T),
+// kJ/kg dry air.  It falls with T; it jumps only where the saturation
+// pressure turns to ice (0 °C) and where the liquid enthalpy changes its
+// formula (0.005556 and 21.1 °C).
+template <class Real>
+struct WetBulbResidual {
+    Real p_mbar, w_kg_kg;
+    Real h_air;  // enthalpy of the unsaturated air, kJ/kg dry air (independent of T)
+
+    Sample<Real> operator()(Real T) const {
+        const SaturatedAir<Real> sat = saturated_air(p_mbar, T);
+        const Real hf = liquid_enthalpy(T);
+        const Real R = h_air - (w_kg_kg - sat.Ws.value) * hf - sat.hs.value;
+        // The enthalpies are differences of molar enthalpies of some hundred
+        // kJ/kg; Ws carries its rounding error magnified by 1/(1 − xs), which
+        // reaches the enthalpy of the vapour (about 2600 kJ/kg) and hf.
+        const Real scale = Real(300) + std::abs(h_air) + std::abs(sat.hs.value) + std::abs(w_kg_kg * hf) +
+                           saturation_conditioning(sat.Ws.value) * std::abs(sat.Ws.value) *
+                               (Real(2600) + std::abs(hf));
+        const Real F = Real(9) * T / Real(5);  // as liquid_enthalpy decides
+        const int piece = (T < gg_ice_below_saturation_C<Real>) + 2 * (F <= Real(0.01)) + 4 * (F <= Real(38));
+        return {{R, sat.Ws.ok() ? sat.hs.outcome : sat.Ws.outcome}, scale, piece};
+    }
+};
+
+template <class Real>
+WetBulbResidual<Real> wet_bulb_residual(Real p_mbar, Real tdry_C, Real w_kg_kg) {
+    return {p_mbar, w_kg_kg, dry_air_enthalpy(p_mbar, tdry_C) + w_kg_kg * vapour_enthalpy(tdry_C)};
+}
+
+// The dew-point residual w − Ws(P, T), kg/kg dry air.  Ws rises with T; it
+// jumps where the saturation pressure turns to ice.
+template <class Real>
+struct DewPointResidual {
+    Real p_mbar, w_kg_kg;
+
+    Sample<Real> operator()(Real T) const {
+        const Result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
+        return {{w_kg_kg - Ws.value, Ws.outcome}, w_kg_kg + saturation_conditioning(Ws.value) * std::abs(Ws.value),
+                int(T < gg_ice_below_saturation_C<Real>)};
+    }
+};
 
 // `wet_bulb_temperature`: thermodynamic wet-bulb temperature (°C) of air at P,
 // Tdry with humidity ratio w: the temperature at which adiabatic saturation
@@ -1107,22 +1169,8 @@ template <class Real>
 BracketResult<Real> wet_bulb_temperature(Real p_mbar, Real tdry_C, Real& w_kg_kg) {
     if (w_kg_kg == Real(0)) w_kg_kg = Real(1e-8);
     const Real w = w_kg_kg;
-    // Enthalpy of the unsaturated air, kJ/kg dry air (independent of the trial T).
-    const Real h_air = dry_air_enthalpy(p_mbar, tdry_C) + w * vapour_enthalpy(tdry_C);
-    const auto residual = [&](Real T) -> Sample<Real> {
-        const SaturatedAir<Real> sat = saturated_air(p_mbar, T);
-        const Real hf = liquid_enthalpy(T);
-        const Real R = h_air - (w - sat.Ws.value) * hf - sat.hs.value;
-        // The enthalpies are differences of molar enthalpies of some hundred
-        // kJ/kg; the residual jumps only where the saturation pressure turns
-        // to ice (0 °C) and where the liquid enthalpy changes its formula.
-        const Real scale = Real(300) + std::abs(h_air) + std::abs(sat.hs.value) + std::abs(w * hf) +
-                           std::abs(sat.Ws.value * hf);
-        const Real F = Real(9) * T / Real(5);  // as liquid_enthalpy decides
-        const int piece = (T < gg_ice_below_saturation_C<Real>) + 2 * (F <= Real(0.01)) + 4 * (F <= Real(38));
-        return {{R, sat.Ws.ok() ? sat.hs.outcome : sat.Ws.outcome}, scale, piece};
-    };
-    return bracket_and_bisect_monotonic(residual, start_from_humidity_ratio(w), step_from_humidity_ratio(w));
+    return bracket_and_bisect_monotonic(wet_bulb_residual(p_mbar, tdry_C, w), start_from_humidity_ratio(w),
+                                        step_from_humidity_ratio(w));
 }
 
 // `dew_point_temperature`: dew point (°C) of air with humidity ratio w at P: the
@@ -1132,12 +1180,8 @@ template <class Real>
 BracketResult<Real> dew_point_temperature(Real& w_kg_kg, Real p_mbar) {
     if (w_kg_kg == Real(0)) w_kg_kg = Real(1e-8);
     const Real w = w_kg_kg;
-    // Ws rises with T; it jumps where the saturation pressure turns to ice.
-    const auto residual = [&](Real T) -> Sample<Real> {
-        const Result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
-        return {{w - Ws.value, Ws.outcome}, w + std::abs(Ws.value), int(T < gg_ice_below_saturation_C<Real>)};
-    };
-    return bracket_and_bisect_monotonic(residual, start_from_humidity_ratio(w), step_from_humidity_ratio(w));
+    return bracket_and_bisect_monotonic(DewPointResidual<Real>{p_mbar, w}, start_from_humidity_ratio(w),
+                                        step_from_humidity_ratio(w));
 }
 
 // `dry_bulb_from_enthalpy`: dry-bulb temperature (°C) of air with humidity

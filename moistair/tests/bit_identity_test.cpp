@@ -6,9 +6,12 @@
 // boiling, and temperatures on and beside every ice/water and range bound.
 // Whatever the library shares between properties or decides more cheaply,
 // every value, outcome, start value, step count and midpoint count stays.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -288,3 +291,95 @@ TYPED_TEST(BitForBit, SaturationTemperatureHw) {
 }
 
 }  // namespace
+
+// Why deciding a sign between two evaluated temperatures is safe.  The wet
+// bulb and the dew point in 64 bits take the sign of a residual at T from
+// evaluated temperatures a < T < b of one piece when both residuals exceed
+// the tolerance by four times the bound of the rounding error
+// (CertifyingEvaluator).  That holds if (1) on each piece the residual,
+// evaluated without rounding error, is monotonic, and (2) its evaluation
+// stays within the bound of it.  Both are measured here against an
+// evaluation of the same formulas in long double, at every state and at 150
+// trial temperatures from 20 K below the dew point to 2 K above the dry bulb.
+template <class Residual, class Precise>
+struct ResidualPair {
+    Residual residual;
+    Precise precise;
+};
+
+template <class Real, class Check>
+void over_trial_temperatures(const AirState& s, Check check) {
+    Real w = Real(s.w);
+    Real w_dew = w;
+    const lib::BracketResult<Real> dew = ref::dew_point_temperature(w_dew, Real(s.P));
+    if (!dew.ok()) return;
+    const auto wet = lib::wet_bulb_residual(Real(s.P), Real(s.Tdry), w_dew);
+    const auto wet_precise =
+        lib::wet_bulb_residual((long double)Real(s.P), (long double)Real(s.Tdry), (long double)w_dew);
+    const lib::DewPointResidual<Real> dew_r{Real(s.P), w_dew};
+    const lib::DewPointResidual<long double> dew_precise{(long double)Real(s.P), (long double)w_dew};
+    const double from = double(dew.value) - 20, to = s.Tdry + 2;
+    const double step = std::max((to - from) / 150, 1e-3);
+    for (double t = from; t <= to; t += step) {
+        const Real T = Real(t);
+        check(T, wet(T), wet_precise((long double)T), dew_r(T), dew_precise((long double)T));
+    }
+}
+
+template <class Real>
+bool usable(const lib::Sample<Real>& s) {
+    return s.r.ok() && std::isfinite(s.r.value);
+}
+
+TEST(SignDecisions, ResidualRoundingErrorStaysFarWithinItsBound) {
+    using Real = double;
+    double worst_wet = 0, worst_dew = 0;  // in units of epsilon·scale
+    long samples = 0;
+    for (const AirState& s : all_states()) {
+        over_trial_temperatures<Real>(s, [&](Real, const lib::Sample<Real>& wet, const lib::Sample<long double>& wet_p,
+                                             const lib::Sample<Real>& dew, const lib::Sample<long double>& dew_p) {
+            const double eps = std::numeric_limits<Real>::epsilon();
+            if (usable(wet) && usable(wet_p)) {
+                worst_wet = std::max(worst_wet, double(std::abs(wet.r.value - wet_p.r.value)) / (eps * double(wet.scale)));
+                ++samples;
+            }
+            if (usable(dew) && usable(dew_p))
+                worst_dew = std::max(worst_dew, double(std::abs(dew.r.value - dew_p.r.value)) / (eps * double(dew.scale)));
+        });
+    }
+    EXPECT_GT(samples, 500000);
+    // A quarter of the bound at most: the decisions keep a wide margin.
+    EXPECT_LT(worst_wet, lib::residual_noise_epsilons / 4.0);
+    EXPECT_LT(worst_dew, lib::residual_noise_epsilons / 4.0);
+    std::printf("largest rounding error, epsilon·scale: wet bulb %.2f, dew point %.2f of %d\n", worst_wet,
+                worst_dew, lib::residual_noise_epsilons);
+}
+
+TEST(SignDecisions, ResidualsFallOnEachPiece) {
+    using Real = double;
+    long rises = 0, pairs = 0;
+    for (const AirState& s : all_states()) {
+        bool have = false;
+        int wet_piece = 0, dew_piece = 0;
+        long double wet_last = 0, dew_last = 0;
+        over_trial_temperatures<Real>(s, [&](Real, const lib::Sample<Real>& wet, const lib::Sample<long double>& wet_p,
+                                             const lib::Sample<Real>& dew, const lib::Sample<long double>& dew_p) {
+            if (!usable(wet_p) || !usable(dew_p)) {
+                have = false;
+                return;
+            }
+            if (have && wet.piece == wet_piece) {
+                ++pairs;
+                rises += !(wet_p.r.value < wet_last);
+            }
+            if (have && dew.piece == dew_piece) rises += !(dew_p.r.value < dew_last);
+            have = true;
+            wet_piece = wet.piece;
+            dew_piece = dew.piece;
+            wet_last = wet_p.r.value;
+            dew_last = dew_p.r.value;
+        });
+    }
+    EXPECT_GT(pairs, 500000);
+    EXPECT_EQ(rises, 0);
+}
