@@ -78,6 +78,7 @@ void report_work(benchmark::State& state, int solves, const SolveAll& solve_all)
     solve_all();
     const moistair::WorkCounts& c = moistair::work_counts;
     const double n = solves;
+    state.counters["trials"] = double(c.trials) / n;
     state.counters["residuals"] = double(c.residuals) / n;
     state.counters["transcendentals"] = double(c.transcendentals()) / n;
     state.counters["exp"] = double(c.exp) / n;

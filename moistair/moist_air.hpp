@@ -81,14 +81,16 @@ template <class Real> inline constexpr Real water_air_18_29 = Real(18.0 / 29.0);
 
 // ===========================================================================
 // Work counters.  A benchmark build that defines MOISTAIR_COUNT_WORK counts
-// the residuals the bracketing solver evaluates and the calls of each
+// the trial temperatures of the bracketing solver, the residuals it evaluates
+// for them and the calls of each
 // transcendental function, so that the cost of a solve can be stated in
 // operations as well as in time; in every other build the counting compiles
 // away and the functions are the standard ones.
 
 #ifdef MOISTAIR_COUNT_WORK
 struct WorkCounts {
-    long long residuals = 0;
+    long long trials = 0;     // temperatures whose residual's sign the bracketing solver needed
+    long long residuals = 0;  // residuals evaluated for them
     long long exp = 0, log = 0, log10 = 0, pow = 0;
     long long transcendentals() const { return exp + log + log10 + pow; }
 };
@@ -746,6 +748,7 @@ BracketResult<Real> bracket_and_bisect_with(Evaluator& ev, Real start_C, Real st
     BracketResult<Real> out{start_C, Outcome::ok, start_C, 0, 0, false};
 
     auto probe = [&](Real T, Trial<Real>& t) {
+        MOISTAIR_COUNT(trials);
         if (ev.probe(T, t, out.outcome)) return true;
         out.value = T;
         return false;
@@ -873,8 +876,8 @@ public:
     explicit CertifyingEvaluator(const Residual& residual) : residual_(residual) {}
 
     bool probe(Real T, Trial<Real>& t, Outcome& outcome) {
+        if (certify(T, t)) return true;  // also for an evaluated T: its sign is the same fact
         if (const Known* k = find(T)) return take(*k, t, outcome);
-        if (certify(T, t)) return true;
         return take(evaluate(T), t, outcome);
     }
 
@@ -982,9 +985,17 @@ private:
     struct Known {
         Real T;
         Sample<Real> s;
+        bool usable;  // a finite value with Outcome::ok
+        int certain;  // the sign of R when usable and beyond certain_beyond(scale), else 0
     };
 
-    static bool usable(const Known& k) { return k.s.r.ok() && std::isfinite(k.s.r.value); }
+    static Known known(Real T, const Sample<Real>& s) {
+        Known k{T, s, s.r.ok() && std::isfinite(s.r.value), 0};
+        if (k.usable && std::abs(s.r.value) > certain_beyond(s.scale)) k.certain = s.r.value > Real(0) ? 1 : -1;
+        return k;
+    }
+
+    static bool usable(const Known& k) { return k.usable; }
     static int sign_of(const Known& k) { return k.s.r.value > Real(0) ? 1 : (k.s.r.value < Real(0) ? -1 : 0); }
 
     // Root of the secant through two evaluated temperatures.
@@ -1009,8 +1020,8 @@ private:
 
     const Known& evaluate(Real T) {
         MOISTAIR_COUNT(residuals);
-        const Known k{T, residual_(T)};
-        if (!usable(k)) last_sign_ = 0;  // it may lie between the last pair
+        const Known k = known(T, residual_(T));
+        if (!usable(k)) forget_decided();  // it may lie in a decided interval
         if (count_ == max_recorded_samples) {
             scratch_ = k;
             return scratch_;
@@ -1029,45 +1040,55 @@ private:
     // and the rounding error (a temperature without a usable residual between
     // them, which these residuals never have, would forbid it).
     bool certify(Real T, Trial<Real>& t) {
-        // The trials come in order along the search and the bisection: the
-        // pair that decided the last one mostly decides the next.
-        if (last_sign_ != 0 && last_below_ < T && T < last_above_) {
-            t = {T, Real(0), false, last_sign_};
-            return true;
-        }
-        const Known* below[2] = {nullptr, nullptr};  // nearest a < T with R(a) < −margin, > margin
+        // The trials come in order along the search and the bisection, which
+        // alternates between the two sides of the root: the interval of each
+        // sign that decided the last trial on that side mostly decides the next.
+        for (int side = 0; side < 2; ++side)
+            if (decided_below_[side] < T && T < decided_above_[side]) {
+                t = {T, Real(0), false, side ? 1 : -1};
+                return true;
+            }
+        const Known* below[2] = {nullptr, nullptr};  // nearest a < T deciding −, +
         const Known* above[2] = {nullptr, nullptr};
         Real unusable_below = -std::numeric_limits<Real>::infinity();
         Real unusable_above = std::numeric_limits<Real>::infinity();
         for (int i = 0; i < count_; ++i) {
             const Known& k = known_[std::size_t(i)];
-            if (!usable(k)) {
-                if (k.T < T) unusable_below = std::max(unusable_below, k.T);
-                if (k.T > T) unusable_above = std::min(unusable_above, k.T);
+            if (k.certain == 0) {
+                if (!k.usable) (k.T < T ? unusable_below : unusable_above) = k.T < T ? std::max(unusable_below, k.T)
+                                                                                  : std::min(unusable_above, k.T);
                 continue;
             }
-            const Real R = k.s.r.value;
-            if (!(std::abs(R) > certain_beyond(k.s.scale))) continue;
-            const int side = R > Real(0);
+            const int side = k.certain > 0;
             if (k.T < T && (!below[side] || k.T > below[side]->T)) below[side] = &k;
             if (k.T > T && (!above[side] || k.T < above[side]->T)) above[side] = &k;
         }
         for (int side = 0; side < 2; ++side) {
             const Known* a = below[side];
             const Known* b = above[side];
-            if (!a || !b || a->s.piece != b->s.piece || !(unusable_below < a->T) || !(b->T < unusable_above))
-                continue;
-            // The rounding error at T is bounded by that at the larger scale.
-            const Real scale = std::max(a->s.scale, b->s.scale);
-            if (!(std::abs(a->s.r.value) > certain_beyond(scale) && std::abs(b->s.r.value) > certain_beyond(scale)))
-                continue;
-            t = {T, Real(0), false, side ? 1 : -1};
-            last_below_ = a->T;
-            last_above_ = b->T;
-            last_sign_ = t.sign;
+            if (!a || !b || !decide(*a, *b) || !(unusable_below < a->T) || !(b->T < unusable_above)) continue;
+            t = {T, Real(0), false, a->certain};
+            // The widest interval of this sign on this piece decides the trials to come.
+            for (int i = 0; i < count_; ++i) {
+                const Known& k = known_[std::size_t(i)];
+                if (k.certain != a->certain || k.s.piece != a->s.piece) continue;
+                if (unusable_below < k.T && k.T < a->T && decide(k, *b)) a = &k;
+                if (b->T < k.T && k.T < unusable_above && decide(*a, k)) b = &k;
+            }
+            decided_below_[side] = a->T;
+            decided_above_[side] = b->T;
             return true;
         }
         return false;
+    }
+
+    // Whether two evaluated temperatures of one sign decide every trial
+    // between them: one piece, and both residuals beyond the tolerance and the
+    // rounding error at the larger of their scales (which bounds it between).
+    static bool decide(const Known& a, const Known& b) {
+        if (a.certain == 0 || a.certain != b.certain || a.s.piece != b.s.piece) return false;
+        const Real beyond = certain_beyond(std::max(a.s.scale, b.s.scale));
+        return std::abs(a.s.r.value) > beyond && std::abs(b.s.r.value) > beyond;
     }
 
     // |R| beyond which the sign of R and |R| > tolerance hold for every
@@ -1079,11 +1100,15 @@ private:
     }
 
     const Residual& residual_;
-    std::array<Known, max_recorded_samples> known_{};
+    std::array<Known, max_recorded_samples> known_;  // the first count_ are set
     int count_ = 0;
     Known scratch_{};
-    Real last_below_ = Real(0), last_above_ = Real(0);  // the pair of the last decision
-    int last_sign_ = 0;                                 // its sign; 0: none
+    // The intervals of negative and of positive residuals last decided; empty
+    // when below ≥ above.
+    Real decided_below_[2] = {Real(0), Real(0)}, decided_above_[2] = {Real(0), Real(0)};
+    void forget_decided() {
+        for (int side = 0; side < 2; ++side) decided_below_[side] = decided_above_[side] = Real(0);
+    }
 };
 
 // The solver with signs decided between evaluated temperatures; `residual`
