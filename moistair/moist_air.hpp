@@ -852,7 +852,10 @@ BracketResult<Real> bracket_and_bisect(const Residual& residual, Real start_C, R
 // temperatures of one sign.  A prediction that misses costs evaluations,
 // never a different result.
 
-// One evaluation of a residual for the certifying evaluator.
+// One evaluation of a residual for the certifying evaluator, which also asks
+// the residual for the piece of any temperature (`piece(T)`, without
+// evaluating it) and for the temperatures where the pieces meet
+// (`boundaries_C`, to within a few units in the last place).
 template <class Real>
 struct Sample {
     Result<Real> r;
@@ -928,24 +931,66 @@ public:
                 have_past = true;
             }
         }
-        // Two secant steps from the bracket: the root to far below the final
-        // bracket's width D/2^14.
-        Known a = near, b = past;
-        for (int i = 0; i < 2; ++i) {
-            const Real r = secant_root(a, b);
-            if (!std::isfinite(r) || r == a.T || r == b.T) break;
+        // Where the bracket spans a jump of the residual, it narrows to one
+        // piece, or to the jump itself: the temperatures on both sides of each
+        // boundary, found from the pieces alone, are evaluated.
+        bool at_jump = false;
+        while (!at_jump && residual_.piece(near.T) != residual_.piece(past.T)) {
+            Real in, out;  // the first boundary from near: the last T of near's piece, the next float
+            if (!first_boundary(near.T, past.T, in, out)) return;
+            const Known last = evaluate_once(in), first = evaluate_once(out);
+            if (!usable(last) || !usable(first)) return;
+            if (sign_of(last) != start_sign) {
+                past = last;
+                break;
+            }
+            near = last;
+            (sign_of(first) != start_sign ? past : near) = first;
+            at_jump = sign_of(first) != start_sign;
+        }
+        // The search's steps in each piece it crosses lie between evaluated
+        // temperatures of that piece: the grid points on both sides of every
+        // boundary between the start and the bracket.
+        if (crosses_boundary(start.T, near.T)) {
+            Real g = start.T;
+            for (int k = 0; k < max_search_steps && S * (g - near.T) < Real(0); ++k) {
+                const Real next = g + S * step_K;
+                if (S * (next - near.T) <= Real(0) && residual_.piece(next) != residual_.piece(g)) {
+                    evaluate_once(g);
+                    evaluate_once(next);
+                }
+                g = next;
+            }
+        }
+
+        // One secant step from the bracket, then inverse quadratic
+        // interpolation through the three nearest temperatures: the root to far
+        // below the final bracket's width D/2^14.  The secant through the two
+        // nearest ones is off by about |R''/2R'| times the product of their
+        // distances to the root; the interpolation by that times a third
+        // distance and |R''/R'| again (a few per cent per kelvin), so a
+        // quarter of their difference bounds its error.  At a jump the
+        // bisection closes in on the jump itself.
+        Real root = near.T, doubt = Real(0);
+        Real slope = std::numeric_limits<Real>::infinity();  // dR/dT near the root
+        if (!at_jump) {
+            const Real r = secant_root(near, past);
+            if (!std::isfinite(r) || r == near.T || r == past.T) return;
             const Known k = evaluate_once(r);
             if (!usable(k)) return;
-            if (sign_of(k) == 0) break;
-            a = b;
-            b = k;
+            root = r;
+            const Known& other = sign_of(k) == start_sign ? past : near;  // across the root from k
+            slope = (other.s.r.value - k.s.r.value) / (other.T - k.T);
+            if (sign_of(k) != 0) {
+                const Real secant = secant_root(k, other);
+                root = inverse_quadratic_root(near, past, k);
+                if (!std::isfinite(root) || !(std::min(k.T, other.T) < root && root < std::max(k.T, other.T)))
+                    root = secant;
+                doubt = std::abs(root - secant) / Real(4);
+            }
+            doubt += Real(4) * std::numeric_limits<Real>::epsilon() * (std::abs(root) + Real(1));
+            if (!std::isfinite(root)) return;
         }
-        // The secant's error shrinks by about |R''/2R'|·|a − b| per step (a few
-        // per cent per kelvin): a hundredth of the last step bounds it.
-        const Real root = secant_root(a, b);
-        const Real doubt = std::abs(root - b.T) / Real(100) + Real(4) * std::numeric_limits<Real>::epsilon() *
-                                                                   (std::abs(root) + Real(1));
-        if (!std::isfinite(root)) return;
         // The search bracket and the bisection as the plain solver takes them.
         Real t1 = start.T, t2 = start.T + S * step_K;
         for (int k = 1; S * (t2 - root) <= Real(0); ++k) {
@@ -953,12 +998,11 @@ public:
             t1 = t2;
             t2 = t1 + S * step_K;
         }
-        if (std::abs(t2 - root) <= doubt || std::abs(t1 - root) <= doubt) return;
-        const Real slope = (b.s.r.value - a.s.r.value) / (b.T - a.T);  // dR/dT near the root
+        if (!at_jump && (std::abs(t2 - root) <= doubt || std::abs(t1 - root) <= doubt)) return;
         for (int m = 1; m <= max_midpoints; ++m) {
             const Real Tm = (t1 + t2) / Real(2);
-            if (std::abs(Tm - root) <= doubt ||
-                std::abs(slope * (Tm - root)) <= Real(2) * bracket_tolerance<Real>) {
+            if (!at_jump && (std::abs(Tm - root) <= doubt ||
+                             std::abs(slope * (Tm - root)) <= Real(2) * bracket_tolerance<Real>)) {
                 // A midpoint too near the root for its side to be known, or whose
                 // residual may be within the tolerance: decided by its value.
                 const Known k = evaluate_once(Tm);
@@ -971,7 +1015,7 @@ public:
                 evaluate_once(Tm);  // between ends of both signs: only its value decides its tolerance
                 break;
             }
-            (S * (Tm - root) < Real(0) ? t1 : t2) = Tm;
+            (S * (Tm - root) < Real(0) || (at_jump && Tm == root) ? t1 : t2) = Tm;
         }
         // The ends of the final interpolation, or of the bracket in which the
         // solve ends by its tolerance: the nearest temperatures to the root
@@ -997,6 +1041,55 @@ private:
 
     static bool usable(const Known& k) { return k.usable; }
     static int sign_of(const Known& k) { return k.s.r.value > Real(0) ? 1 : (k.s.r.value < Real(0) ? -1 : 0); }
+
+    // Whether a boundary of the pieces may lie between a and b.
+    bool crosses_boundary(Real a, Real b) const {
+        const Real lo = std::min(a, b), hi = std::max(a, b);
+        const Real ulps = Real(8) * std::numeric_limits<Real>::epsilon();
+        for (const Real x : Residual::boundaries_C)
+            if (lo - ulps * (std::abs(lo) + Real(1)) <= x && x <= hi + ulps * (std::abs(hi) + Real(1))) return true;
+        return residual_.piece(a) != residual_.piece(b);
+    }
+
+    // The first boundary of the pieces from a towards b (of another piece):
+    // `in` the last temperature of a's piece, `out` the next one.
+    bool first_boundary(Real a, Real b, Real& in, Real& out) const {
+        const int home = residual_.piece(a);
+        const Real towards = b > a ? std::numeric_limits<Real>::infinity() : -std::numeric_limits<Real>::infinity();
+        // The nearest listed boundary from a, then to the exact float.
+        Real guess = b;
+        for (const Real x : Residual::boundaries_C)
+            if ((x - a) * (b - a) > Real(0) && std::abs(x - a) < std::abs(guess - a)) guess = x;
+        in = a;
+        out = b;
+        Real x = guess;
+        for (int i = 0; i < 64 && residual_.piece(x) != home; ++i) x = std::nextafter(x, a);
+        if (residual_.piece(x) == home && (x - a) * (b - a) >= Real(0)) in = x;
+        for (int i = 0; i < 64; ++i) {
+            const Real next = std::nextafter(in, towards);
+            if (residual_.piece(next) != home) {
+                out = next;
+                return (out - a) * (b - a) > Real(0) && (b - out) * (b - a) >= Real(0);
+            }
+            in = next;
+        }
+        // Not near a listed boundary: bisection on the pieces alone.
+        in = a;
+        out = b;
+        for (;;) {
+            const Real mid = in + (out - in) / Real(2);
+            if (mid == in || mid == out) return true;
+            (residual_.piece(mid) == home ? in : out) = mid;
+        }
+    }
+
+    // Root of the parabola in R through three evaluated temperatures (T as a
+    // function of R).
+    static Real inverse_quadratic_root(const Known& a, const Known& b, const Known& c) {
+        const Real Ra = a.s.r.value, Rb = b.s.r.value, Rc = c.s.r.value;
+        return a.T * Rb * Rc / ((Ra - Rb) * (Ra - Rc)) + b.T * Ra * Rc / ((Rb - Ra) * (Rb - Rc)) +
+               c.T * Ra * Rb / ((Rc - Ra) * (Rc - Rb));
+    }
 
     // Root of the secant through two evaluated temperatures.
     static Real secant_root(const Known& a, const Known& b) {
@@ -1162,10 +1255,18 @@ struct WetBulbResidual {
         const Real scale = Real(300) + std::abs(h_air) + std::abs(sat.hs.value) + std::abs(w_kg_kg * hf) +
                            saturation_conditioning(sat.Ws.value) * std::abs(sat.Ws.value) *
                                (Real(2600) + std::abs(hf));
-        const Real F = Real(9) * T / Real(5);  // as liquid_enthalpy decides
-        const int piece = (T < gg_ice_below_saturation_C<Real>) + 2 * (F <= Real(0.01)) + 4 * (F <= Real(38));
-        return {{R, sat.Ws.ok() ? sat.hs.outcome : sat.Ws.outcome}, scale, piece};
+        return {{R, sat.Ws.ok() ? sat.hs.outcome : sat.Ws.outcome}, scale, piece(T)};
     }
+
+    // The branches the formulas take at T: the ice pressure, and the three
+    // formulas of the liquid enthalpy.
+    static int piece(Real T) {
+        const Real F = Real(9) * T / Real(5);  // as liquid_enthalpy decides
+        return (T < gg_ice_below_saturation_C<Real>) + 2 * (F <= Real(0.01)) + 4 * (F <= Real(38));
+    }
+    // Where `piece` changes, °C, to within a few units in the last place.
+    static constexpr std::array<Real, 3> boundaries_C = {gg_ice_below_saturation_C<Real>, Real(0.01 * 5 / 9),
+                                                         Real(38.0 * 5 / 9)};
 };
 
 template <class Real>
@@ -1182,8 +1283,11 @@ struct DewPointResidual {
     Sample<Real> operator()(Real T) const {
         const Result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
         return {{w_kg_kg - Ws.value, Ws.outcome}, w_kg_kg + saturation_conditioning(Ws.value) * std::abs(Ws.value),
-                int(T < gg_ice_below_saturation_C<Real>)};
+                piece(T)};
     }
+
+    static int piece(Real T) { return T < gg_ice_below_saturation_C<Real>; }  // the ice pressure
+    static constexpr std::array<Real, 1> boundaries_C = {gg_ice_below_saturation_C<Real>};
 };
 
 // `wet_bulb_temperature`: thermodynamic wet-bulb temperature (°C) of air at P,
