@@ -81,6 +81,20 @@ void natural_draft(benchmark::State& state, float TL_out_C, cool::natural_outcom
 BENCHMARK_CAPTURE(natural_draft, converges_at_30C, 30.0f, cool::natural_outcome::solved);
 BENCHMARK_CAPTURE(natural_draft, minimum_TL_out_from_22C, 22.0f, cool::natural_outcome::minimum_TL_out);
 
+// One evaluation of the tower at one outlet temperature and flow ratio (NTU
+// by Merkel's integral, outlet air, losses and buoyancy), the unit of work
+// of the designs above.
+void natural_draft_evaluation(benchmark::State& state) {
+    const cool::counterflow_case c = natural_tower(30.0f);
+    cool::natural_evaluation e;
+    for (auto _ : state) {
+        e = cool::natural_draft_evaluation(c, 30.0f, 1.0f);
+        benchmark::DoNotOptimize(e);
+    }
+    if (!e.finite) state.SkipWithError("the evaluation has no value");
+}
+BENCHMARK(natural_draft_evaluation);
+
 // The worked cross-flow tower: 3 m high, 2 m wide, 2 m deep, 10 kg/s of air
 // at 25 °C with a vapour mass fraction of 0.01, 8 kg/s of water at 40 °C, one
 // atmosphere, splash packing 1.
