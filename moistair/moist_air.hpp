@@ -879,8 +879,9 @@ public:
     explicit CertifyingEvaluator(const Residual& residual) : residual_(residual) {}
 
     bool probe(Real T, Trial<Real>& t, Outcome& outcome) {
-        if (certify(T, t)) return true;  // also for an evaluated T: its sign is the same fact
+        if (in_decided_interval(T, t)) return true;  // also for an evaluated T: its sign is the same fact
         if (const Known* k = find(T)) return take(*k, t, outcome);
+        if (certify(T, t)) return true;
         return take(evaluate(T), t, outcome);
     }
 
@@ -1133,14 +1134,6 @@ private:
     // and the rounding error (a temperature without a usable residual between
     // them, which these residuals never have, would forbid it).
     bool certify(Real T, Trial<Real>& t) {
-        // The trials come in order along the search and the bisection, which
-        // alternates between the two sides of the root: the interval of each
-        // sign that decided the last trial on that side mostly decides the next.
-        for (int side = 0; side < 2; ++side)
-            if (decided_below_[side] < T && T < decided_above_[side]) {
-                t = {T, Real(0), false, side ? 1 : -1};
-                return true;
-            }
         const Known* below[2] = {nullptr, nullptr};  // nearest a < T deciding −, +
         const Known* above[2] = {nullptr, nullptr};
         Real unusable_below = -std::numeric_limits<Real>::infinity();
@@ -1172,6 +1165,18 @@ private:
             decided_above_[side] = b->T;
             return true;
         }
+        return false;
+    }
+
+    // The trials come in order along the search and the bisection, which
+    // alternates between the two sides of the root: the interval of each sign
+    // that decided the last trial on that side mostly decides the next.
+    bool in_decided_interval(Real T, Trial<Real>& t) const {
+        for (int side = 0; side < 2; ++side)
+            if (decided_below_[side] < T && T < decided_above_[side]) {
+                t = {T, Real(0), false, side ? 1 : -1};
+                return true;
+            }
         return false;
     }
 
