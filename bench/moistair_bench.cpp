@@ -65,8 +65,9 @@ StateFromRh state_from_rh(double p_mbar, double tdry_C, double rh_pct) {
 std::array<double, side_by_side_count> side_by_side_humidity_ratios() {
     std::array<double, side_by_side_count> w{};
     for (std::size_t i = 0; i < side_by_side_count; ++i)
-        w[i] = state_from_rh(side_by_side_p_mbar, side_by_side_states[i].tdry_C, side_by_side_states[i].rh_pct)
-                   .w_kg_kg;
+        w[i] =
+            state_from_rh(side_by_side_p_mbar, side_by_side_states[i].tdry_C, side_by_side_states[i].rh_pct)
+                .w_kg_kg;
     return w;
 }
 
@@ -162,7 +163,8 @@ void side_by_side_state_from_rh(benchmark::State& state) {
     volatile double p_mbar = side_by_side_p_mbar;
     bool ok = true;
     over_side_by_side_states(state, [&](std::size_t k) {
-        const StateFromRh s = state_from_rh(p_mbar, side_by_side_states[k].tdry_C, side_by_side_states[k].rh_pct);
+        const StateFromRh s =
+            state_from_rh(p_mbar, side_by_side_states[k].tdry_C, side_by_side_states[k].rh_pct);
         benchmark::DoNotOptimize(s);
         ok = ok && s.ok;
     });

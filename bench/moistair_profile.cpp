@@ -14,8 +14,8 @@ namespace {
 // The humidity ratio of air at P, Tdry with relative humidity RH (%), as the
 // calculator derives it.
 double humidity_ratio(double p_mbar, double tdry_C, double rh_pct) {
-    const double x1 =
-        moistair::mole_fraction_from_vapour_pressure(moistair::saturation_pressure_hw(tdry_C) * rh_pct / 100.0, p_mbar);
+    const double x1 = moistair::mole_fraction_from_vapour_pressure(
+        moistair::saturation_pressure_hw(tdry_C) * rh_pct / 100.0, p_mbar);
     return moistair::humidity_ratio_from_mass_fraction(moistair::mass_fraction_from_mole_fraction(x1));
 }
 
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     }
     const bool wet = std::strcmp(argv[1], "wet") == 0;
     const int rounds = std::atoi(argv[3]);
-    const double sum = std::strcmp(argv[2], "double") == 0 ? run<double>(wet, rounds) : run<float>(wet, rounds);
+    const double sum =
+        std::strcmp(argv[2], "double") == 0 ? run<double>(wet, rounds) : run<float>(wet, rounds);
     std::printf("%.17g\n", sum);
     return 0;
 }

@@ -297,8 +297,8 @@ template <class Real>
 Real ln_hyland_wexler_ice(Real Tk) {
     using C = HylandWexler<Real>;
     const Real Tk2 = Tk * Tk, Tk3 = Tk2 * Tk, Tk4 = Tk3 * Tk;
-    return C::C1 / Tk + C::C2 + C::C3 * Tk + C::C4 * Tk2 + C::C5 * Tk3 + C::C6 * Tk4 +
-           C::C7 * math::log(Tk) - ln_100<Real>;
+    return C::C1 / Tk + C::C2 + C::C3 * Tk + C::C4 * Tk2 + C::C5 * Tk3 + C::C6 * Tk4 + C::C7 * math::log(Tk) -
+           ln_100<Real>;
 }
 
 // ln of the Hyland-Wexler pressure in mbar over water, at Tk in kelvin.
@@ -316,7 +316,7 @@ template <class Real>
 Real saturation_pressure_hw(Real t_C) {
     const Real Tk = t_C + hyland_wexler_offset_K<Real>;
     return math::exp(Tk <= hyland_wexler_offset_K<Real> ? ln_hyland_wexler_ice(Tk)
-                                                       : ln_hyland_wexler_water(Tk));
+                                                        : ln_hyland_wexler_water(Tk));
 }
 
 // `water_saturation_pressure_hw`: Hyland-Wexler pressure over liquid water at
@@ -549,8 +549,8 @@ template <class Real>
 Real dry_air_enthalpy(Real p_mbar, Real t_C) {
     const ReciprocalPowers<Real> r = reciprocal_powers(t_C);
     const Real p_atm = p_mbar / atm_mbar<Real>;
-    Real ha_cal_g = (air_ideal_gas_enthalpy(r.Tk) - p_atm * air_virial_enthalpy(r) * Kc<Real>) / Ma<Real> -
-                    Real(65.26);
+    Real ha_cal_g =
+        (air_ideal_gas_enthalpy(r.Tk) - p_atm * air_virial_enthalpy(r) * Kc<Real>) / Ma<Real> - Real(65.26);
     if (!(t_C > Real(20))) ha_cal_g -= Real(0.0005);
     return ha_cal_g * J<Real>;
 }
@@ -631,8 +631,8 @@ Result<Real> humidity_ratio_from_wet_bulb(Real p_mbar, Real tdry_C, Real twet_C)
     const SaturatedAir<Real> sat = saturated_air(p_mbar, twet_C);
     const Result<Real>& Ws = sat.Ws;
     const Real hf = liquid_enthalpy(twet_C);
-    const Real w = (sat.hs.value - dry_air_enthalpy(p_mbar, tdry_C) - Ws.value * hf) /
-                   (vapour_enthalpy(tdry_C) - hf);
+    const Real w =
+        (sat.hs.value - dry_air_enthalpy(p_mbar, tdry_C) - Ws.value * hf) / (vapour_enthalpy(tdry_C) - hf);
     if (!Ws.ok()) return {w, Ws.outcome};
     if (!std::isfinite(w)) return {w, Outcome::not_finite};
     return {w, Outcome::ok};
@@ -836,7 +836,8 @@ BracketResult<Real> bracket_and_bisect(const Residual& residual, Real start_C, R
 // ---------------------------------------------------------------------------
 // Deciding signs without evaluating.  A residual that is monotonic in T on
 // each piece where its formulas keep their branches (no ice/water switch, no
-// change of the liquid-enthalpy or condensed-volume formula) lies, at any T
+// change of the liquid-enthalpy formula; the condensed volume changes its
+// formula continuously at 10 and 30 °C) lies, at any T
 // between two evaluated temperatures of one piece, between their two values.
 // When both have the same sign and exceed the tolerance by more than the
 // rounding error of the evaluation, the residual at T has that sign and is
@@ -919,7 +920,8 @@ public:
             if (have_far) {
                 const Real r = secant_root(far, near);
                 if (!(S * (r - near.T) > Real(0))) return;  // not heading to a root
-                if (!grid_past(S * (r - near.T) > Real(16) * step_K ? near.T + S * Real(16) * step_K : r)) return;
+                if (!grid_past(S * (r - near.T) > Real(16) * step_K ? near.T + S * Real(16) * step_K : r))
+                    return;
             }
             const Known k = evaluate_once(grid);
             if (!usable(k)) return;
@@ -936,7 +938,8 @@ public:
         // piece, or to the jump itself: the temperatures on both sides of each
         // boundary, found from the pieces alone, are evaluated.
         bool at_jump = false;
-        while (!at_jump && residual_.piece(near.T) != residual_.piece(past.T)) {
+        for (int boundaries = 0; !at_jump && residual_.piece(near.T) != residual_.piece(past.T); ++boundaries) {
+            if (boundaries == 8) return;  // more than the residuals have
             Real in, out;  // the first boundary from near: the last T of near's piece, the next float
             if (!first_boundary(near.T, past.T, in, out)) return;
             const Known last = evaluate_once(in), first = evaluate_once(out);
@@ -1007,7 +1010,8 @@ public:
                 // A midpoint too near the root for its side to be known, or whose
                 // residual may be within the tolerance: decided by its value.
                 const Known k = evaluate_once(Tm);
-                if (!usable(k) || std::abs(k.s.r.value) <= bracket_tolerance<Real>) break;  // the solve ends here
+                if (!usable(k) || std::abs(k.s.r.value) <= bracket_tolerance<Real>)
+                    break;  // the solve ends here
                 if (m == max_midpoints) break;
                 (sign_of(k) == start_sign ? t1 : t2) = Tm;
                 continue;
@@ -1036,19 +1040,23 @@ private:
 
     static Known known(Real T, const Sample<Real>& s) {
         Known k{T, s, s.r.ok() && std::isfinite(s.r.value), 0};
-        if (k.usable && std::abs(s.r.value) > certain_beyond(s.scale)) k.certain = s.r.value > Real(0) ? 1 : -1;
+        if (k.usable && std::abs(s.r.value) > certain_beyond(s.scale))
+            k.certain = s.r.value > Real(0) ? 1 : -1;
         return k;
     }
 
     static bool usable(const Known& k) { return k.usable; }
-    static int sign_of(const Known& k) { return k.s.r.value > Real(0) ? 1 : (k.s.r.value < Real(0) ? -1 : 0); }
+    static int sign_of(const Known& k) {
+        return k.s.r.value > Real(0) ? 1 : (k.s.r.value < Real(0) ? -1 : 0);
+    }
 
     // Whether a boundary of the pieces may lie between a and b.
     bool crosses_boundary(Real a, Real b) const {
         const Real lo = std::min(a, b), hi = std::max(a, b);
         const Real ulps = Real(8) * std::numeric_limits<Real>::epsilon();
         for (const Real x : Residual::boundaries_C)
-            if (lo - ulps * (std::abs(lo) + Real(1)) <= x && x <= hi + ulps * (std::abs(hi) + Real(1))) return true;
+            if (lo - ulps * (std::abs(lo) + Real(1)) <= x && x <= hi + ulps * (std::abs(hi) + Real(1)))
+                return true;
         return residual_.piece(a) != residual_.piece(b);
     }
 
@@ -1056,7 +1064,8 @@ private:
     // `in` the last temperature of a's piece, `out` the next one.
     bool first_boundary(Real a, Real b, Real& in, Real& out) const {
         const int home = residual_.piece(a);
-        const Real towards = b > a ? std::numeric_limits<Real>::infinity() : -std::numeric_limits<Real>::infinity();
+        const Real towards =
+            b > a ? std::numeric_limits<Real>::infinity() : -std::numeric_limits<Real>::infinity();
         // The nearest listed boundary from a, then to the exact float.
         Real guess = b;
         for (const Real x : Residual::boundaries_C)
@@ -1141,8 +1150,8 @@ private:
         for (int i = 0; i < count_; ++i) {
             const Known& k = known_[std::size_t(i)];
             if (k.certain == 0) {
-                if (!k.usable) (k.T < T ? unusable_below : unusable_above) = k.T < T ? std::max(unusable_below, k.T)
-                                                                                  : std::min(unusable_above, k.T);
+                if (!k.usable && k.T < T) unusable_below = std::max(unusable_below, k.T);
+                if (!k.usable && k.T > T) unusable_above = std::min(unusable_above, k.T);
                 continue;
             }
             const int side = k.certain > 0;
@@ -1257,9 +1266,9 @@ struct WetBulbResidual {
         // The enthalpies are differences of molar enthalpies of some hundred
         // kJ/kg; Ws carries its rounding error magnified by 1/(1 − xs), which
         // reaches the enthalpy of the vapour (about 2600 kJ/kg) and hf.
-        const Real scale = Real(300) + std::abs(h_air) + std::abs(sat.hs.value) + std::abs(w_kg_kg * hf) +
-                           saturation_conditioning(sat.Ws.value) * std::abs(sat.Ws.value) *
-                               (Real(2600) + std::abs(hf));
+        const Real scale =
+            Real(300) + std::abs(h_air) + std::abs(sat.hs.value) + std::abs(w_kg_kg * hf) +
+            saturation_conditioning(sat.Ws.value) * std::abs(sat.Ws.value) * (Real(2600) + std::abs(hf));
         return {{R, sat.Ws.ok() ? sat.hs.outcome : sat.Ws.outcome}, scale, piece(T)};
     }
 
@@ -1267,7 +1276,7 @@ struct WetBulbResidual {
     // formulas of the liquid enthalpy.
     static int piece(Real T) {
         const Real F = Real(9) * T / Real(5);  // as liquid_enthalpy decides
-        return (T < gg_ice_below_saturation_C<Real>) + 2 * (F <= Real(0.01)) + 4 * (F <= Real(38));
+        return int(T < gg_ice_below_saturation_C<Real>) + 2 * int(F <= Real(0.01)) + 4 * int(F <= Real(38));
     }
     // Where `piece` changes, °C, to within a few units in the last place.
     static constexpr std::array<Real, 3> boundaries_C = {gg_ice_below_saturation_C<Real>, Real(0.01 * 5 / 9),
@@ -1287,7 +1296,8 @@ struct DewPointResidual {
 
     Sample<Real> operator()(Real T) const {
         const Result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
-        return {{w_kg_kg - Ws.value, Ws.outcome}, w_kg_kg + saturation_conditioning(Ws.value) * std::abs(Ws.value),
+        return {{w_kg_kg - Ws.value, Ws.outcome},
+                w_kg_kg + saturation_conditioning(Ws.value) * std::abs(Ws.value),
                 piece(T)};
     }
 
@@ -1334,7 +1344,8 @@ template <class Real>
 BracketResult<Real> saturation_temperature_from_mixture_enthalpy(Real h_kJ_kg, Real p_mbar) {
     const auto residual = [&](Real T) -> Result<Real> {
         const SaturatedAir<Real> sat = saturated_air(p_mbar, T);
-        return {h_kJ_kg - sat.hs.value / (Real(1) + sat.Ws.value), sat.hs.ok() ? sat.Ws.outcome : sat.hs.outcome};
+        return {h_kJ_kg - sat.hs.value / (Real(1) + sat.Ws.value),
+                sat.hs.ok() ? sat.Ws.outcome : sat.hs.outcome};
     };
     return bracket_and_bisect(residual, start_from_enthalpy(h_kJ_kg), Real(2));
 }

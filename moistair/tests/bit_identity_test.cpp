@@ -200,8 +200,10 @@ TYPED_TEST(BitForBit, Properties) {
         Real w_ref = w;
         const Real twet = ref::wet_bulb_temperature(P, Real(s.Tdry), w_ref).value;
         for (const Real T : {Real(s.Tdry), twet}) {
-            d.value("saturation_pressure_gg", s, lib::saturation_pressure_gg(T), ref::saturation_pressure_gg(T));
-            d.value("saturation_pressure_hw", s, lib::saturation_pressure_hw(T), ref::saturation_pressure_hw(T));
+            d.value("saturation_pressure_gg", s, lib::saturation_pressure_gg(T),
+                    ref::saturation_pressure_gg(T));
+            d.value("saturation_pressure_hw", s, lib::saturation_pressure_hw(T),
+                    ref::saturation_pressure_hw(T));
             d.value("water_saturation_pressure_hw", s, lib::water_saturation_pressure_hw(T),
                     ref::water_saturation_pressure_hw(T));
             d.result("saturation_humidity_ratio", s, lib::saturation_humidity_ratio(P, T),
@@ -336,16 +338,19 @@ TEST(SignDecisions, ResidualRoundingErrorStaysFarWithinItsBound) {
     double worst_wet = 0, worst_dew = 0;  // in units of epsilon·scale
     long samples = 0;
     for (const AirState& s : all_states()) {
-        over_trial_temperatures<Real>(s, [&](Real, const lib::Sample<Real>& wet, const lib::Sample<long double>& wet_p,
-                                             const lib::Sample<Real>& dew, const lib::Sample<long double>& dew_p) {
-            const double eps = std::numeric_limits<Real>::epsilon();
-            if (usable(wet) && usable(wet_p)) {
-                worst_wet = std::max(worst_wet, double(std::abs(wet.r.value - wet_p.r.value)) / (eps * double(wet.scale)));
-                ++samples;
-            }
-            if (usable(dew) && usable(dew_p))
-                worst_dew = std::max(worst_dew, double(std::abs(dew.r.value - dew_p.r.value)) / (eps * double(dew.scale)));
-        });
+        over_trial_temperatures<Real>(
+            s, [&](Real, const lib::Sample<Real>& wet, const lib::Sample<long double>& wet_p,
+                   const lib::Sample<Real>& dew, const lib::Sample<long double>& dew_p) {
+                const double eps = std::numeric_limits<Real>::epsilon();
+                if (usable(wet) && usable(wet_p)) {
+                    worst_wet = std::max(
+                        worst_wet, double(std::abs(wet.r.value - wet_p.r.value)) / (eps * double(wet.scale)));
+                    ++samples;
+                }
+                if (usable(dew) && usable(dew_p))
+                    worst_dew = std::max(
+                        worst_dew, double(std::abs(dew.r.value - dew_p.r.value)) / (eps * double(dew.scale)));
+            });
     }
     EXPECT_GT(samples, 500000);
     // A quarter of the bound at most: the decisions keep a wide margin.
@@ -362,23 +367,24 @@ TEST(SignDecisions, ResidualsFallOnEachPiece) {
         bool have = false;
         int wet_piece = 0, dew_piece = 0;
         long double wet_last = 0, dew_last = 0;
-        over_trial_temperatures<Real>(s, [&](Real, const lib::Sample<Real>& wet, const lib::Sample<long double>& wet_p,
-                                             const lib::Sample<Real>& dew, const lib::Sample<long double>& dew_p) {
-            if (!usable(wet_p) || !usable(dew_p)) {
-                have = false;
-                return;
-            }
-            if (have && wet.piece == wet_piece) {
-                ++pairs;
-                rises += !(wet_p.r.value < wet_last);
-            }
-            if (have && dew.piece == dew_piece) rises += !(dew_p.r.value < dew_last);
-            have = true;
-            wet_piece = wet.piece;
-            dew_piece = dew.piece;
-            wet_last = wet_p.r.value;
-            dew_last = dew_p.r.value;
-        });
+        over_trial_temperatures<Real>(
+            s, [&](Real, const lib::Sample<Real>& wet, const lib::Sample<long double>& wet_p,
+                   const lib::Sample<Real>& dew, const lib::Sample<long double>& dew_p) {
+                if (!usable(wet_p) || !usable(dew_p)) {
+                    have = false;
+                    return;
+                }
+                if (have && wet.piece == wet_piece) {
+                    ++pairs;
+                    rises += !(wet_p.r.value < wet_last);
+                }
+                if (have && dew.piece == dew_piece) rises += !(dew_p.r.value < dew_last);
+                have = true;
+                wet_piece = wet.piece;
+                dew_piece = dew.piece;
+                wet_last = wet_p.r.value;
+                dew_last = dew_p.r.value;
+            });
     }
     EXPECT_GT(pairs, 500000);
     EXPECT_EQ(rises, 0);

@@ -15,43 +15,58 @@ namespace moistair_reference {
 
 using moistair::BracketResult;
 using moistair::MessageSink;
+using moistair::newton_message;
 using moistair::NewtonResult;
 using moistair::Outcome;
 using moistair::Result;
-using moistair::newton_message;
 
 // ===========================================================================
 // Constants.  Each is written as it is printed in the property tables; the
 // float instantiation holds its nearest float, the double one its nearest
 // double.
 
-template <class Real> inline constexpr Real Ma = Real(28.966);      // molar mass of dry air, g/mol
-template <class Real> inline constexpr Real Mw = Real(18.016);      // molar mass of water, g/mol
-template <class Real> inline constexpr Real eps_w = Real(0.62197);  // Mw/Ma as used in the humidity ratio
+template <class Real>
+inline constexpr Real Ma = Real(28.966);  // molar mass of dry air, g/mol
+template <class Real>
+inline constexpr Real Mw = Real(18.016);  // molar mass of water, g/mol
+template <class Real>
+inline constexpr Real eps_w = Real(0.62197);  // Mw/Ma as used in the humidity ratio
 // Gas constant in cm³·mbar/(mol·K): 82.05 cm³·atm/(mol·K) × 1013.25 mbar/atm,
 // with 82.05 taken at its 32-bit value (82.050003).
-template <class Real> inline constexpr Real Rv = Real(83137.1656);
-template <class Real> inline constexpr Real Rc = Real(1.98583);     // gas constant, cal/(mol·K)
-template <class Real> inline constexpr Real Rq = Real(82.065155);   // gas constant, cm³·atm/(mol·K)
-template <class Real> inline constexpr Real Kc = Real(0.02420106);  // cal per cm³·atm
-template <class Real> inline constexpr Real J = Real(4.1868);       // kJ per kcal (kJ/kg per cal/g)
-template <class Real> inline constexpr Real atm_mbar = Real(1013.25);  // one standard atmosphere, mbar
+template <class Real>
+inline constexpr Real Rv = Real(83137.1656);
+template <class Real>
+inline constexpr Real Rc = Real(1.98583);  // gas constant, cal/(mol·K)
+template <class Real>
+inline constexpr Real Rq = Real(82.065155);  // gas constant, cm³·atm/(mol·K)
+template <class Real>
+inline constexpr Real Kc = Real(0.02420106);  // cal per cm³·atm
+template <class Real>
+inline constexpr Real J = Real(4.1868);  // kJ per kcal (kJ/kg per cal/g)
+template <class Real>
+inline constexpr Real atm_mbar = Real(1013.25);  // one standard atmosphere, mbar
 
 // The two kelvin offsets of the formulations: Goff-Gratch, the virial
 // coefficients and the enthalpies count from the triple point, Hyland-Wexler
 // from the ice point.
-template <class Real> inline constexpr Real goff_gratch_offset_K = Real(273.16);
-template <class Real> inline constexpr Real hyland_wexler_offset_K = Real(273.15);
+template <class Real>
+inline constexpr Real goff_gratch_offset_K = Real(273.16);
+template <class Real>
+inline constexpr Real hyland_wexler_offset_K = Real(273.15);
 
 // Ice/water bounds of the Goff-Gratch pressure: ice is used below the bound.
 // Each routine that evaluates es has its own.
-template <class Real> inline constexpr Real gg_ice_below_pressure_C = Real(0.01);   // saturation_pressure_gg
-template <class Real> inline constexpr Real gg_ice_below_saturation_C = Real(0);    // Ws and hs
-template <class Real> inline constexpr Real gg_ice_below_vapour_C = Real(0.1);      // vapour_enthalpy
+template <class Real>
+inline constexpr Real gg_ice_below_pressure_C = Real(0.01);  // saturation_pressure_gg
+template <class Real>
+inline constexpr Real gg_ice_below_saturation_C = Real(0);  // Ws and hs
+template <class Real>
+inline constexpr Real gg_ice_below_vapour_C = Real(0.1);  // vapour_enthalpy
 
 // Ratio of the whole-number molar masses 18/29 of the humidity relations,
 // evaluated in 64 bits (0.6206896551724138) and then held in Real.
-template <class Real> inline constexpr Real water_air_18_29 = Real(18.0 / 29.0);
+template <class Real>
+inline constexpr Real water_air_18_29 = Real(18.0 / 29.0);
 
 // ===========================================================================
 // Saturation vapour pressure.
@@ -108,8 +123,8 @@ template <class Real>
 Real ln_hyland_wexler_ice(Real Tk) {
     using C = HylandWexler<Real>;
     const Real Tk2 = Tk * Tk, Tk3 = Tk2 * Tk, Tk4 = Tk3 * Tk;
-    return C::C1 / Tk + C::C2 + C::C3 * Tk + C::C4 * Tk2 + C::C5 * Tk3 + C::C6 * Tk4 +
-           C::C7 * std::log(Tk) - std::log(Real(100));
+    return C::C1 / Tk + C::C2 + C::C3 * Tk + C::C4 * Tk2 + C::C5 * Tk3 + C::C6 * Tk4 + C::C7 * std::log(Tk) -
+           std::log(Real(100));
 }
 
 // ln of the Hyland-Wexler pressure in mbar over water, at Tk in kelvin.
@@ -185,8 +200,8 @@ VirialEnthalpy<Real> virial_enthalpy_terms(Real t_C) {
     const Real beta_w_prime = Real(-55306) * p10 * (K * tau2 + Real(1)) * tau2;  // dβw/dTk
     VirialEnthalpy<Real> v;
     v.beta_a = Real(26232) * tau + Real(4.8e8) * tau3 - Real(40.7);
-    v.beta_aw = Real(29.546385) * std::exp(Real(-4416.5) * tau) + Real(35092) * tau +
-                Real(285900) * tau2 + Real(3.406e8) * tau3 - Real(29.53);
+    v.beta_aw = Real(29.546385) * std::exp(Real(-4416.5) * tau) + Real(35092) * tau + Real(285900) * tau2 +
+                Real(3.406e8) * tau3 - Real(29.53);
     v.beta_w = Real(55306) * p10 * (Real(2) * tau + K * tau3) - Real(33.97);
     v.gamma = Real(3) * Real(0.0348) * (beta_w * beta_w * beta_w) * tau2 -
               Real(0.1044) * (beta_w * beta_w) * beta_w_prime * tau;
@@ -218,10 +233,10 @@ Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar) {
     const Virial<Real> b = virial_coefficients(t_C);
     const Real vc = condensed_molar_volume(t_C);
     const Real k = air_solubility(t_C);
-    const Real RT = (t_C + goff_gratch_offset_K<Real>) * Rv<Real>;
+    const Real RT = (t_C + goff_gratch_offset_K<Real>)*Rv<Real>;
     const Real A = ((vc + b.beta_a + Real(2) * b.beta_aw) / RT - k) * es_mbar;
-    const Real B = (b.gamma * es_mbar / atm_mbar<Real> + b.beta_a + b.beta_w - Real(2) * b.beta_aw) *
-                   es_mbar / RT;
+    const Real B =
+        (b.gamma * es_mbar / atm_mbar<Real> + b.beta_a + b.beta_w - Real(2) * b.beta_aw) * es_mbar / RT;
     const Real x = es_mbar / p_mbar;
     const Real ln_f = (Real(1) / x - Real(1)) * A + (Real(1) - x) * B;
     return std::exp(ln_f);
@@ -248,9 +263,9 @@ Result<Real> saturation_humidity_ratio(Real p_mbar, Real t_C) {
 // Characteristic vibration temperatures θ, K: air (O2, N2, CO2 bending counted
 // twice, CO2, CO2), then water vapour (three modes).
 template <class Real>
-inline constexpr std::array<Real, 8> vibration_theta_K = {
-    Real(2235.4), Real(3352.69), Real(960), Real(1944), Real(3379),
-    Real(2291.16), Real(5176.37), Real(5445.59)};
+inline constexpr std::array<Real, 8> vibration_theta_K = {Real(2235.4),  Real(3352.69), Real(960),
+                                                          Real(1944),    Real(3379),    Real(2291.16),
+                                                          Real(5176.37), Real(5445.59)};
 
 // Planck-Einstein terms of one vibration mode at Tk: E = e^(−θ/Tk) and
 // U = θ·E/(1 − E), K.
@@ -273,11 +288,10 @@ Real air_ideal_gas_enthalpy(Real Tk) {
     const VibrationMode<Real> m1 = vibration_mode(th[0], Tk), m2 = vibration_mode(th[1], Tk),
                               m3 = vibration_mode(th[2], Tk), m4 = vibration_mode(th[3], Tk),
                               m5 = vibration_mode(th[4], Tk);
-    return Rc<Real> * (Real(0.2095) * m1.U + Real(0.7809) * m2.U +
-                       Real(0.0003) * (Real(2) * m3.U + m4.U + m5.U) -
-                       Real(0.00232545) * m1.U / (Real(1) - m1.E) -
-                       Real(0.0070351283) * m2.U / (Real(1) - m2.E) + Real(3.4907) * Tk +
-                       Real(2.2711107e-6) * (Tk * Tk) - Real(0.140562) / Tk - Real(0.9728957));
+    return Rc<Real> *
+           (Real(0.2095) * m1.U + Real(0.7809) * m2.U + Real(0.0003) * (Real(2) * m3.U + m4.U + m5.U) -
+            Real(0.00232545) * m1.U / (Real(1) - m1.E) - Real(0.0070351283) * m2.U / (Real(1) - m2.E) +
+            Real(3.4907) * Tk + Real(2.2711107e-6) * (Tk * Tk) - Real(0.140562) / Tk - Real(0.9728957));
 }
 
 // Ideal-gas molar enthalpy of water vapour, cal/mol, at Tk (kelvin).
@@ -286,9 +300,8 @@ Real vapour_ideal_gas_enthalpy(Real Tk) {
     const auto& th = vibration_theta_K<Real>;
     const VibrationMode<Real> m6 = vibration_mode(th[5], Tk), m7 = vibration_mode(th[6], Tk),
                               m8 = vibration_mode(th[7], Tk);
-    return Rc<Real> * (Real(4) * Tk + Real(2.32e-5) * (Tk * Tk) + m6.U + m7.U + m8.U -
-                       Real(90.68411) * m6.E + Real(277.0911) * m7.E + Real(217.8236) * m8.E -
-                       Real(5.011));
+    return Rc<Real> * (Real(4) * Tk + Real(2.32e-5) * (Tk * Tk) + m6.U + m7.U + m8.U - Real(90.68411) * m6.E +
+                       Real(277.0911) * m7.E + Real(217.8236) * m8.E - Real(5.011));
 }
 
 // `dry_air_enthalpy`: enthalpy ha of dry air at P, T, kJ/kg dry air (zero at
@@ -298,9 +311,9 @@ template <class Real>
 Real dry_air_enthalpy(Real p_mbar, Real t_C) {
     const Real Tk = t_C + goff_gratch_offset_K<Real>;
     const Real p_atm = p_mbar / atm_mbar<Real>;
-    Real ha_cal_g = (air_ideal_gas_enthalpy(Tk) - p_atm * virial_enthalpy_terms(t_C).beta_a * Kc<Real>) /
-                        Ma<Real> -
-                    Real(65.26);
+    Real ha_cal_g =
+        (air_ideal_gas_enthalpy(Tk) - p_atm * virial_enthalpy_terms(t_C).beta_a * Kc<Real>) / Ma<Real> -
+        Real(65.26);
     if (!(t_C > Real(20))) ha_cal_g -= Real(0.0005);
     return ha_cal_g * J<Real>;
 }
@@ -344,7 +357,7 @@ Result<Real> saturated_air_enthalpy(Real p_mbar, Real t_C) {
     const Real Tk = t_C + goff_gratch_offset_K<Real>;
     const Real r = Ws.value * Ma<Real> / Mw<Real>;
     const Real xa = Real(1) / (Real(1) + r);  // mole fraction of dry air
-    const Real xw = Real(1) - xa;              // mole fraction of vapour
+    const Real xw = Real(1) - xa;             // mole fraction of vapour
     const Real p_atm = p_mbar / atm_mbar<Real>;
     const VirialEnthalpy<Real> b = virial_enthalpy_terms(t_C);
     const Real H_cal_mol =
@@ -366,8 +379,8 @@ Result<Real> humidity_ratio_from_wet_bulb(Real p_mbar, Real tdry_C, Real twet_C)
     const Result<Real> hs = saturated_air_enthalpy(p_mbar, twet_C);
     const Result<Real> Ws = saturation_humidity_ratio(p_mbar, twet_C);
     const Real hf = liquid_enthalpy(twet_C);
-    const Real w = (hs.value - dry_air_enthalpy(p_mbar, tdry_C) - Ws.value * hf) /
-                   (vapour_enthalpy(tdry_C) - hf);
+    const Real w =
+        (hs.value - dry_air_enthalpy(p_mbar, tdry_C) - Ws.value * hf) / (vapour_enthalpy(tdry_C) - hf);
     if (!Ws.ok()) return {w, Ws.outcome};
     if (!std::isfinite(w)) return {w, Outcome::not_finite};
     return {w, Outcome::ok};
