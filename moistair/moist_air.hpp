@@ -80,12 +80,12 @@ template <class Real> inline constexpr Real ln_100 = Real(4.60517018598809136803
 template <class Real> inline constexpr Real water_air_18_29 = Real(18.0 / 29.0);
 
 // ===========================================================================
-// Work counters.  A benchmark build that defines MOISTAIR_COUNT_WORK counts
-// the trial temperatures of the bracketing solver, the residuals it evaluates
-// for them and the calls of each
-// transcendental function, so that the cost of a solve can be stated in
-// operations as well as in time; in every other build the counting compiles
-// away and the functions are the standard ones.
+// Work counters.  A benchmark program that defines MOISTAIR_COUNT_WORK (in
+// every one of its sources that includes this header) counts the trial
+// temperatures of the bracketing solver, the residuals it evaluates for them
+// and the calls of each transcendental function, so that the cost of a solve
+// can be stated in operations as well as in time; in every other build the
+// counting compiles away and the functions are the standard ones.
 
 #ifdef MOISTAIR_COUNT_WORK
 struct WorkCounts {
