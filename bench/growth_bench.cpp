@@ -1,5 +1,5 @@
 // How the cost of the larger computations grows with their work: the gas
-// mixture of MOLARO for 2, 10 and 35 species (35 spline evaluations, n²
+// mixture of MOLARO for 2, 10 and 35 species (n spline evaluations, n²
 // Wilke factors, n(n−1)/2 binary diffusion coefficients), a natural-draft
 // design that converges at the required outlet water temperature and one
 // whose required temperature is out of reach (the outer search halves

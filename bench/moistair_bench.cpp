@@ -24,7 +24,7 @@ struct State {
     volatile Real w_kg_kg = Real(0.0098611);
 };
 
-// The 28 states of the side-by-side comparison (bench/psychrolib_side_by_side.mjs
+// The 28 states of the side-by-side comparison (bench/psychrolib_side_by_side.js
 // holds the same list): dry bulbs from −10 to 50 °C, each at 10, 40, 70 and
 // 100 % relative humidity, at one standard atmosphere.
 struct DryBulbAndRh {
