@@ -292,8 +292,6 @@ TYPED_TEST(BitForBit, SaturationTemperatureHw) {
     EXPECT_EQ(d.count(), 0) << d.first();
 }
 
-}  // namespace
-
 // Why deciding a sign between two evaluated temperatures is safe.  The wet
 // bulb and the dew point in 64 bits take the sign of a residual at T from
 // evaluated temperatures a < T < b of one piece when both residuals exceed
@@ -303,16 +301,9 @@ TYPED_TEST(BitForBit, SaturationTemperatureHw) {
 // stays within the bound of it.  Both are measured here against an
 // evaluation of the same formulas in long double, at every state and at 150
 // trial temperatures from 20 K below the dew point to 2 K above the dry bulb.
-template <class Residual, class Precise>
-struct ResidualPair {
-    Residual residual;
-    Precise precise;
-};
-
 template <class Real, class Check>
 void over_trial_temperatures(const AirState& s, Check check) {
-    Real w = Real(s.w);
-    Real w_dew = w;
+    Real w_dew = Real(s.w);  // 0 becomes 1e-8, as in the solvers
     const lib::BracketResult<Real> dew = ref::dew_point_temperature(w_dew, Real(s.P));
     if (!dew.ok()) return;
     const auto wet = lib::wet_bulb_residual(Real(s.P), Real(s.Tdry), w_dew);
@@ -389,3 +380,5 @@ TEST(SignDecisions, ResidualsFallOnEachPiece) {
     EXPECT_GT(pairs, 500000);
     EXPECT_EQ(rises, 0);
 }
+
+}  // namespace
