@@ -34,9 +34,8 @@ molaro::mixture_input first_species(int n) {
 
 void mixture_properties(benchmark::State& state) {
     const molaro::mixture_input input = first_species(int(state.range(0)));
-    const molaro::ask_cp_callback ask_cp = [](int) { return 450.0; };
     for (auto _ : state) {
-        molaro::mixture_calculation calc = molaro::mixture_properties(input, ask_cp);
+        molaro::mixture_calculation calc = molaro::mixture_properties(input, molaro::cp_by_position{});
         benchmark::DoNotOptimize(calc);
         if (calc.outcome != molaro::mixture_outcome::done) state.SkipWithError("the run did not complete");
     }

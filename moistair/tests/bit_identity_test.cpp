@@ -21,8 +21,8 @@
 #include <gtest/gtest.h>
 
 #include "moistair/moist_air.hpp"
-#include "moistair/tests/precision.hpp"
-#include "moistair/tests/reference.hpp"
+#include "precision.hpp"
+#include "reference.hpp"
 
 namespace {
 
