@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "screen.hpp"
 
 namespace console {
 namespace {
 
-struct Screen {
-    explicit Screen(std::string typed, bool terminal = false) : in(std::move(typed)), console(in, out, terminal) {}
-    std::string shown() {
-        console.finish();
-        return out.str();
-    }
-    std::istringstream in;
-    std::ostringstream out;
-    Console console;
-};
+using test_support::Screen;
 
 TEST(AskNumberUntil, AsksAgainAfterUnreadableInputAndAfterARefusedValue) {
     Screen s("x\n-3\n\n7\n");

@@ -6,21 +6,12 @@
 
 #include "console/program.hpp"
 #include "console/record_file.hpp"
+#include "screen.hpp"
 
 namespace console {
 namespace {
 
-// A console on typed lines, its screen collected in a string.
-struct Screen {
-    explicit Screen(std::string typed, bool terminal = false) : in(std::move(typed)), console(in, out, terminal) {}
-    std::string shown() {
-        console.finish();
-        return out.str();
-    }
-    std::istringstream in;
-    std::ostringstream out;
-    Console console;
-};
+using test_support::Screen;
 
 TEST(LineControl, FirstCharacterIsNotShown) {
     Screen s("");

@@ -88,10 +88,6 @@ constexpr change_item<counterflow_case> natural_changes[] = {
     {1, natural_dimensions}, {2, change_water_flow}, {3, change_water_in}, {4, change_water_out},
 };
 
-const branch_texts& texts_of(design_mode mode) {
-    return mode == design_mode::mechanical_draft ? texts::mechanical_wording : texts::natural_wording;
-}
-
 void show_summary(console::Console& console, const counterflow_case& c) { show_input_summary(console, c); }
 
 const branch<counterflow_case> mechanical_branch{
@@ -149,14 +145,6 @@ int counterflow_menu(console::Console& console) { return show_menu(console, text
 int change_menu(console::Console& console, const counterflow_case& c) {
     write_change_menu(console, c);
     return read_change_item(console);
-}
-
-bool ask_change_input(console::Console& console, design_mode mode) {
-    return cool::ask_change_input(console, texts_of(mode));
-}
-
-after_run ask_modify_retry_back(console::Console& console, design_mode mode) {
-    return cool::ask_modify_retry_back(console, texts_of(mode));
 }
 
 void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,

@@ -79,7 +79,6 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     const float dP_total = e.dP_packing_Pa + e.dP_tower_Pa + e.dP_spray_Pa + e.dP_mist_Pa + e.dP_supports_Pa;
     e.residual_Pa = dP_total - e.dP_buoyancy_Pa;
 
-    e.below_saturation = e.merkel.driving_force_positive;
     e.finite = e.merkel.finite && TG_out.ok() && ws.ok();
     for (const float v : {e.NTU, e.Hp_m, e.mG_kg_s, e.TG_out_C, e.m1_out, e.dP_packing_Pa, e.dP_tower_Pa,
                           e.dP_spray_Pa, e.dP_mist_Pa, e.dP_supports_Pa, e.dP_buoyancy_Pa, e.residual_Pa})
@@ -172,7 +171,7 @@ natural_result natural_draft_design(const counterflow_case& c) {
             const natural_evaluation e0 = natural_draft_evaluation(c, TLt, R0);
             if (e0.balanced() && e0.is_design()) keep_printed(r, e0);
             f0 = e0.residual_Pa;
-            end0_below_saturation = e0.below_saturation;
+            end0_below_saturation = e0.below_saturation();
             R1 = R0 + d * Rmax.R;
             if (R1 < smallest_ratio) {
                 d = -d;
@@ -182,7 +181,7 @@ natural_result natural_draft_design(const counterflow_case& c) {
             const natural_evaluation e1 = natural_draft_evaluation(c, TLt, R1);
             if (e1.balanced() && e1.is_design()) keep_printed(r, e1);
             f1 = e1.residual_Pa;
-            end1_below_saturation = e1.below_saturation;
+            end1_below_saturation = e1.below_saturation();
             if (f0 * f1 <= 0.0f) break;  // bracket found
             near_balance = std::abs(f1) < draft_tolerance_Pa;
         } else if (!Rmax.below_wet_bulb) {
@@ -227,11 +226,11 @@ natural_result natural_draft_design(const counterflow_case& c) {
         } else if (e.residual_Pa * f0 > 0.0f) {
             R0 = R;
             f0 = e.residual_Pa;
-            end0_below_saturation = e.below_saturation;
+            end0_below_saturation = e.below_saturation();
         } else {
             R1 = R;
             f1 = e.residual_Pa;
-            end1_below_saturation = e.below_saturation;
+            end1_below_saturation = e.below_saturation();
         }
     }
     if (!balanced) {

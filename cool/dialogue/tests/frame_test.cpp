@@ -37,17 +37,17 @@ TEST(ChangeInput, OnlyAnAnswerStartingWithYMeansYes) {
                  {"\n", false}, {" y\n", false},       {"ok\n", false}};
     for (const Case& c : cases) {
         typed_console t(c.typed);
-        EXPECT_EQ(ask_change_input(t.console, design_mode::natural_draft), c.yes) << c.typed;
+        EXPECT_EQ(ask_change_input(t.console, texts::natural_wording), c.yes) << c.typed;
     }
 }
 
 TEST(ModifyRetryBack, AsksUntilTheAnswerIsOneOfTheThreeLetters) {
     typed_console t("x\n\nretry\n");
-    EXPECT_EQ(ask_modify_retry_back(t.console, design_mode::mechanical_draft), after_run::retry);
+    EXPECT_EQ(ask_modify_retry_back(t.console, texts::mechanical_wording), after_run::retry);
     EXPECT_EQ(t.count("\"M\"odify above data, \"R\"etry, or \"B\"ack to the menu ? "), 3u);
     EXPECT_EQ(t.count("\n\n                  Enter \"M\", \"R\", or \"B\" only !! \n"), 2u);
     typed_console natural("b\n");
-    EXPECT_EQ(ask_modify_retry_back(natural.console, design_mode::natural_draft), after_run::back);
+    EXPECT_EQ(ask_modify_retry_back(natural.console, texts::natural_wording), after_run::back);
     EXPECT_NE(natural.out.str().find("            Choose one of these ( M, R, B ).   "), std::string::npos);
 }
 

@@ -256,11 +256,11 @@ TEST(NaturalDraftDesign, ABisectionThatClosesInOnTheSaturationRatioIsNoDesign) {
     };
     for (const Case& k : cases) {
         const natural_evaluation end = first_bracket_end(k.c);
-        EXPECT_FALSE(end.below_saturation) << k.what;
+        EXPECT_FALSE(end.below_saturation()) << k.what;
         EXPECT_LT(end.residual_Pa, 0.0f) << k.what;
         const ratio_result Rmax = max_water_air_ratio(k.c, k.c.TL_out_C, 0.001f);
         const natural_evaluation last_on_grid = natural_draft_evaluation(k.c, k.c.TL_out_C, Rmax.R);
-        EXPECT_TRUE(last_on_grid.below_saturation) << k.what;
+        EXPECT_TRUE(last_on_grid.below_saturation()) << k.what;
         EXPECT_GT(last_on_grid.residual_Pa, 0.0f) << k.what;
 
         const natural_result r = natural_draft_design(k.c);
@@ -288,7 +288,7 @@ TEST(NaturalDraftDesign, AFirstBracketEndPastTheSaturationRatioStillLeadsToABala
     };
     for (const tower_row& k : rows) {
         const counterflow_case c = tower_of(k);
-        EXPECT_FALSE(first_bracket_end(c).below_saturation) << k.packing;
+        EXPECT_FALSE(first_bracket_end(c).below_saturation()) << k.packing;
         const natural_result r = natural_draft_design(c);
         ASSERT_EQ(r.outcome, natural_outcome::solved) << k.packing;
         EXPECT_TRUE(r.last.is_design()) << k.packing;

@@ -33,12 +33,6 @@ int counterflow_menu(console::Console& console);
 // is no item comes back as it was typed, or as −1 when it is no 32-bit integer.
 int change_menu(console::Console& console, const counterflow_case& c);
 
-// "Do you want to change input ?": true when the answer begins with Y or y.
-bool ask_change_input(console::Console& console, design_mode mode);
-
-// Asks until the answer begins with one of M, R, B (either case).
-after_run ask_modify_retry_back(console::Console& console, design_mode mode);
-
 // The dialogues of the two designs; each returns to the counterflow menu.
 void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
                                completed_runs& runs);

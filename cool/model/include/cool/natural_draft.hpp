@@ -36,22 +36,22 @@ struct natural_evaluation {
     float dP_buoyancy_Pa = 0;
     float residual_Pa = 0;    // dP,total − dP,buoyancy
     bool finite = true;       // every value is a number
+    operating_line line{};    // the air's operating line at TLt and R
+    merkel_result merkel{};   // Merkel's integral along it
+
     // The operating line stays below the saturation curve: hs − hG > 0 at
     // every point of Merkel's integral.  Otherwise somewhere in the packing
     // the air would hold more enthalpy than saturated air at the water's
     // temperature, the driving force would change sign, and NTU, the packing
     // height, its pressure drop and the draft residual are no properties of
     // a tower.
-    bool below_saturation = true;
-    operating_line line{};    // the air's operating line at TLt and R
-    merkel_result merkel{};   // Merkel's integral along it
-
+    bool below_saturation() const { return merkel.driving_force_positive; }
     // The evaluation is a result of the run when the draft balances.
     bool balanced() const { return finite && std::abs(residual_Pa) <= draft_tolerance_Pa; }
     // A tower: air below saturation through the packing, transfer units and
     // a packing height above zero, and no pressure drop below zero.
     bool is_design() const {
-        return finite && below_saturation && NTU > 0.0f && Hp_m > 0.0f && dP_packing_Pa >= 0.0f &&
+        return finite && below_saturation() && NTU > 0.0f && Hp_m > 0.0f && dP_packing_Pa >= 0.0f &&
                dP_tower_Pa >= 0.0f && dP_spray_Pa >= 0.0f && dP_mist_Pa >= 0.0f && dP_supports_Pa >= 0.0f;
     }
 };
