@@ -18,8 +18,10 @@ using plot::Point;
 // Steps along the dry-bulb temperature of the curves, K.
 constexpr double curve_step_K = 0.5;
 // The chart shows at least −10 … 50 °C and 0 … 30 g/kg, more where the
-// state lies beyond.
+// state lies beyond; it keeps 20 K below the state and 5 K above it, and a
+// state colder than 10 °C gets a window of 50 K that starts 20 K below it.
 constexpr double least_lowest_C = -10, least_highest_C = 50, least_highest_w = 0.030;
+constexpr double state_room_below_K = 20, state_room_above_K = 5, cold_span_K = 50;
 constexpr double grams_per_kg = 1000;
 // Lines of constant enthalpy the chart draws at most: every 10, 20, 50 or
 // 100 kJ/kg, the first step that keeps to this.
@@ -40,11 +42,20 @@ struct chart_range {
 
 chart_range range_for(const moistair::moist_air_state<double>& s) {
     chart_range r{};
-    r.T_lo = std::min(least_lowest_C, 5.0 * std::floor((s.Tdry - 5.0) / 5.0));
-    r.T_hi = std::max(least_highest_C, 5.0 * std::ceil((s.Tdry + 5.0) / 5.0));
-    // Not up to the boiling point at P, where saturated air has no humidity ratio.
-    while (r.T_hi > r.T_lo + 10 && !(moistair::saturation_pressure_hw(r.T_hi) < 0.9 * s.P &&
-                                     moistair::saturation_humidity_ratio(s.P, r.T_hi).ok()))
+    const double colder_than_least = 5.0 * std::floor((s.Tdry - state_room_below_K) / 5.0);
+    const double state_top = 5.0 * std::ceil((s.Tdry + state_room_above_K) / 5.0);
+    if (colder_than_least < least_lowest_C) {
+        // A cold state: the window moves down with it, keeping room on both sides.
+        r.T_lo = colder_than_least;
+        r.T_hi = std::max(state_top, r.T_lo + cold_span_K);
+    } else {
+        r.T_lo = least_lowest_C;
+        r.T_hi = std::max(least_highest_C, state_top);
+    }
+    // Not up to the boiling point at P, where saturated air has no humidity
+    // ratio, unless the state itself is that hot: it is always on the chart.
+    while (r.T_hi - 5 >= std::max(r.T_lo + 10, state_top) &&
+           !(moistair::saturation_pressure_hw(r.T_hi) < 0.9 * s.P && moistair::saturation_humidity_ratio(s.P, r.T_hi).ok()))
         r.T_hi -= 5;
     const double saturated_at_top = humidity_ratio_at_relative_humidity(s.P, r.T_hi, 100.0).value_or(least_highest_w);
     double w_hi = std::max(std::min(least_highest_w, 1.05 * saturated_at_top), 1.25 * s.w);
@@ -88,29 +99,58 @@ std::vector<Point> wet_bulb_line(double P, double Twet, double T_end) {
     return line;
 }
 
-// A line of constant enthalpy from dry air up to saturation.
+// The temperature of dry air whose enthalpy is h, by bisection on the
+// calculator's enthalpy of the mixture at m1 = 0 inside the chart's range of
+// temperatures; nothing where dry air of this enthalpy lies outside it.
+std::optional<double> dry_air_temperature_at_enthalpy(double P, double h, const chart_range& r) {
+    double lo = r.T_lo, hi = r.T_hi;
+    if (!(mixture_enthalpy(P, lo, 0.0) < h && h < mixture_enthalpy(P, hi, 0.0))) return std::nullopt;
+    for (int k = 0; k < 80 && hi - lo > 1e-10; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        (mixture_enthalpy(P, mid, 0.0) < h ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// A line of constant enthalpy from dry air (w = 0, or the right edge of the
+// chart where dry air of this enthalpy is warmer) up to saturation, or up to
+// the first point above the chart.  Above the boiling point at P no air is
+// saturated: there the line only ends at the top.
 std::vector<Point> enthalpy_line(double P, double h, const chart_range& r) {
     std::vector<Point> line;
-    // Dry air of this enthalpy, where the line leaves the temperature axis.
-    const moistair::BracketResult<double> T_dry = moistair::dry_bulb_from_enthalpy(h, P, 0.0);
-    double T = T_dry.ok() ? std::min(T_dry.value, r.T_hi) : r.T_hi;
     std::optional<double> previous_gap;
+    auto gap_to_saturation = [&](double T, double w) -> std::optional<double> {
+        const std::optional<double> w_sat = humidity_ratio_at_relative_humidity(P, T, 100.0);
+        if (!w_sat) return std::nullopt;
+        return *w_sat - w;
+    };
+    // Dry air of this enthalpy, where the line leaves the temperature axis.
+    // Its w is 0 by definition: the mass fraction recomputed there may come
+    // out a rounding error below zero, which must not lose the line.
+    double T = r.T_hi;
+    if (const std::optional<double> T_dry = dry_air_temperature_at_enthalpy(P, h, r)) {
+        line.push_back({*T_dry, 0.0});
+        previous_gap = gap_to_saturation(*T_dry, 0.0);
+        T = r.T_lo + curve_step_K * std::ceil((*T_dry - r.T_lo) / curve_step_K - 1.0);
+    } else if (mixture_enthalpy(P, r.T_lo, 0.0) >= h) {
+        return line;  // colder than the chart's coldest dry air
+    }
     for (; T >= r.T_lo - 1e-9; T -= curve_step_K) {
         const std::optional<double> w = humidity_ratio_at_enthalpy(P, T, h);
-        const std::optional<double> w_sat = humidity_ratio_at_relative_humidity(P, T, 100.0);
-        if (!w || !w_sat) break;
-        const double gap = *w_sat - *w;
-        if (gap <= 0) {
+        if (!w) continue;
+        const std::optional<double> gap = gap_to_saturation(T, *w);
+        if (gap && *gap <= 0) {
             // Saturation is reached between this temperature and the last one.
-            if (previous_gap && !line.empty()) {
+            if (previous_gap && *previous_gap > 0 && !line.empty()) {
                 const Point a = line.back();
-                const double t = *previous_gap / (*previous_gap - gap);
+                const double t = *previous_gap / (*previous_gap - *gap);
                 line.push_back({a.x + (T - a.x) * t, a.y + (*w - a.y) * t});
             }
             break;
         }
         line.push_back({T, *w});
         previous_gap = gap;
+        if (*w > r.w_hi) break;  // out at the top: the rest is not shown
     }
     return line;
 }

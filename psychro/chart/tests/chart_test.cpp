@@ -170,6 +170,80 @@ TEST(PsychrometricChart, WidensToShowAHotHumidStateWithoutCrowdingIt) {
     }
 }
 
+struct ChartCase {
+    const char* name;
+    double P_Pa, Tdry_C, RH_pct;
+};
+// Cold, hot, humid, above the boiling point at P, and at low and high pressure.
+constexpr ChartCase chart_cases[] = {
+    {"cold", 101300, -10, 80},        {"very cold", 101325, -40, 50},  {"normal", 101325, 25, 50},
+    {"humid", 101300, 35, 90},        {"hot", 101300, 60, 30},         {"above boiling", 101300, 150, 5},
+    {"low pressure", 60000, 20, 50},  {"hot at low pressure", 70000, 70, 80},
+    {"above boiling at 100 mbar", 10000, 60, 5},                       {"high pressure", 200000, 30, 40},
+};
+
+std::vector<double> panel_range(const pt::Element& root, const char* axis) {
+    const pt::Element* panel = pt::find_by_attribute(root, "class", "panel");
+    EXPECT_NE(panel, nullptr);
+    return panel ? pt::numbers(*panel, axis) : std::vector<double>{0, 0};
+}
+
+// The state of a case as the chart draws it, and its chart.
+struct CaseChart {
+    LibraryState s;
+    pt::Document doc;
+};
+CaseChart chart_of(const ChartCase& c) {
+    const ShownState shown = entered_state(c.P_Pa, c.Tdry_C, c.RH_pct);
+    return {library(shown), chart_of(shown)};
+}
+
+TEST(PsychrometricChart, DrawsEveryLineOfConstantEnthalpyOfItsStepAcrossTheChart) {
+    for (const ChartCase& c : chart_cases) {
+        const auto [s, doc] = chart_of(c);
+        ASSERT_TRUE(doc.root) << c.name;
+        std::vector<double> h;
+        for (const pt::Element* e : pt::all_elements(*doc.root))
+            if (const std::string* id = e->attribute("data-id"); id && id->starts_with("enthalpy-")) {
+                h.push_back(std::stod(id->substr(9)));
+                EXPECT_GE(curve(*doc.root, *id).x.size(), 2u) << c.name << " " << *id;
+            }
+        ASSERT_GE(h.size(), 3u) << c.name;
+        std::sort(h.begin(), h.end());
+        // One step between neighbours, none left out.
+        const double step = h[1] - h[0];
+        EXPECT_TRUE(step == 10 || step == 20 || step == 50 || step == 100) << c.name << " " << step;
+        for (std::size_t k = 1; k < h.size(); ++k) EXPECT_EQ(h[k] - h[k - 1], step) << c.name << " at " << h[k];
+        // From the coldest dry air of the chart on, and the state between two of them.
+        const double T_lo = panel_range(*doc.root, "data-x-range").at(0);
+        EXPECT_EQ(h.front(), step * std::ceil(moistair::dry_air_enthalpy(s.P, T_lo) / step)) << c.name;
+        EXPECT_LE(h.front(), s.h) << c.name;
+        EXPECT_GE(h.back() + step, s.h) << c.name;
+    }
+}
+
+TEST(PsychrometricChart, MarksTheStateInsideItsAxesWhereverItLies) {
+    for (const ChartCase& c : chart_cases) {
+        const auto [s, doc] = chart_of(c);
+        ASSERT_TRUE(doc.root) << c.name;
+        const std::vector<double> x = panel_range(*doc.root, "data-x-range"), y = panel_range(*doc.root, "data-y-range");
+        EXPECT_EQ(curve(*doc.root, "state").x, std::vector<double>{s.Tdry}) << c.name;
+        EXPECT_GT(s.Tdry, x.at(0)) << c.name;
+        EXPECT_LT(s.Tdry, x.at(1)) << c.name;
+        EXPECT_LT(s.w, y.at(1)) << c.name;
+        // Not pressed into a corner: room on either side of it.
+        const double across = (s.Tdry - x.at(0)) / (x.at(1) - x.at(0));
+        EXPECT_GT(across, 0.2) << c.name;
+        EXPECT_LT(across, 0.98) << c.name;
+        // Every line of relative humidity only where its vapour pressure stays below P.
+        for (int RH = 10; RH <= 100; RH += 10) {
+            const Curve line = curve(*doc.root, "rh-" + std::to_string(RH));
+            EXPECT_GE(line.x.size(), 2u) << c.name << " " << RH;
+            for (const double T : line.x) EXPECT_LT(RH / 100.0 * moistair::saturation_pressure_hw(T), s.P) << c.name;
+        }
+    }
+}
+
 TEST(PsychrometricChart, DrawsTheStartValuesOfTheFormInKelvin) {
     // The first form's values are not a computed state (its dew point is far
     // below the chart); the chart marks it all the same, in °C, and its legend
