@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 #include "plot/svg_text.hpp"
@@ -27,6 +28,9 @@ constexpr double tick_length_px = 5;
 constexpr double box_inset_px = 8;
 constexpr double colour_bar_width_px = 16;
 constexpr double colour_bar_gap_px = 18;
+// Points of the curves a label of a curve may hide: its own curve may touch
+// its corner, no curve may run through it.
+constexpr double curve_label_crossings = 1;
 
 constexpr const char* style_sheet =
     "text{font-family:'DejaVu Sans',Verdana,Arial,Helvetica,sans-serif;fill:#222222}"
@@ -191,7 +195,12 @@ void Panel::set_heat_map(HeatMap map) {
 }
 
 void Panel::add_label(std::string text, Point anchor, Colour colour, Side side) {
-    if (std::isfinite(anchor.x) && std::isfinite(anchor.y)) labels_.push_back({std::move(text), anchor, colour, side});
+    if (std::isfinite(anchor.x) && std::isfinite(anchor.y)) labels_.push_back({std::move(text), {anchor}, colour, side});
+}
+
+void Panel::add_curve_label(std::string text, std::vector<Point> anchors, Colour colour, Side side) {
+    anchors = finite_points(std::move(anchors));
+    if (!anchors.empty()) labels_.push_back({std::move(text), std::move(anchors), colour, side, true});
 }
 
 void Panel::add_legend_text(std::string text) { legend_texts_.push_back(std::move(text)); }
@@ -246,6 +255,46 @@ double widest(const std::vector<Tick>& ticks, double font_px) {
     for (const Tick& t : ticks) w = std::max(w, text_width_px(t.label, font_px));
     return w;
 }
+
+// The box of a label w × h standing at `side` of the anchor (ax, ay), `gap`
+// pixels from it.
+Box beside(Side side, double ax, double ay, double gap, double w, double h) {
+    const double g = gap, d = gap * 0.7;
+    switch (side) {
+        case Side::right: return {ax + g, ay - h / 2, ax + g + w, ay + h / 2};
+        case Side::left: return {ax - g - w, ay - h / 2, ax - g, ay + h / 2};
+        case Side::above: return {ax - w / 2, ay - g - h, ax + w / 2, ay - g};
+        case Side::below: return {ax - w / 2, ay + g, ax + w / 2, ay + g + h};
+        case Side::above_right: return {ax + d, ay - d - h, ax + d + w, ay - d};
+        case Side::above_left: return {ax - d - w, ay - d - h, ax - d, ay - d};
+        case Side::below_right: return {ax + d, ay + d, ax + d + w, ay + d + h};
+        case Side::below_left: return {ax - d - w, ay + d, ax - d, ay + d + h};
+    }
+    return {};
+}
+
+// The pixel points along the curves, in square cells, to count quickly how
+// many of them a box hides.
+class SampleGrid {
+public:
+    explicit SampleGrid(const std::vector<Point>& points) {
+        for (const Point& p : points) cells_[key(cell(p.x), cell(p.y))].push_back(p);
+    }
+    std::size_t count_inside(const Box& b) const {
+        std::size_t n = 0;
+        for (long i = cell(b.x0); i <= cell(b.x1); ++i)
+            for (long j = cell(b.y0); j <= cell(b.y1); ++j)
+                if (const auto it = cells_.find(key(i, j)); it != cells_.end())
+                    for (const Point& p : it->second) n += b.contains(p.x, p.y) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static constexpr double cell_px = 16;
+    static long cell(double v) { return static_cast<long>(std::floor(v / cell_px)); }
+    static long long key(long i, long j) { return (static_cast<long long>(i) << 32) ^ (j & 0xffffffffLL); }
+    std::unordered_map<long long, std::vector<Point>> cells_;
+};
 
 }  // namespace
 
@@ -364,7 +413,14 @@ std::string Figure::svg() const {
             for (int q = 0; q <= parts; ++q)
                 line_samples.push_back({ax + (bx - ax) * q / parts, ay + (by - ay) * q / parts});
         };
+        // Markers are not clipped, and stand on the frame: one at the end of
+        // an axis shows whole.  Those whose centre lies outside are not drawn.
+        std::size_t markers_from = out.size();
         for (const int pass : {0, 1, 2}) {
+            if (pass == 2) {
+                out += "</g>\n";
+                markers_from = out.size();
+            }
             for (const Panel::Series& s : panel.series_) {
                 const int wanted = s.kind == Panel::Kind::area ? 0 : s.kind == Panel::Kind::markers ? 2 : 1;
                 if (wanted != pass) continue;
@@ -407,7 +463,9 @@ std::string Figure::svg() const {
                         break;
                     case Panel::Kind::markers:
                         for (const Point& p : s.points) {
-                            out += marker_element(s.marker, d.px(p.x), d.py(p.y));
+                            const double x = d.px(p.x), y = d.py(p.y);
+                            if (!Box{plot.x0 - 0.5, plot.y0 - 0.5, plot.x1 + 0.5, plot.y1 + 0.5}.contains(x, y)) continue;
+                            out += marker_element(s.marker, x, y);
                             const double r = s.marker.radius_px + 2;
                             marker_boxes.push_back({d.px(p.x) - r, d.py(p.y) - r, d.px(p.x) + r, d.py(p.y) + r});
                         }
@@ -416,11 +474,13 @@ std::string Figure::svg() const {
                 out += "</g>\n";
             }
         }
-        out += "</g>\n";
+        const std::string markers = out.substr(markers_from);
+        out.erase(markers_from);
 
         // The frame, the ticks and their labels.
         out += "<rect class=\"frame\"" + attribute("x", pixels(plot.x0)) + attribute("y", pixels(plot.y0)) +
                attribute("width", pixels(plot.width())) + attribute("height", pixels(plot.height())) + "/>\n";
+        out += markers;
         for (const Tick& t : xticks) {
             const double x = d.px(t.value);
             out += "<line" + attribute("x1", pixels(x)) + attribute("y1", pixels(plot.y1)) + attribute("x2", pixels(x)) +
@@ -562,44 +622,41 @@ std::string Figure::svg() const {
 
         // The labels: each at the first place beside its anchor that overlaps
         // no box, no marker and no other label, preferring places that hide
-        // the fewest points of the curves.
+        // the fewest points of the curves.  A label of a curve only stands
+        // right beside one of its anchors, clear of every curve, or not at all.
+        const SampleGrid samples(line_samples);
+        const Box label_room{plot.x0 + 2, plot.y0 + 2, plot.x1 - 2, plot.y1 - 2};
+        const Side order[8] = {Side::above_right, Side::below_right, Side::above_left, Side::below_left,
+                               Side::above, Side::below, Side::right, Side::left};
         for (const Panel::Label& label : panel.labels_) {
             const double w = text_width_px(label.text, label_font_px) + 4;
             const double h = label_font_px * 1.3;
-            const double ax = d.px(label.anchor.x), ay = d.py(label.anchor.y);
-            const Side order[8] = {Side::above_right, Side::below_right, Side::above_left, Side::below_left,
-                                   Side::above, Side::below, Side::right, Side::left};
             std::vector<Side> sides{label.side};
             for (const Side s : order)
                 if (s != label.side) sides.push_back(s);
             Box best{};
             double best_overlap = 1e300, best_points = 1e300;
-            for (int ring = 0; ring < 5; ++ring) {
-                const double g = 4 + ring * 10.0;
-                for (std::size_t k = 0; k < sides.size(); ++k) {
-                    Box b{};
-                    switch (sides[k]) {
-                        case Side::right: b = {ax + g, ay - h / 2, ax + g + w, ay + h / 2}; break;
-                        case Side::left: b = {ax - g - w, ay - h / 2, ax - g, ay + h / 2}; break;
-                        case Side::above: b = {ax - w / 2, ay - g - h, ax + w / 2, ay - g}; break;
-                        case Side::below: b = {ax - w / 2, ay + g, ax + w / 2, ay + g + h}; break;
-                        case Side::above_right: b = {ax + g * 0.7, ay - g * 0.7 - h, ax + g * 0.7 + w, ay - g * 0.7}; break;
-                        case Side::above_left: b = {ax - g * 0.7 - w, ay - g * 0.7 - h, ax - g * 0.7, ay - g * 0.7}; break;
-                        case Side::below_right: b = {ax + g * 0.7, ay + g * 0.7, ax + g * 0.7 + w, ay + g * 0.7 + h}; break;
-                        case Side::below_left: b = {ax - g * 0.7 - w, ay + g * 0.7, ax - g * 0.7, ay + g * 0.7 + h}; break;
-                    }
-                    if (!inside(b, {plot.x0 + 2, plot.y0 + 2, plot.x1 - 2, plot.y1 - 2})) continue;
-                    double overlap = 0;
-                    for (const Box& t : taken) overlap += overlap_area(b, t);
-                    double points = ring * 6.0 + static_cast<double>(k) * 0.5;
-                    for (const Point& p : line_samples)
-                        if (b.contains(p.x, p.y)) points += 2;
-                    if (overlap < best_overlap - 1e-9 || (overlap <= best_overlap + 1e-9 && points < best_points)) {
-                        best_overlap = overlap;
-                        best_points = points;
-                        best = b;
+            for (const Point& anchor : label.anchors) {
+                const double ax = d.px(anchor.x), ay = d.py(anchor.y);
+                if (label.on_curve && !plot.contains(ax, ay)) continue;
+                for (int ring = 0; ring < (label.on_curve ? 1 : 5); ++ring) {
+                    const double g = 4 + ring * 10.0;
+                    for (std::size_t k = 0; k < sides.size(); ++k) {
+                        const Box b = beside(sides[k], ax, ay, g, w, h);
+                        if (!inside(b, label_room)) continue;
+                        double overlap = 0;
+                        for (const Box& t : taken) overlap += overlap_area(b, t);
+                        const double crossed = static_cast<double>(samples.count_inside(b));
+                        if (label.on_curve && (overlap > 0 || crossed > curve_label_crossings)) continue;
+                        const double points = ring * 6.0 + static_cast<double>(k) * 0.5 + 2 * crossed;
+                        if (overlap < best_overlap - 1e-9 || (overlap <= best_overlap + 1e-9 && points < best_points)) {
+                            best_overlap = overlap;
+                            best_points = points;
+                            best = b;
+                        }
                     }
                 }
+                if (label.on_curve && best_overlap < 1e300) break;  // the first anchor where it is clear
             }
             if (best_overlap == 1e300) continue;  // no place inside the panel at all
             taken.push_back(best);

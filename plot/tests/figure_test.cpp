@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "plot/svg_reader.hpp"
 #include "plot/svg_text.hpp"
@@ -93,6 +95,73 @@ TEST(Figure, LabelsAtOnePlaceDoNotOverlap) {
     ASSERT_EQ(boxes.size(), std::size(names));
     for (std::size_t a = 0; a < boxes.size(); ++a)
         for (std::size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(overlap(boxes[a], boxes[b])) << a << " " << b;
+}
+
+TEST(Figure, LabelsOfCurvesStayAtTheirCurveOrAreLeftOut) {
+    plot::Figure figure("Labels of curves", {});
+    auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
+    // A dense band of curves below y = 3, a clear field above; the markers
+    // only tell where (1, 1) and (9, 9) lie in pixels.
+    for (int k = 0; k < 15; ++k) {
+        const double y = 0.1 + 0.2 * k;
+        panel.add_line("band-" + std::to_string(k), "", {{0, y}, {10, y}}, {});
+    }
+    panel.add_markers("corners", "", {{1, 1}, {9, 9}}, {});
+    for (const char* name : {"first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"})
+        panel.add_curve_label(name, {{5, 5}}, plot::Colour::black, plot::Side::right);
+    panel.add_curve_label("in the band", {{5, 1.5}}, plot::Colour::black, plot::Side::right);
+    panel.add_curve_label("further up", {{2, 1.5}, {2, 7}}, plot::Colour::black, plot::Side::right);
+
+    const pt::Document doc = parsed(figure);
+    ASSERT_TRUE(doc.root);
+    std::vector<double> cx, cy;
+    for (const pt::Element* e : pt::all_elements(*doc.root))
+        if (e->name == "circle") {
+            cx.push_back(std::stod(*e->attribute("cx")));
+            cy.push_back(std::stod(*e->attribute("cy")));
+        }
+    ASSERT_EQ(cx.size(), 2u);
+    auto pixel = [&](double x, double y) {
+        return Point{cx[0] + (x - 1) / 8 * (cx[1] - cx[0]), cy[0] + (y - 1) / 8 * (cy[1] - cy[0])};
+    };
+    std::vector<std::string> placed;
+    std::vector<Box> boxes;
+    for (const pt::Element* e : pt::all_elements(*doc.root))
+        if (e->name == "text" && e->attribute("class") && *e->attribute("class") == "label") {
+            placed.push_back(e->text);
+            boxes.push_back(label_box(*e));
+        }
+    // Those at (5, 5) take the places right beside it; the rest are left out
+    // rather than moved away.  None stands in the band.
+    EXPECT_EQ(std::count(placed.begin(), placed.end(), "in the band"), 0);
+    EXPECT_LT(placed.size(), 9u);
+    EXPECT_GE(placed.size(), 4u);
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        const Point at = placed[k] == "further up" ? pixel(2, 7) : pixel(5, 5);
+        const double nearest_x = std::clamp(at.x, boxes[k].x0, boxes[k].x1);
+        const double nearest_y = std::clamp(at.y, boxes[k].y0, boxes[k].y1);
+        EXPECT_LT(std::hypot(nearest_x - at.x, nearest_y - at.y), 8.0) << placed[k];
+        for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(overlap(boxes[j], boxes[k])) << placed[j] << " " << placed[k];
+    }
+    // A label with a second anchor clear of the band stands there.
+    EXPECT_EQ(std::count(placed.begin(), placed.end(), "further up"), 1);
+}
+
+TEST(Figure, MarkersAtTheEndsOfTheAxesAreNotCutByTheFrame) {
+    plot::Figure figure("Markers at the frame", {});
+    auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
+    panel.add_markers("ends", "", {{0, 0}, {10, 5}, {12, 5}}, {});
+    const std::string svg = figure.svg();
+    // Drawn after the clipped curves and the frame; the one beyond the axis not at all.
+    const std::size_t frame = svg.find("class=\"frame\""), ends = svg.find("data-id=\"ends\"");
+    ASSERT_NE(frame, std::string::npos);
+    ASSERT_NE(ends, std::string::npos);
+    EXPECT_LT(frame, ends);
+    const pt::Document doc = pt::parse_xml(svg);
+    ASSERT_TRUE(doc.root);
+    int circles = 0;
+    for (const pt::Element* e : pt::all_elements(*doc.root)) circles += e->name == "circle" ? 1 : 0;
+    EXPECT_EQ(circles, 2);
 }
 
 // The legend's frame, from its <rect>.

@@ -76,6 +76,11 @@ public:
 
     // A label beside a point given in data units.
     void add_label(std::string text, Point anchor, Colour colour = Colour::black, Side side = Side::above_right);
+    // A label of a curve, beside the first of `anchors` (points of the curve,
+    // in data units, in the order they are preferred) where it stands clear of
+    // the boxes, the markers, the other labels and the curves; left out where
+    // it is clear at none of them, rather than moved away from its curve.
+    void add_curve_label(std::string text, std::vector<Point> anchors, Colour colour, Side side);
     // A line of text in the legend box without a swatch (the values of a state).
     void add_legend_text(std::string text);
     // A boxed note inside the panel, e.g. why a curve stops.
@@ -106,9 +111,10 @@ private:
     };
     struct Label {
         std::string text;
-        Point anchor;
+        std::vector<Point> anchors;  // one, unless the label belongs to a curve
         Colour colour;
         Side side;
+        bool on_curve = false;
     };
     Axis x_, y_;
     std::vector<Series> series_;
