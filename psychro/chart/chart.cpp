@@ -72,12 +72,30 @@ std::vector<double> temperatures(const chart_range& r) {
     return out;
 }
 
-// The last point of a curve inside the chart, for its label.
-std::optional<Point> last_inside(const std::vector<Point>& curve, const chart_range& r) {
-    for (auto it = curve.rbegin(); it != curve.rend(); ++it)
-        if (it->x >= r.T_lo && it->x <= r.T_hi && it->y >= 0 && it->y <= r.w_hi) return *it;
-    return std::nullopt;
+// The points of a curve inside the chart where its label may stand, every
+// few steps from its first (or, `from_end`, its last) point on, and its
+// other end; at most `most` of them.
+std::vector<Point> label_anchors(const std::vector<Point>& curve, const chart_range& r, bool from_end,
+                                 std::size_t most = 1000) {
+    constexpr std::size_t every = 3;
+    std::vector<Point> inside;
+    for (const Point& p : curve)
+        if (p.x >= r.T_lo && p.x <= r.T_hi && p.y >= 0 && p.y <= r.w_hi) inside.push_back(p);
+    if (from_end) std::reverse(inside.begin(), inside.end());
+    std::vector<Point> out;
+    for (std::size_t k = 0; k < inside.size() && out.size() < most; k += every) out.push_back(inside[k]);
+    if (!inside.empty() && out.size() < most) out.push_back(inside.back());
+    return out;
 }
+
+// A label of a curve, added after the labels of the state so that these
+// get the first places.
+struct CurveLabel {
+    std::string text;
+    std::vector<Point> anchors;
+    plot::Colour colour;
+    plot::Side side;
+};
 
 // A line of constant wet bulb Twet from saturation (Tdry = Twet) towards dry
 // air, ending at w = 0 or at `T_end`.
@@ -205,6 +223,7 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         h_step = step;
         if ((h_hi - h_lo) / step <= most_enthalpy_lines) break;
     }
+    std::vector<CurveLabel> enthalpy_labels, wet_bulb_labels, humidity_labels;
     bool first = true;
     for (double h = h_step * std::ceil(h_lo / h_step); h <= h_hi; h += h_step) {
         const std::vector<Point> line = enthalpy_line(P, h, r);
@@ -212,8 +231,9 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         chart.add_line("enthalpy-" + fixed_text(h, 0), first ? "enthalpy h [kJ/kg]" : "", line,
                        {plot::Colour::grey, 1, true});
         first = false;
-        const Point& dry_end = line.front();
-        if (dry_end.y <= r.w_hi) chart.add_label("h = " + fixed_text(h, 0), dry_end, plot::Colour::grey, plot::Side::above_left);
+        // From the dry (or warm) end up along the line.
+        enthalpy_labels.push_back({"h = " + fixed_text(h, 0), label_anchors(line, r, false), plot::Colour::grey,
+                                   plot::Side::above_right});
     }
 
     // Wet bulb: every 5 °C.
@@ -224,9 +244,9 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         chart.add_line("wet-bulb-" + fixed_text(Twet, 0), first ? "wet bulb Twet" : "", line,
                        {plot::Colour::teal, 1});
         first = false;
-        if (line.front().y <= r.w_hi)
-            chart.add_label("Twet = " + fixed_text(Twet, 0, "°C"), line.front(), plot::Colour::teal,
-                            plot::Side::above_left);
+        // At the saturation end first, outside the curves, then along the line.
+        wet_bulb_labels.push_back({"Twet = " + fixed_text(Twet, 0, "°C"), label_anchors(line, r, false),
+                                   plot::Colour::teal, plot::Side::left});
     }
 
     // Relative humidity 10 … 100 %.
@@ -242,8 +262,10 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         chart.add_line("rh-" + std::to_string(RH),
                        saturation ? "saturation, RH = 100 %" : RH == 10 ? "RH 10 … 90 %" : "", line,
                        {plot::Colour::blue, saturation ? 2.2 : 1.1});
-        if (const auto end = last_inside(line, r))
-            chart.add_label(std::to_string(RH) + " %", *end, plot::Colour::blue, plot::Side::left);
+        // At its top or right end, or a little back along it: not down where
+        // the lines run together.
+        humidity_labels.push_back({std::to_string(RH) + " %", label_anchors(line, r, true, 6), plot::Colour::blue,
+                                   plot::Side::left});
     }
 
     // The state: its dew point at the same humidity ratio, its wet bulb on
@@ -255,6 +277,10 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
     chart.add_markers("state", "the state:", {{s.Tdry, s.w}}, {plot::Colour::red, plot::MarkerShape::circle, 5.5, true});
     chart.add_label("state", {s.Tdry, s.w}, plot::Colour::red, plot::Side::below_right);
     if (s.Tdew >= r.T_lo) chart.add_label("Tdew", {s.Tdew, s.w}, plot::Colour::red, plot::Side::left);
+    // Each label of a line stays at its line or is left out where the chart
+    // is too dense for it; the ends of the lines of relative humidity first.
+    for (const auto* labels : {&humidity_labels, &wet_bulb_labels, &enthalpy_labels})
+        for (const CurveLabel& l : *labels) chart.add_curve_label(l.text, l.anchors, l.colour, l.side);
 
     // The curves fill every corner of a chart: the legend stands beside it.
     chart.place_legend_outside();
