@@ -10,10 +10,10 @@
 // benchmark follows the routines, not their internals.
 #include <benchmark/benchmark.h>
 
-#include "cool/crossflow_rating.hpp"
-#include "cool/inlet_air.hpp"
 #include "cool/natural_draft.hpp"
 #include "cool/packings.hpp"
+#include "counterflow_cases.hpp"
+#include "crossflow_cases.hpp"
 #include "molaro/mixture.hpp"
 
 namespace {
@@ -43,31 +43,11 @@ void mixture_properties(benchmark::State& state) {
 }
 BENCHMARK(mixture_properties)->Arg(2)->Arg(10)->Arg(35)->Complexity(benchmark::oNSquared);
 
-// A natural-draft tower 100 m high, 60 m across its base with an 8 m air
-// inlet and a 2 m spray zone, cooling 10 000 kg/s of water from 40 °C with
-// outside air at 20 °C and 60 %, packing 5: 30 °C is reached, 22 °C is not
-// (the search ends at 31 °C).
-cool::counterflow_case natural_tower(float TL_out_C) {
-    cool::counterflow_case c;
-    c.mode = cool::design_mode::natural_draft;
-    c.H_m = 100.0f;
-    c.D_m = 60.0f;
-    c.b_m = 8.0f;
-    c.Zp_m = 2.0f;
-    c.mL_kg_s = 10000.0f;
-    c.TL_in_C = 40.0f;
-    c.TL_out_C = TL_out_C;
-    c.P_mbar = 1013.0f;
-    c.air.humidity_method = cool::humidity_from_relative_humidity;
-    c.air.TG_in_C = 20.0f;
-    c.air.RH_in_pct = 60.0f;
-    cool::update_inlet_air(c.air, c.P_mbar);
-    c.packing = cool::film_packing(5);
-    return c;
-}
-
+// The natural-draft tower of the unit tests (100 m high, 60 m across, packing
+// 5, 10 000 kg/s of water from 40 °C, outside air at 20 °C and 60 %): 30 °C is
+// reached, 22 °C is not (the search ends at 31 °C).
 void natural_draft(benchmark::State& state, float TL_out_C, cool::natural_outcome expected) {
-    const cool::counterflow_case c = natural_tower(TL_out_C);
+    const cool::counterflow_case c = cool::test_cases::natural(TL_out_C);
     cool::natural_result r;
     for (auto _ : state) {
         r = cool::natural_draft_design(c);
@@ -84,7 +64,7 @@ BENCHMARK_CAPTURE(natural_draft, minimum_TL_out_from_22C, 22.0f, cool::natural_o
 // by Merkel's integral, outlet air, losses and buoyancy), the unit of work
 // of the designs above.
 void natural_draft_evaluation(benchmark::State& state) {
-    const cool::counterflow_case c = natural_tower(30.0f);
+    const cool::counterflow_case c = cool::test_cases::natural(30.0f);
     cool::natural_evaluation e;
     for (auto _ : state) {
         e = cool::natural_draft_evaluation(c, 30.0f, 1.0f);
@@ -94,23 +74,9 @@ void natural_draft_evaluation(benchmark::State& state) {
 }
 BENCHMARK(natural_draft_evaluation);
 
-// The worked cross-flow tower: 3 m high, 2 m wide, 2 m deep, 10 kg/s of air
-// at 25 °C with a vapour mass fraction of 0.01, 8 kg/s of water at 40 °C, one
-// atmosphere, splash packing 1.
+// The worked cross-flow tower of the unit tests, splash packing 1.
 void crossflow_rating(benchmark::State& state) {
-    cool::crossflow_case c;
-    c.H_m = 3;
-    c.W_m = 2;
-    c.X_m = 2;
-    c.mG_kg_s = 10;
-    c.mL_kg_s = 8;
-    c.TL_in_C = 40;
-    c.P_mbar = 1013.25f;
-    c.TG_in_C = 25;
-    c.m1_in = 0.01f;
-    const float x1 = c.m1_in / ((1.0f - c.m1_in) * 0.62068963f + c.m1_in);
-    c.pv_in_mbar = x1 * c.P_mbar;
-    c.C = cool::splash_packing_table[0];
+    const cool::crossflow_case c = cool::test_cases::worked_case(cool::splash_packing_table[0]);
     cool::crossflow_result r;
     for (auto _ : state) {
         r = cool::crossflow_rating(c);
