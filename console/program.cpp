@@ -97,15 +97,19 @@ int run_console(const Dialogue& dialogue, std::istream& in, std::ostream& out, s
         err << standard_output_message(output) << '\n';
         return exit_standard_output;
     }
+    bool screen_end_lost = false;
     try {
         console.finish();
     } catch (const ConsoleOutputError&) {
-        // The end of the screen is lost; that is said after the reason the program stopped.
-        if (!message.empty()) err << message << '\n';
+        screen_end_lost = true;
+    }
+    // The reason the program stopped comes first; a lost end of the screen
+    // is said after it, and decides the status.
+    if (!message.empty()) err << message << '\n';
+    if (screen_end_lost) {
         err << standard_output_message(output) << '\n';
         return exit_standard_output;
     }
-    if (!message.empty()) err << message << '\n';
     return status;
 }
 
