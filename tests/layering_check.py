@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Layering of the sources, read from their #include lines.
 
-1. No file of a computing layer (moistair/, plot/, <program>/model/) reaches a
+1. No file of a computing layer (moistair/, plot/, fields/, <program>/model/) reaches a
    header of console/ or of a <program>/dialogue/ folder, directly or through
    other headers.
 2. The project's headers include each other in no cycle.
@@ -40,7 +40,7 @@ def layer(rel):
     """'model', 'console' (console or dialogue) or None for a path relative to the root."""
     parts = rel.parts
     second = parts[1] if len(parts) > 2 else None
-    if parts[0] in ("moistair", "plot") or second == "model":
+    if parts[0] in ("moistair", "plot", "fields") or second == "model":
         return "model"
     if parts[0] == "console" or second == "dialogue":
         return "console"

@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "fields/fields.hpp"
+
 namespace console {
 
 // ---------------------------------------------------------------------------
@@ -78,6 +80,17 @@ constexpr Field scaled_general(int width, int digits) {
     return {FieldKind::scaled_general, width, digits};
 }
 constexpr Field text(int width = -1) { return {FieldKind::text, width, 0}; }
+
+// The field of a quantity's number layout (fields/fields.hpp), kind for kind.
+constexpr Field field(fields::number_layout layout) {
+    static_assert(int(FieldKind::integer) == int(fields::layout_kind::integer) &&
+                  int(FieldKind::fixed) == int(fields::layout_kind::fixed) &&
+                  int(FieldKind::exponent) == int(fields::layout_kind::exponent) &&
+                  int(FieldKind::scientific) == int(fields::layout_kind::scientific) &&
+                  int(FieldKind::general) == int(fields::layout_kind::general) &&
+                  int(FieldKind::scaled_general) == int(fields::layout_kind::scaled_general));
+    return {static_cast<FieldKind>(layout.kind), layout.width, layout.digits};
+}
 
 // One value for a number field: a number, or a text for `text w`.  Integers
 // and 32-bit reals convert exactly.
