@@ -1,11 +1,34 @@
-// The library's routines give, bit for bit, what the plain evaluation of the
-// formulas gives (moistair/tests/reference.hpp), in both precisions, over
-// some thousands of states: a grid and random states from −50 °C to the
-// boiling point at pressures from 300 to 1100 mbar, humidity ratios down to 0
-// (which becomes 1e-8) and up to those of air a few millikelvin below
-// boiling, and temperatures on and beside every ice/water and range bound.
-// Whatever the library shares between properties or decides more cheaply,
-// every value, outcome, start value, step count and midpoint count stays.
+// The routines that the optimisation rewrote give, bit for bit, what their
+// plain versions give (reference.hpp), in both precisions, over some
+// thousands of states: a grid and random states from −50 °C to the boiling
+// point at pressures from 300 to 1100 mbar, humidity ratios down to 0 (which
+// becomes 1e-8) and up to those of air a few millikelvin below boiling, and
+// temperatures on and beside every ice/water and range bound.
+//
+// Compared is what differs from the formulas as written, and nothing else:
+// - ln 100 of the Hyland-Wexler formulas, now a named constant: their only
+//   change, so the constant equal to log(100) makes them equal everywhere;
+// - the virial coefficients and their enthalpy forms, which share their
+//   powers of 1/Tk and their two exponentials (every property that uses them,
+//   the saturation humidity ratio, the vapour enthalpy and the specific
+//   volume among them, computes from them as it did);
+// - the dry-air enthalpy, which evaluates βa* alone;
+// - saturated air, Ws and hs from one saturation pressure and one set of
+//   virial terms, and the humidity ratio from the wet bulb built on it;
+// - the six bracketing solvers, which ask an evaluator for each trial (in
+//   double the wet bulb and the dew point decide most signs without
+//   evaluating) and whose residuals share their terms: every value, outcome,
+//   start value, step count, midpoint count, whether the result was
+//   interpolated, and the caller's w.
+// The routines the optimisation left as they were (the saturation pressures,
+// the enhancement factor, the ideal-gas, vapour and liquid enthalpies, the
+// specific volume, the start rules, the Newton iteration) are the library's
+// own in the reference too: comparing them would compare the code with
+// itself.  properties_test.cpp and solvers_test.cpp hold them to published
+// and hand-computed values.
+//
+// SignDecisions measures, beside the comparison, the two premises on which
+// the certifying evaluator decides a sign without evaluating.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -58,7 +81,7 @@ double boiling_point_C(double P) {
     double below = 0, above = 200;
     for (int i = 0; i < 60; ++i) {
         const double mid = (below + above) / 2;
-        (ref::saturation_humidity_ratio(P, mid).ok() ? below : above) = mid;
+        (lib::saturation_humidity_ratio(P, mid).ok() ? below : above) = mid;
     }
     return below;
 }
@@ -129,6 +152,15 @@ public:
         report(what, s) << std::hexfloat << double(library) << " instead of " << double(reference);
     }
 
+    // Virial or VirialEnthalpy: the four terms.
+    template <class Terms>
+    void virial(const char* what, const AirState& s, const Terms& library, const Terms& reference) {
+        value(what, s, library.beta_a, reference.beta_a);
+        value(what, s, library.beta_aw, reference.beta_aw);
+        value(what, s, library.beta_w, reference.beta_w);
+        value(what, s, library.gamma, reference.gamma);
+    }
+
     template <class Real>
     void result(const char* what, const AirState& s, const lib::Result<Real>& library,
                 const lib::Result<Real>& reference) {
@@ -145,15 +177,6 @@ public:
         count(what, "search steps", s, library.search_steps, reference.search_steps);
         count(what, "midpoints", s, library.midpoints, reference.midpoints);
         count(what, "interpolated", s, int(library.interpolated), int(reference.interpolated));
-    }
-
-    template <class Real>
-    void newton(const char* what, const AirState& s, const lib::NewtonResult<Real>& library,
-                const lib::NewtonResult<Real>& reference) {
-        value(what, s, library.value, reference.value);
-        outcome(what, s, library.outcome, reference.outcome);
-        count(what, "steps", s, library.steps, reference.steps);
-        count(what, "ice", s, int(library.ice), int(reference.ice));
     }
 
     int compared() const { return compared_; }
@@ -190,8 +213,13 @@ template <class Real>
 class BitForBit : public ::testing::Test {};
 TYPED_TEST_SUITE(BitForBit, moistair_test::RealTypes);
 
-// The properties at the dry bulb of every state, and at its wet bulb (where
-// the solvers evaluate them).
+// The Hyland-Wexler formulas differ from the plain ones only by ln 100.
+TYPED_TEST(BitForBit, HylandWexlerLn100) {
+    EXPECT_EQ(lib::ln_100<TypeParam>, ref::ln_100<TypeParam>());
+}
+
+// The rewritten properties at the dry bulb of every state, and at its wet
+// bulb (where the solvers evaluate them).
 TYPED_TEST(BitForBit, Properties) {
     using Real = TypeParam;
     Differences d;
@@ -200,20 +228,14 @@ TYPED_TEST(BitForBit, Properties) {
         Real w_ref = w;
         const Real twet = ref::wet_bulb_temperature(P, Real(s.Tdry), w_ref).value;
         for (const Real T : {Real(s.Tdry), twet}) {
-            d.value("saturation_pressure_gg", s, lib::saturation_pressure_gg(T),
-                    ref::saturation_pressure_gg(T));
-            d.value("saturation_pressure_hw", s, lib::saturation_pressure_hw(T),
-                    ref::saturation_pressure_hw(T));
-            d.value("water_saturation_pressure_hw", s, lib::water_saturation_pressure_hw(T),
-                    ref::water_saturation_pressure_hw(T));
-            d.result("saturation_humidity_ratio", s, lib::saturation_humidity_ratio(P, T),
-                     ref::saturation_humidity_ratio(P, T));
+            d.virial("virial_coefficients", s, lib::virial_coefficients(T), ref::virial_coefficients(T));
+            d.virial("virial_enthalpy_terms", s, lib::virial_enthalpy_terms(T), ref::virial_enthalpy_terms(T));
+            d.value("dry_air_enthalpy", s, lib::dry_air_enthalpy(P, T), ref::dry_air_enthalpy(P, T));
+            const lib::SaturatedAir<Real> sat = lib::saturated_air(P, T);
+            d.result("saturated_air: Ws", s, sat.Ws, ref::saturation_humidity_ratio(P, T));
+            d.result("saturated_air: hs", s, sat.hs, ref::saturated_air_enthalpy(P, T));
             d.result("saturated_air_enthalpy", s, lib::saturated_air_enthalpy(P, T),
                      ref::saturated_air_enthalpy(P, T));
-            d.value("dry_air_enthalpy", s, lib::dry_air_enthalpy(P, T), ref::dry_air_enthalpy(P, T));
-            d.value("vapour_enthalpy", s, lib::vapour_enthalpy(T), ref::vapour_enthalpy(T));
-            d.value("liquid_enthalpy", s, lib::liquid_enthalpy(T), ref::liquid_enthalpy(T));
-            d.value("moist_air_volume", s, lib::moist_air_volume(P, T, w), ref::moist_air_volume(P, T, w));
         }
         d.result("humidity_ratio_from_wet_bulb", s, lib::humidity_ratio_from_wet_bulb(P, Real(s.Tdry), twet),
                  ref::humidity_ratio_from_wet_bulb(P, Real(s.Tdry), twet));
@@ -241,7 +263,7 @@ TYPED_TEST(BitForBit, WetBulbAndDewPoint) {
             interpolated += r.interpolated;
             by_tolerance += r.ok() && !r.interpolated;
         }
-        moved_down += !ref::saturation_humidity_ratio(P, dew_ref.start_C).ok();
+        moved_down += !lib::saturation_humidity_ratio(P, dew_ref.start_C).ok();
     }
     // The states reach every way a solve can end.
     EXPECT_GT(interpolated, 1000);
@@ -267,28 +289,12 @@ TYPED_TEST(BitForBit, EnthalpySolvers) {
     };
     for (const AirState& s : all_states()) {
         const Real P = Real(s.P), T = Real(s.Tdry), w = Real(s.w);
-        solve(s, ref::dry_air_enthalpy(P, T) + w * ref::vapour_enthalpy(T), P, w);
-        const Real hf = ref::liquid_enthalpy(T);
+        solve(s, lib::dry_air_enthalpy(P, T) + w * lib::vapour_enthalpy(T), P, w);
+        const Real hf = lib::liquid_enthalpy(T);
         d.bracket("liquid_temperature_from_enthalpy", s, lib::liquid_temperature_from_enthalpy(hf),
                   ref::liquid_temperature_from_enthalpy(hf));
     }
     for (double h = -60; h < 600; h += 1.37) solve({1013.25, h, 0.01}, Real(h), Real(1013.25), Real(0.01));
-    EXPECT_EQ(d.count(), 0) << d.first();
-}
-
-// Newton on the Hyland-Wexler pressure from starts 4 K above and below the
-// dry bulb of every state.
-TYPED_TEST(BitForBit, SaturationTemperatureHw) {
-    using Real = TypeParam;
-    Differences d;
-    const lib::MessageSink drop;
-    for (const AirState& s : all_states()) {
-        const Real T = Real(s.Tdry);
-        const Real ps = ref::saturation_pressure_hw(T);
-        for (const Real start : {T + Real(4), T - Real(4)})
-            d.newton("saturation_temperature_hw", s, lib::saturation_temperature_hw(ps, start, drop),
-                     ref::saturation_temperature_hw(ps, start, drop));
-    }
     EXPECT_EQ(d.count(), 0) << d.first();
 }
 

@@ -68,6 +68,8 @@ constexpr ValueCase value_cases[] = {
     {"es(20)", gg, 20, 23.373, 3, 0},
     {"es(0), water formula", gg_water, 0, 6.1078, 4, 0},
     {"es(0), ice below 0.01", gg, 0, 6.1072, 4, 0},
+    {"es(0.005), ice below 0.01 (water: 6.11004)", gg, 0.005, 6.10968, 5, 0},
+    {"es(0.01), water from 0.01 (ice: 6.11219)", gg, 0.01, 6.11226, 5, 0},
     {"es(-10), ice", gg, -10, 2.5970, 4, 0},
     {"es(-20), ice", gg, -20, 1.0317, 4, 0},
     // Hyland-Wexler, mbar
@@ -135,14 +137,18 @@ TYPED_TEST(MoistAirProperties, DryAirEnthalpyDependsOnPressureThroughVirialTerm)
     EXPECT_TRUE(to_decimals(dry_air_enthalpy(Real(900), Real(20)), 20.1461, 4, enthalpy_scale));
 }
 
-TEST(MoistAirConstants, DoubleBuildKeepsConstantsAtDoublePrecision) {
-    EXPECT_EQ(water_air_18_29<double>, 0.6206896551724138);
-    EXPECT_EQ(water_air_18_29<float>, 0.62068963f);
-    EXPECT_EQ(Ma<double>, 28.966);
-    EXPECT_EQ(Ma<float>, 28.966f);
-    EXPECT_EQ(gg_ice_below_vapour_C<double>, 0.1);
-    EXPECT_EQ(goff_gratch_offset_K<double>, 273.16);
-    EXPECT_EQ(hyland_wexler_offset_K<double>, 273.15);
+// In double the library computes with its constants as they are written, not
+// with their floats widened, which would be off from the eighth digit on:
+// values computed by hand from the formulas and their constants (to 40
+// digits), met to twelve.
+TEST(MoistAirDouble, ConstantsAsWrittenToTwelveDigits) {
+    const double relative = moistair_test::Precision<double>::relative;
+    // C8 … C13 and 273.15
+    EXPECT_NEAR(saturation_pressure_hw(20.0), 23.3880370007399, relative * 23.4);
+    // Rq, Ma, Mw, 273.16 and the virial coefficients
+    EXPECT_NEAR(moist_air_volume(p_atm, 25.0, 0.01), 858.000133724631, relative * 858);
+    // 18/29 in 64 bits: x1 = 0.01 / (0.99 · 18/29 + 0.01) = 29/1811
+    EXPECT_NEAR(mole_fraction_from_mass_fraction(0.01), 29.0 / 1811.0, relative * 0.016);
 }
 
 // The ice/water choices.  Each property jumps where its own bound lies and is
@@ -197,13 +203,6 @@ TYPED_TEST(MoistAirProperties, IceWaterBoundsEachWhereItsRoutineHasIt) {
                 << c.what << ": jumps at " << other;
         }
     }
-}
-
-TYPED_TEST(MoistAirProperties, GoffGratchBranchesAtProbeTemperatures) {
-    using Real = TypeParam;
-    EXPECT_EQ(saturation_pressure_gg(Real(0.005)), goff_gratch_over_ice(Real(0.005)));
-    EXPECT_EQ(saturation_pressure_gg(Real(0.01)), goff_gratch_over_water(Real(0.01)));
-    EXPECT_EQ(saturation_pressure_hw(Real(0)), std::exp(ln_hyland_wexler_ice(hyland_wexler_offset_K<Real>)));
 }
 
 TYPED_TEST(MoistAirProperties, LiquidEnthalpyAt0005556IsWater) {

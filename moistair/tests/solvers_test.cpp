@@ -55,7 +55,7 @@ TYPED_TEST(MoistAirSolvers, ZeroHumidityRatioBecomes1e8InTheCallersVariable) {
     EXPECT_EQ(w, Real(1e-8));
     ASSERT_TRUE(dew.ok());
     EXPECT_TRUE(to_decimals(dew.value, -98.93, 2));
-    EXPECT_TRUE(to_decimals(dew.start_C, 6.6611 * std::log(1e-8) + 20.7744, 4));
+    EXPECT_TRUE(to_decimals(dew.start_C, -101.9276, 4, 100));  // the rule for w below 2.43e-5
 
     Real w_wet = Real(0);
     const BracketResult<Real> wet = wet_bulb_temperature(this->P, Real(25), w_wet);
@@ -154,13 +154,15 @@ TYPED_TEST(MoistAirSolvers, StartRules) {
     struct Case {
         double x, expected;
     };
-    // One case per branch of each rule, and the branch bounds.
+    // One case per branch of each rule, and each bound, which belongs to the
+    // branch above it; computed by hand.  At each bound the branch below
+    // gives a start at least 0.005 K away.
     const Case from_w[] = {
-        {1e-6, 6.6611 * std::log(1e-6) + 20.7744},
-        {2.43e-5, 88.9 - std::sqrt(-4821.4 - 2270 * std::log(2.43e-5))},
-        {0.0073, 88.9 - std::sqrt(-4821.4 - 2270 * std::log(0.0073))},
-        {0.014754, 16.93 * std::log(0.014754) + 91.37},
-        {0.0868, std::sqrt(3930 * std::log(0.0868) + 20560) - 54.66},
+        {1e-6, -71.2521},     // 6.6611 ln w + 20.7744
+        {2.43e-5, -50.0152},  // 88.9 − sqrt(−4821.4 − 2270 ln w); the rule below: −50.0000
+        {0.0073, 9.2336},
+        {0.014754, 19.9890},  // 16.93 ln w + 91.37; the rule below: 19.9836
+        {0.0868, 50.0037},    // sqrt(3930 ln w + 20560) − 54.66; the rule below: 49.9906
     };
     for (const Case& c : from_w)
         EXPECT_TRUE(to_decimals(start_from_humidity_ratio(Real(c.x)), c.expected, 4, 100)) << c.x;
@@ -168,9 +170,9 @@ TYPED_TEST(MoistAirSolvers, StartRules) {
     EXPECT_EQ(step_from_humidity_ratio(Real(2.5e-5)), Real(0.5));
 
     const Case from_h[] = {
-        {-10, 4.118 * -10},
-        {-4.43, 57.793 * std::log(-4.43 + 22.641) - 187.72},
-        {13.744, -4.7226 * ((std::log(13.744 + 22.641) - 14.787) * std::log(13.744 + 22.641) + 35.684)},
+        {-10, -41.18},       // 4.118 h
+        {-4.43, -20.0032},   // 57.793 L − 187.72 with L = ln(h + 22.641); the rule below: −18.2427
+        {13.744, 21.4634},   // −4.7226 ((L − 14.787) L + 35.684); the rule below: 19.9971
     };
     for (const Case& c : from_h)
         EXPECT_TRUE(to_decimals(start_from_enthalpy(Real(c.x)), c.expected, 4, 100)) << c.x;
