@@ -1,6 +1,6 @@
 // The off-design questions of a counterflow tower: a mechanical-draft rating
 // (the cold water a packing height gives), the air flow for a packing height,
-// and a full set of performance curves (3 water flows × 15 wet bulbs), each
+// a natural-draft rating, and a full set of performance curves (3 water flows × 15 wet bulbs), each
 // with the design evaluations it spent as a counter.  The tower is the worked
 // mechanical-draft tower of the unit tests.
 #include <benchmark/benchmark.h>
@@ -31,6 +31,21 @@ void rating(benchmark::State& state) { one_search(state, cool::mechanical_rating
 void air_flow(benchmark::State& state) { one_search(state, cool::mechanical_air_flow, 1.3f); }
 BENCHMARK(rating);
 BENCHMARK(air_flow);
+
+// The natural-draft tower of the unit tests rated at the packing height its
+// design needs for 30 °C water.
+void natural_rating(benchmark::State& state) {
+    const cool::counterflow_case c = cool::test_cases::natural();
+    const float Hp = cool::natural_draft_design(c).last.Hp_m;
+    int evaluations = 0;
+    for (auto _ : state) {
+        const cool::natural_rating_result r = cool::natural_rating(c, Hp);
+        benchmark::DoNotOptimize(r);
+        evaluations = r.evaluations;
+    }
+    state.counters["balances"] = evaluations;
+}
+BENCHMARK(natural_rating)->Unit(benchmark::kMicrosecond);
 
 void performance_curves(benchmark::State& state) {
     const cool::counterflow_case c = cool::test_cases::mechanical();

@@ -15,10 +15,14 @@ namespace {
 // One trial of a search: the design at x and its residual H − Hp, which falls
 // as x (the outlet water temperature, or the air flow) rises.  No design at
 // x counts as lying on the side of the limit, below the root.
+// `Design` is what the search keeps of each trial: the mechanical-draft
+// result, or the balanced evaluation of a natural draft.
+template <class Design>
 struct trial {
     float x = 0;
     std::optional<float> residual;  // none: no design at x
-    mechanical_result design{};
+    Design design{};
+    bool has_design() const { return residual.has_value(); }
 };
 
 bool adjacent(float a, float b) { return std::nextafter(a, b) == b || a == b; }
@@ -32,17 +36,18 @@ bool adjacent(float a, float b) { return std::nextafter(a, b) == b || a == b; }
 // resolution of x, with the trial of the bracket's end nearer the root; or,
 // when the bracket closed against x of no design, with the design nearest
 // that limit, whose residual is still negative: the root is out of reach.
+template <class Design>
 struct search_end {
-    trial root;
+    trial<Design> root;
     bool limit_reached = false;
 };
 
-template <class Evaluate>
-search_end brent_root(Evaluate&& evaluate, trial above, trial below, int& evaluations) {
+template <class Design, class Evaluate>
+search_end<Design> brent_root(Evaluate&& evaluate, trial<Design> above, trial<Design> below, int& evaluations) {
     for (;;) {
         if (adjacent(above.x, below.x)) break;
         if (!above.residual) {
-            trial t = evaluate(above.x + (below.x - above.x) / 2.0f);
+            trial<Design> t = evaluate(above.x + (below.x - above.x) / 2.0f);
             ++evaluations;
             if (t.residual && *t.residual < 0.0f)
                 below = std::move(t);
@@ -52,7 +57,7 @@ search_end brent_root(Evaluate&& evaluate, trial above, trial below, int& evalua
         }
         // zeroin on a bracket with a residual at both ends: b the best
         // estimate, c the other end of the bracket, a the previous b.
-        trial a = above, b = below, c = above;
+        trial<Design> a = above, b = below, c = above;
         float fa = *a.residual, fb = *b.residual, fc = fa;
         float d = b.x - a.x, e = d;
         bool left_for_bisection = false;
@@ -69,7 +74,7 @@ search_end brent_root(Evaluate&& evaluate, trial above, trial below, int& evalua
             const float xm = (c.x - b.x) / 2.0f;
             if (std::abs(xm) <= tol || fb == 0.0f || adjacent(b.x, c.x)) {
                 // The end nearer the root that holds a design.
-                if (b.design.ok()) return {std::move(b)};
+                if (b.has_design()) return {std::move(b)};
                 return {std::move(c)};
             }
             if (std::abs(e) >= tol && std::abs(fa) > std::abs(fb)) {
@@ -101,7 +106,7 @@ search_end brent_root(Evaluate&& evaluate, trial above, trial below, int& evalua
             a = b;
             fa = fb;
             const float x = std::abs(d) > tol ? b.x + d : b.x + std::copysign(tol, xm);
-            trial t = evaluate(x);
+            trial<Design> t = evaluate(x);
             ++evaluations;
             if (!t.residual) {
                 // No design inside the bracket: it lies on the limit's side.
@@ -128,9 +133,9 @@ search_end brent_root(Evaluate&& evaluate, trial above, trial below, int& evalua
 }
 
 // The design of the case with its unknown (TL,out or mG) set to x.
-trial height_trial(counterflow_case c, float counterflow_case::*unknown, float x, float Hp_m) {
+trial<mechanical_result> height_trial(counterflow_case c, float counterflow_case::*unknown, float x, float Hp_m) {
     c.*unknown = x;
-    trial t;
+    trial<mechanical_result> t;
     t.x = x;
     t.design = mechanical_draft_design(c);
     if (t.design.ok()) t.residual = t.design.H_m - Hp_m;
@@ -160,9 +165,9 @@ off_design_result mechanical_rating(const counterflow_case& c, float Hp_m) {
         return r;
     }
     auto evaluate = [&](float TL_out_C) { return height_trial(c, &counterflow_case::TL_out_C, TL_out_C, Hp_m); };
-    trial above{T_limit, std::nullopt, {}};
-    trial below{c.TL_in_C, -Hp_m, {}};  // no cooling, no packing
-    const search_end end = brent_root(evaluate, std::move(above), std::move(below), r.evaluations);
+    trial<mechanical_result> above{T_limit, std::nullopt, {}};
+    trial<mechanical_result> below{c.TL_in_C, -Hp_m, {}};  // no cooling, no packing
+    const auto end = brent_root(evaluate, std::move(above), std::move(below), r.evaluations);
     r.TL_out_C = end.root.x;
     r.design = end.root.design;
     if (!end.root.design.ok()) {
@@ -190,7 +195,7 @@ off_design_result mechanical_air_flow(const counterflow_case& c, float Hp_m) {
     }
     auto evaluate = [&](float mG_kg_s) { return height_trial(c, &counterflow_case::mG_kg_s, mG_kg_s, Hp_m); };
     // No air flow cools the water below the inlet air's wet bulb.
-    trial first = evaluate(c.mL_kg_s);
+    trial<mechanical_result> first = evaluate(c.mL_kg_s);
     ++r.evaluations;
     if (first.design.outcome == mechanical_outcome::below_wet_bulb) {
         r.outcome = off_design_outcome::no_cooling;
@@ -200,7 +205,7 @@ off_design_result mechanical_air_flow(const counterflow_case& c, float Hp_m) {
     // The bracket: from mG = mL by factors of 4 towards the side of the root.
     constexpr float factor = 4.0f;
     const float mG_min = c.mL_kg_s / 1000.0f, mG_max = c.mL_kg_s * 1000.0f;
-    trial above, below;
+    trial<mechanical_result> above, below;
     if (first.residual && *first.residual < 0.0f) {
         below = std::move(first);
         above = below;
@@ -234,7 +239,7 @@ off_design_result mechanical_air_flow(const counterflow_case& c, float Hp_m) {
             above = std::move(below);
         }
     }
-    const search_end end = brent_root(evaluate, std::move(above), std::move(below), r.evaluations);
+    const auto end = brent_root(evaluate, std::move(above), std::move(below), r.evaluations);
     r.mG_kg_s = end.root.x;
     r.design = end.root.design;
     if (end.limit_reached) {
@@ -243,6 +248,94 @@ off_design_result mechanical_air_flow(const counterflow_case& c, float Hp_m) {
         r.outcome = off_design_outcome::height_unreachable;
         r.limits.Hp_max_m = end.root.design.H_m;
         r.limits.mG_min_kg_s = end.root.x;
+    }
+    return r;
+}
+
+namespace {
+
+// The smallest water-to-air ratio of the natural draft's search: much more
+// air than any tower draws, so that the losses exceed the buoyancy.
+constexpr float smallest_draft_ratio = 0.001f;
+// The grid of the largest ratio below saturation, and how far back from it
+// the balance is looked for.
+constexpr float ratio_grid_step = 0.05f;
+constexpr int max_balance_steps_back = 10;
+
+// The draft of the tower balanced at the outlet water temperature TLt: the
+// ratio R = mL / mG between the smallest of the design's search and the
+// largest of its grid that keeps the air below saturation at which the
+// losses and the buoyancy agree, by Brent's method on the draft residual
+// (which falls as R rises: less air, lower losses, warmer air).  None when
+// no ratio keeps the air below saturation or the residual keeps one sign.
+// The search runs on x = −R, so that the ratios past saturation lie on the
+// side of the search's limit.
+std::optional<natural_evaluation> balanced_draft(const counterflow_case& c, float TLt_C) {
+    const ratio_result Rmax = max_water_air_ratio(c, TLt_C, smallest_draft_ratio);
+    if (!Rmax.found || !(Rmax.R > smallest_draft_ratio)) return std::nullopt;
+    auto evaluate = [&](float minus_R) {
+        trial<natural_evaluation> t;
+        t.x = minus_R;
+        t.design = natural_draft_evaluation(c, TLt_C, -minus_R);
+        if (t.design.finite && t.design.below_saturation()) t.residual = -t.design.residual_Pa;
+        return t;
+    };
+    // Right below the ratio at which the operating line touches the
+    // saturation curve, NTU and the packing's loss grow without bound and
+    // the residual rises again: the balance is the first root from the side
+    // of much air, below the ratios of that rise.  Back from the largest
+    // ratio in steps of the grid until the buoyancy wins.
+    trial<natural_evaluation> least_air = evaluate(-Rmax.R);
+    for (int step = 1; step <= max_balance_steps_back && least_air.residual && *least_air.residual < 0.0f; ++step)
+        least_air = evaluate(-(Rmax.R - static_cast<float>(step) * ratio_grid_step));
+    trial<natural_evaluation> most_air = evaluate(-smallest_draft_ratio);
+    if (!least_air.residual || !most_air.residual || *least_air.residual <= 0.0f || *most_air.residual >= 0.0f ||
+        !(-least_air.x > smallest_draft_ratio))
+        return std::nullopt;
+    int evaluations = 0;
+    const auto end = brent_root(evaluate, std::move(least_air), std::move(most_air), evaluations);
+    if (end.limit_reached || !end.root.design.is_design()) return std::nullopt;
+    return end.root.design;
+}
+
+}  // namespace
+
+natural_rating_result natural_rating(const counterflow_case& c, float Hp_m) {
+    natural_rating_result r;
+    if (!(c.H_m > 0.0f && c.D_m > 0.0f && c.b_m > 0.0f && c.mL_kg_s > 0.0f && Hp_m > 0.0f &&
+          std::isfinite(Hp_m))) {
+        r.outcome = off_design_outcome::non_positive_input;
+        return r;
+    }
+    // The same bounds as the mechanical draft: the inlet air's wet bulb, and
+    // the inlet water where no packing is needed.
+    const float T_limit = wet_bulb_limit_C(operating_line_of(c, c.TL_in_C, 1.0f).hG_in, c.P_mbar);
+    if (!(T_limit < c.TL_in_C)) {
+        r.outcome = off_design_outcome::no_cooling;
+        return r;
+    }
+    // A trial is the balance of the draft at its outlet temperature, with
+    // the packing height that balance needs.
+    auto evaluate = [&](float TL_out_C) {
+        trial<natural_evaluation> t;
+        t.x = TL_out_C;
+        if (const auto balance = balanced_draft(c, TL_out_C)) {
+            t.design = *balance;
+            t.residual = balance->Hp_m - Hp_m;
+        }
+        return t;
+    };
+    trial<natural_evaluation> above{T_limit, std::nullopt, {}};
+    trial<natural_evaluation> below{c.TL_in_C, -Hp_m, {}};  // no cooling, no packing
+    const auto end = brent_root(evaluate, std::move(above), std::move(below), r.evaluations);
+    r.TL_out_C = end.root.x;
+    r.solution = end.root.design;
+    if (end.root.x == c.TL_in_C) {
+        r.outcome = off_design_outcome::no_cooling;
+    } else if (end.limit_reached) {
+        r.outcome = off_design_outcome::height_unreachable;
+        r.limits.Hp_max_m = end.root.design.Hp_m;
+        r.limits.TL_out_min_C = end.root.x;
     }
     return r;
 }

@@ -145,6 +145,49 @@ TEST(MechanicalAirFlow, RefusesWaterBelowTheWetBulbAndNoCooling) {
     EXPECT_EQ(mechanical_air_flow(c, 0.0f).outcome, off_design_outcome::non_positive_input);
 }
 
+// The natural-draft towers of the unit tests at outlet temperatures they
+// reach: the rating of the packing a design needs gives its TL,out back.
+TEST(NaturalRating, GivesBackTheOutletTemperatureOfTheDesignedHeight) {
+    for (const float TL_out : {28.0f, 30.0f, 32.0f}) {
+        SCOPED_TRACE(TL_out);
+        const counterflow_case c = test_cases::natural(TL_out);
+        const natural_result design = natural_draft_design(c);
+        ASSERT_EQ(design.outcome, natural_outcome::solved);
+        const natural_rating_result r = natural_rating(c, design.last.Hp_m);
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r.TL_out_C, TL_out, TL_out_printed_unit_K);
+        EXPECT_NEAR(r.solution.Hp_m, design.last.Hp_m, 1e-3f * design.last.Hp_m);
+        EXPECT_NEAR(r.solution.mG_kg_s, design.last.mG_kg_s, 1e-3f * design.last.mG_kg_s);
+        EXPECT_LE(r.evaluations, evaluations_per_search);
+    }
+}
+
+// Between 27.28 and 27.36 °C the design's own search of this tower steps
+// past the largest ratio below saturation and balances nothing; the rating
+// balances the draft there too.
+TEST(NaturalRating, BalancesTheDraftWhereTheDesignsSearchStepsPastIt) {
+    const float below = natural_draft_design(test_cases::natural(27.28f)).last.Hp_m;
+    const float above = natural_draft_design(test_cases::natural(27.36f)).last.Hp_m;
+    ASSERT_EQ(natural_draft_design(test_cases::natural(27.32f)).outcome, natural_outcome::minimum_TL_out);
+    const natural_rating_result r = natural_rating(test_cases::natural(), (below + above) / 2.0f);
+    ASSERT_TRUE(r.ok());
+    EXPECT_GT(r.TL_out_C, 27.28f);
+    EXPECT_LT(r.TL_out_C, 27.36f);
+    EXPECT_NEAR(r.solution.residual_Pa, 0.0f, draft_tolerance_Pa);
+}
+
+TEST(NaturalRating, RefusesATowerOfNoSizeAndReportsAnUnreachableHeight) {
+    counterflow_case c = test_cases::natural();
+    EXPECT_EQ(natural_rating(c, 0.0f).outcome, off_design_outcome::non_positive_input);
+    c.D_m = 0.0f;
+    EXPECT_EQ(natural_rating(c, 2.0f).outcome, off_design_outcome::non_positive_input);
+    const natural_rating_result r = natural_rating(test_cases::natural(), 1e9f);
+    ASSERT_EQ(r.outcome, off_design_outcome::height_unreachable);
+    EXPECT_LT(r.limits.Hp_max_m, 1e9f);
+    EXPECT_GT(r.limits.TL_out_min_C, 20.0f);
+    EXPECT_LT(r.limits.TL_out_min_C, 40.0f);
+}
+
 TEST(InletWetBulb, IsTheTypedOneOrThePsychrometerRelationsInverse) {
     counterflow_case c = case_of(towers[0]);
     EXPECT_EQ(inlet_wet_bulb_C(c.air, c.P_mbar), 20.0f);

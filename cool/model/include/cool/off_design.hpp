@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cool/mechanical_draft.hpp"
+#include "cool/natural_draft.hpp"
 
 namespace cool {
 
@@ -55,6 +56,27 @@ off_design_result mechanical_rating(const counterflow_case& c, float Hp_m);
 // (mG ignored) needs the packing height Hp [m] for its TL,out; searched from
 // a thousandth to a thousand times the water flow.
 off_design_result mechanical_air_flow(const counterflow_case& c, float Hp_m);
+
+struct natural_rating_result {
+    off_design_outcome outcome = off_design_outcome::ok;
+    float TL_out_C = 0;                // the outlet water temperature of the tower
+    natural_evaluation solution{};     // the balance of the draft there: R, mG, NTU, Hp, losses, outlet air
+    off_design_limits limits{};
+    int evaluations = 0;               // natural-draft designs evaluated
+    bool ok() const { return outcome == off_design_outcome::ok; }
+};
+
+// `natural_rating`: the outlet water temperature at which the tower of the
+// case (H, D, b, Zp, its packing and water flow; TL,out ignored) balances
+// its draft with the packing height Hp [m].  At each trial outlet
+// temperature the air flow is the one at which the draft balances, between
+// the design's smallest ratio and the largest of its grid that keeps the air
+// below saturation (solved there by Brent's method, to the float resolution
+// of the ratio, where the design bisects within its draft tolerance): the
+// balance the design finds, also at outlet temperatures where the design's
+// own search steps past that largest ratio and finds none.  `evaluations`
+// counts the balances.
+natural_rating_result natural_rating(const counterflow_case& c, float Hp_m);
 
 // The wet bulb of the inlet air by the psychrometer relation of the inlet-air
 // record (the typed one when the humidity is given as a wet bulb), °C: the
