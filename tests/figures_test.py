@@ -35,12 +35,13 @@ SVG = "{http://www.w3.org/2000/svg}"
 
 # cool's cases and the figures of their completed runs, in order.
 COOL_CASES = {
-    "counterflow_mechanical_modify": ["merkel", "demand"] * 2,
+    "counterflow_mechanical_modify": ["merkel", "demand", "performance"] * 2,
     "counterflow_natural_flat_sheet": ["merkel", "demand"],
     "crossflow_worked_packing1": ["crossflow"],
-    "crossflow_between_counterflow_runs": ["merkel", "demand", "crossflow", "merkel", "demand"],
+    "crossflow_between_counterflow_runs": ["merkel", "demand", "performance", "crossflow",
+                                           "merkel", "demand", "performance"],
     # The input ends after a completed run: its figures stay, the status is 2.
-    "counterflow_end_of_input": ["merkel", "demand"],
+    "counterflow_end_of_input": ["merkel", "demand", "performance"],
     # Runs that end in an error screen or a refusal complete nothing, and the
     # next completed run is run 01.
     "counterflow_errors": [],
@@ -211,6 +212,27 @@ def check_crossflow(what, root, record):
           f"{what}: the outlet air of the 20 rows averages to TG,avg = {TG_avg} °C")
 
 
+def check_performance(what, root, record):
+    """The performance curves of a mechanical-draft design: three water flows
+    over 15 wet bulbs, colder water at a lower wet bulb and a smaller flow,
+    and the 100 % curve through the design's own point, whose outlet water is
+    the record's TL,out."""
+    curves = [series(root, f"flow-{pct}") for pct in (90, 100, 110)]
+    if not check(all(c is not None and len(c) == 15 for c in curves),
+                 f"{what}: three curves of 15 wet bulbs"):
+        return
+    check(all(all(a[1] < b[1] for a, b in zip(c, c[1:])) for c in curves),
+          f"{what}: each curve rises with the wet bulb")
+    check(all(curves[0][k][1] < curves[1][k][1] < curves[2][k][1] for k in range(15)),
+          f"{what}: more water leaves the tower warmer")
+    design = series(root, "design")
+    m = re.search(r"TL,out \[°C\] =\s*" + NUMBER, record)
+    if check(design is not None and len(design) == 1 and m is not None, f"{what}: the design marked"):
+        own = [p for p in curves[1] if abs(p[0] - design[0][0]) < 1e-4]
+        check(near(design[0][1], m.group(1)) and len(own) == 1 and abs(own[0][1] - design[0][1]) <= 0.01,
+              f"{what}: the 100 % curve passes through the design at TL,out = {m.group(1)} °C")
+
+
 def cool_figures(binary, case, kinds):
     typed = expected("cool", case, "in")
     with tempfile.TemporaryDirectory() as folder:
@@ -220,7 +242,7 @@ def cool_figures(binary, case, kinds):
         same_as_transcript(what, "cool", case, folder, p, err, "COOL.OUT")
         names = []
         for n, kind in enumerate(kinds):
-            run_number = sum(1 for k in kinds[:n + 1] if k != "demand")
+            run_number = sum(1 for k in kinds[:n + 1] if k in ("merkel", "crossflow"))
             names.append(f"run-{run_number:02d}-{kind}.svg")
         shown = sorted(os.listdir(figures)) if figures.exists() else []
         check(shown == sorted(names), f"{what}: the figures {sorted(names)} ({shown})")
@@ -243,6 +265,8 @@ def cool_figures(binary, case, kinds):
                 check_merkel(label, root, record)
             elif name.endswith("demand.svg"):
                 check_demand(label, root, record, "mechanical draft" in record)
+            elif name.endswith("performance.svg"):
+                check_performance(label, root, record)
             else:
                 check_crossflow(label, root, record)
 

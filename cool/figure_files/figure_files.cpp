@@ -4,6 +4,7 @@
 
 #include "cool/counterflow_figures.hpp"
 #include "cool/crossflow_figures.hpp"
+#include "cool/performance_figure.hpp"
 
 namespace cool {
 
@@ -27,7 +28,9 @@ std::string figure_files::next_run() {
 
 void figure_files::mechanical_draft(const counterflow_case& c, const mechanical_result& r,
                                     std::string_view packing_name) {
-    write_counterflow_figures(folder_, next_run(), c, r, packing_name);
+    const std::string run = next_run();
+    write_counterflow_figures(folder_, run, c, r, packing_name);
+    folder_.write(run + "performance.svg", performance_curves_svg(c, r, packing_name));
 }
 
 void figure_files::natural_draft(const counterflow_case& c, const natural_result& r, std::string_view packing_name) {

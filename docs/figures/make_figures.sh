@@ -26,6 +26,7 @@ figure() {
 
 figure cool counterflow_mechanical_modify run-02-merkel.svg merkel-mechanical-draft.svg
 figure cool counterflow_mechanical_modify run-02-demand.svg demand-mechanical-draft.svg
+figure cool counterflow_mechanical_modify run-02-performance.svg performance-mechanical-draft.svg
 figure cool counterflow_natural_flat_sheet run-01-demand.svg demand-natural-draft.svg
 figure cool crossflow_worked_packing6 run-01-crossflow.svg crossflow-rating.svg
 figure psychro worked_state chart.svg psychrometric-chart.svg

@@ -2,6 +2,7 @@
 // written as a file of that folder:
 //   run-NN-merkel.svg   the Merkel diagram of a counterflow design (either draft)
 //   run-NN-demand.svg   its demand curve
+//   run-NN-performance.svg  the performance curves of a mechanical-draft design
 //   run-NN-crossflow.svg  the field of a cross-flow rating
 // NN counts the completed runs of the session from 01, in the order in which
 // their results appear on the screen and in "COOL.OUT".
