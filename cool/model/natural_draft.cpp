@@ -1,6 +1,5 @@
 #include "cool/natural_draft.hpp"
 
-#include "cool/units.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -65,13 +64,9 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     e.dP_spray_Pa = (c.Zp_m + spray_height_offset_m) * std::pow(R, spray_ratio_exponent) * q * spray_loss_factor;
     e.dP_mist_Pa = mist_eliminator_heads * q;
     e.dP_supports_Pa = supports_heads * q;
-    if (c.packing.flat_sheet()) {
-        const float K = flat_sheet_loss_coefficient(c.packing.corners, mL / (pi * (D * D) / 4.0f), V);
-        e.dP_packing_Pa = e.Hp_m * (V * V) * K * rho1 * 0.5f;
-    } else {
-        const float Gs = mG / Ab;
-        e.dP_packing_Pa = height.Kp * (Gs * Gs) / 2.0f / rho1;
-    }
+    // The flat sheets' water loading mL / Ab is mL / (π D² / 4) to the bit:
+    // 0.785375 is π / 4 in 32 bits as well, and a quarter scales exactly.
+    e.dP_packing_Pa = packing_pressure_drop_Pa(c.packing, height, mG, mL, Ab, V, rho1);
 
     const auto ws = moistair::saturation_humidity_ratio(P, e.TG_out_C);
     e.m1_out = vapour_mass_fraction(ws.value);

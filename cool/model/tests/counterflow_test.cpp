@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "counterflow_cases.hpp"
+#include "cool/mechanical_draft.hpp"
+#include "cool/natural_draft.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -55,6 +57,50 @@ TEST(MerkelNtu, IsTheIntegralOfTheInverseDrivingForce) {
     }
     // More air (a smaller ratio) means a larger driving force and fewer transfer units.
     EXPECT_LT(merkel_ntu(hL_in, hL_out, 0.5f, hG_in, c.P_mbar).NTU, m.NTU);
+}
+
+TEST(PackingPressureDrop, IsVelocityHeadsOfTheLossCoefficientInEitherForm) {
+    // Flat sheets of packing 2 at the corner of 1.35 kg/(s m²) and 0.914 m/s,
+    // where the loss coefficient is C4 / 0.3048 = 2.624672 per metre: over
+    // 2 m with air of 1.2 kg/m³, 2 × 0.914² × 2.624672 × 1.2 / 2 = 2.631169 Pa.
+    // The air flux does not enter.
+    const packing_coefficients flat = film_packing(2);
+    EXPECT_NEAR(packing_pressure_drop_Pa(flat, {2.0f, 0.0f}, 30.0f, 13.5f, 10.0f, 0.914f, 1.2f), 2.631169f, 2e-6f);
+    EXPECT_EQ(packing_pressure_drop_Pa(flat, {2.0f, 0.0f}, 90.0f, 13.5f, 10.0f, 0.914f, 1.2f),
+              packing_pressure_drop_Pa(flat, {2.0f, 0.0f}, 30.0f, 13.5f, 10.0f, 0.914f, 1.2f));
+    // The EPRI form: Kp = 10 velocity heads of the mass flux 30 / 10 kg/(s m²),
+    // 10 × 3² / 2 / 1.2 = 37.5 Pa; neither the height nor the velocity enters.
+    const packing_coefficients epri = film_packing(5);
+    EXPECT_FLOAT_EQ(packing_pressure_drop_Pa(epri, {2.0f, 10.0f}, 30.0f, 20.0f, 10.0f, 1.0f, 1.2f), 37.5f);
+    EXPECT_FLOAT_EQ(packing_pressure_drop_Pa(epri, {4.0f, 10.0f}, 30.0f, 20.0f, 10.0f, 3.0f, 1.2f), 37.5f);
+}
+
+TEST(PackingPressureDrop, BothDesignsKeepTheirValuesToTheBit) {
+    // The packing pressure drops of the designs as they were when each design
+    // computed its own, in the same order of operations: the screens print
+    // them, and the false position of the natural draft rests on them.
+    struct Case {
+        const char* what;
+        float dP_Pa;
+        float before_Pa;
+    };
+    const Case cases[] = {
+        {"mechanical, flat sheets 3", mechanical_draft_design(test_cases::mechanical(3)).dP_packing_Pa, 0x1.4bc31p+3f},
+        {"mechanical, EPRI 5", mechanical_draft_design(test_cases::mechanical(5)).dP_packing_Pa, 0x1.e0d1c4p+2f},
+        {"mechanical, EPRI 12", mechanical_draft_design(test_cases::mechanical(12)).dP_packing_Pa, 0x1.4cc9b8p+2f},
+        {"mechanical, unsaturated outlet", mechanical_draft_design(test_cases::unsaturated_outlet()).dP_packing_Pa,
+         0x1.aab856p+4f},
+        {"natural, flat sheets 1", natural_draft_evaluation(test_cases::natural(30.0f, 1), 30.0f, 1.5f).dP_packing_Pa,
+         0x1.449478p+4f},
+        {"natural, EPRI 5", natural_draft_evaluation(test_cases::natural(30.0f, 5), 30.0f, 1.5f).dP_packing_Pa,
+         0x1.da7d7p+3f},
+        {"natural, EPRI 9", natural_draft_evaluation(test_cases::natural(30.0f, 9), 30.0f, 1.5f).dP_packing_Pa,
+         0x1.ed6c3ep+3f},
+        {"natural, tall flat-sheet tower",
+         natural_draft_evaluation(test_cases::tall_flat_sheet_tower(37.9f, 32.0f), 32.0f, 1.2f).dP_packing_Pa,
+         0x1.24c8fp+4f},
+    };
+    for (const Case& k : cases) EXPECT_EQ(k.dP_Pa, k.before_Pa) << k.what;
 }
 
 }  // namespace
