@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plot/svg_text.hpp"
+#include "plot/svg_writer.hpp"
 
 namespace plot {
 
@@ -60,10 +61,6 @@ bool inside(const Box& inner, const Box& outer) {
     return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 && inner.y1 <= outer.y1;
 }
 
-std::string attribute(const char* name, const std::string& value) {
-    return std::string(" ") + name + "=\"" + value + "\"";
-}
-
 // Lines of text no wider than `width_px`, broken after ", " or, within a
 // piece still too wide, at blanks.
 std::vector<std::string> wrapped(const std::string& text, double font_px, double width_px) {
@@ -103,50 +100,6 @@ std::vector<std::string> wrapped(const std::string& text, double font_px, double
     while (!line.empty() && line.back() == ' ') line.pop_back();
     if (!line.empty()) lines.push_back(line);
     return lines;
-}
-
-std::string text_element(double x, double y, const std::string& css_class, const std::string& text,
-                         const char* anchor = "start", const std::string& extra = {}) {
-    return "<text" + attribute("x", pixels(x)) + attribute("y", pixels(y)) + attribute("class", css_class) +
-           (std::string(anchor) == "start" ? std::string() : attribute("text-anchor", anchor)) + extra + ">" +
-           xml_escaped(text) + "</text>\n";
-}
-
-std::string stroke_attributes(const LineStyle& s) {
-    std::string out = attribute("stroke", css_colour(s.colour)) + attribute("stroke-width", pixels(s.width_px));
-    if (s.dashed) out += attribute("stroke-dasharray", "7 4");
-    if (s.dotted) out += attribute("stroke-dasharray", "2 3");
-    return out;
-}
-
-std::string marker_element(const MarkerStyle& m, double x, double y) {
-    const std::string colour = css_colour(m.colour);
-    const std::string paint = attribute("fill", m.filled ? colour : std::string("#ffffff")) +
-                              attribute("stroke", colour) + attribute("stroke-width", "1.5");
-    const double r = m.radius_px;
-    switch (m.shape) {
-        case MarkerShape::circle:
-            return "<circle" + attribute("cx", pixels(x)) + attribute("cy", pixels(y)) + attribute("r", pixels(r)) +
-                   paint + "/>\n";
-        case MarkerShape::square:
-            return "<rect" + attribute("x", pixels(x - r)) + attribute("y", pixels(y - r)) +
-                   attribute("width", pixels(2 * r)) + attribute("height", pixels(2 * r)) + paint + "/>\n";
-        case MarkerShape::diamond: {
-            const double d = r * 1.3;
-            return "<polygon" +
-                   attribute("points", pixels(x) + "," + pixels(y - d) + " " + pixels(x + d) + "," + pixels(y) + " " +
-                                           pixels(x) + "," + pixels(y + d) + " " + pixels(x - d) + "," + pixels(y)) +
-                   paint + "/>\n";
-        }
-        case MarkerShape::triangle: {
-            const double d = r * 1.25;
-            return "<polygon" +
-                   attribute("points", pixels(x) + "," + pixels(y - d) + " " + pixels(x + d) + "," +
-                                           pixels(y + d * 0.8) + " " + pixels(x - d) + "," + pixels(y + d * 0.8)) +
-                   paint + "/>\n";
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -232,24 +185,6 @@ LegendSize legend_size(const std::vector<std::string>& entries, const std::vecto
     return {w + 2 * legend_padding_px, rows * legend_line_px + 2 * legend_padding_px - 4};
 }
 
-// Everything of one panel that is drawn, with its place on the page.
-class PanelDrawing {
-public:
-    PanelDrawing(const Axis& x, const Axis& y, Box plot, int number)
-        : x_(x), y_(y), plot_(plot), clip_id_("plot-area-" + std::to_string(number)) {}
-
-    double px(double v) const { return plot_.x0 + axis_fraction(x_, v) * plot_.width(); }
-    double py(double v) const { return plot_.y1 - axis_fraction(y_, v) * plot_.height(); }
-    const Box& plot() const { return plot_; }
-    const std::string& clip_id() const { return clip_id_; }
-
-private:
-    const Axis& x_;
-    const Axis& y_;
-    Box plot_;
-    std::string clip_id_;
-};
-
 double widest(const std::vector<Tick>& ticks, double font_px) {
     double w = 0;
     for (const Tick& t : ticks) w = std::max(w, text_width_px(t.label, font_px));
@@ -296,377 +231,603 @@ private:
     std::unordered_map<long long, std::vector<Point>> cells_;
 };
 
+// The boxes inside the plot area, the legend and the notes: each in the
+// corner where it hides the fewest points of the curves and the least of
+// the boxes taken before it (the markers, the boxes placed already).
+class BoxPlacer {
+public:
+    BoxPlacer(const Box& plot, const std::vector<Point>& samples, std::vector<Box> taken, bool heat_map)
+        : inner_{plot.x0 + box_inset_px, plot.y0 + box_inset_px, plot.x1 - box_inset_px, plot.y1 - box_inset_px},
+          samples_(samples),
+          taken_(std::move(taken)),
+          heat_map_(heat_map) {}
+
+    Box place(double w, double h) {
+        const Box corners[4] = {{inner_.x1 - w, inner_.y0, inner_.x1, inner_.y0 + h},
+                                {inner_.x0, inner_.y0, inner_.x0 + w, inner_.y0 + h},
+                                {inner_.x1 - w, inner_.y1 - h, inner_.x1, inner_.y1},
+                                {inner_.x0, inner_.y1 - h, inner_.x0 + w, inner_.y1}};
+        Box best = corners[0];
+        double best_score = 1e300;
+        for (const Box& b : corners) {
+            double score = 0;
+            for (const Point& p : samples_)
+                if (b.contains(p.x, p.y)) score += 1;
+            for (const Box& t : taken_) score += overlap_area(b, t);
+            // Over a heat map every corner hides it alike.
+            if (heat_map_) score += b.width() * b.height();
+            if (score < best_score) {
+                best_score = score;
+                best = b;
+            }
+        }
+        taken_.push_back(best);
+        return best;
+    }
+
+    // Everything placed so far, markers included: the labels keep clear of it.
+    std::vector<Box>& taken() { return taken_; }
+
+private:
+    Box inner_;
+    const std::vector<Point>& samples_;
+    std::vector<Box> taken_;
+    bool heat_map_;
+};
+
+// A line of text with its baseline starting (or centred, or ending: the
+// anchor) at (x, y).
+void write_text(SvgWriter& w, double x, double y, std::string_view css_class, std::string_view text,
+                std::string_view anchor = "start", std::string_view style = {}) {
+    w.start("text").pixel_attribute("x", x).pixel_attribute("y", y).attribute("class", css_class);
+    if (anchor != "start") w.attribute("text-anchor", anchor);
+    if (!style.empty()) w.attribute("style", style);
+    w.text(text);
+}
+
+// An axis title centred at (x, y), reading upwards.
+void write_upright_title(SvgWriter& w, double x, double y, std::string_view title) {
+    w.start("text")
+        .attribute("class", "axis-title")
+        .attribute("text-anchor", "middle")
+        .attribute("transform", "translate(" + pixels(x) + "," + pixels(y) + ") rotate(-90)")
+        .text(title);
+}
+
+// "<line" from (x1, y1) to (x2, y2), its other attributes to follow.
+SvgWriter& start_line(SvgWriter& w, double x1, double y1, double x2, double y2) {
+    w.start("line").pixel_attribute("x1", x1).pixel_attribute("y1", y1);
+    return w.pixel_attribute("x2", x2).pixel_attribute("y2", y2);
+}
+
+// "<rect" at (x, y) of that width and height, its other attributes to follow.
+SvgWriter& start_rect(SvgWriter& w, double x, double y, double width, double height) {
+    return w.start("rect")
+        .pixel_attribute("x", x)
+        .pixel_attribute("y", y)
+        .pixel_attribute("width", width)
+        .pixel_attribute("height", height);
+}
+SvgWriter& start_rect(SvgWriter& w, const Box& b) { return start_rect(w, b.x0, b.y0, b.width(), b.height()); }
+
+// A tick mark from (x1, y1) to (x2, y2).
+void write_tick(SvgWriter& w, double x1, double y1, double x2, double y2) {
+    start_line(w, x1, y1, x2, y2).attribute("stroke", "#444444").empty();
+}
+
+void write_stroke(SvgWriter& w, const LineStyle& s) {
+    w.attribute("stroke", css_colour(s.colour)).pixel_attribute("stroke-width", s.width_px);
+    if (s.dashed) w.attribute("stroke-dasharray", "7 4");
+    if (s.dotted) w.attribute("stroke-dasharray", "2 3");
+}
+
+// Pixel points as a polygon or polyline lists them: "x,y x,y …".
+std::string point_list(const std::vector<Point>& points) {
+    std::string out;
+    for (const Point& p : points) {
+        if (!out.empty()) out += ' ';
+        out += pixels(p.x) + "," + pixels(p.y);
+    }
+    return out;
+}
+
+void write_marker(SvgWriter& w, const MarkerStyle& m, double x, double y) {
+    const std::string colour = css_colour(m.colour);
+    const double r = m.radius_px;
+    switch (m.shape) {
+        case MarkerShape::circle:
+            w.start("circle").pixel_attribute("cx", x).pixel_attribute("cy", y).pixel_attribute("r", r);
+            break;
+        case MarkerShape::square:
+            start_rect(w, x - r, y - r, 2 * r, 2 * r);
+            break;
+        case MarkerShape::diamond: {
+            const double d = r * 1.3;
+            w.start("polygon").attribute("points", point_list({{x, y - d}, {x + d, y}, {x, y + d}, {x - d, y}}));
+            break;
+        }
+        case MarkerShape::triangle: {
+            const double d = r * 1.25;
+            const std::string corners = point_list({{x, y - d}, {x + d, y + d * 0.8}, {x - d, y + d * 0.8}});
+            w.start("polygon").attribute("points", corners);
+            break;
+        }
+    }
+    w.attribute("fill", m.filled ? std::string_view(colour) : std::string_view("#ffffff"))
+        .attribute("stroke", colour)
+        .attribute("stroke-width", "1.5")
+        .empty();
+}
+
+// The frame of a legend or a note, which the group of its texts begins with.
+void open_text_box(SvgWriter& w, std::string_view css_class, const Box& b) {
+    w.start("g").attribute("class", css_class).open();
+    start_rect(w, b);
+}
+
+// Where a panel stands on the page: its share of the width from `left`, the
+// top and the bottom of the plot areas, its number from the left (1, 2, …),
+// and whether it is the first or the last.
+struct PanelPlace {
+    double left, width, top, bottom;
+    std::size_t number;
+    bool first, last;
+};
+
 }  // namespace
 
-std::string Figure::svg() const {
-    std::string out;
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + attribute("width", pixels(width_)) +
-           attribute("height", pixels(height_)) + attribute("viewBox", "0 0 " + pixels(width_) + " " + pixels(height_)) +
-           ">\n";
-    out += "<title>" + xml_escaped(title_) + "</title>\n";
-    out += std::string("<style>") + style_sheet + "</style>\n";
-    out += "<rect" + attribute("width", pixels(width_)) + attribute("height", pixels(height_)) +
-           attribute("fill", "#ffffff") + "/>\n";
+// One panel drawn in the order of its steps: its group and clip path, the
+// grid, the heat map, the series, the frame with the markers, the axes, the
+// colour scale, the boxes (legend and notes) and the labels.  The layout
+// (margins, plot area, ticks) is settled when it is made.
+class PanelDrawing {
+public:
+    PanelDrawing(const Panel& panel, const PanelPlace& place);
+    void write(SvgWriter& w);
 
-    // The title block.
-    const double text_width = width_ - 2 * outer_margin_px;
+private:
+    double px(double v) const { return plot_.x0 + axis_fraction(panel_.x_, v) * plot_.width(); }
+    double py(double v) const { return plot_.y1 - axis_fraction(panel_.y_, v) * plot_.height(); }
+
+    void write_start(SvgWriter& w) const;
+    void write_grid(SvgWriter& w) const;
+    void write_heat_map(SvgWriter& w) const;
+    void write_series(SvgWriter& clipped, SvgWriter& markers);
+    void write_frame(SvgWriter& w) const;
+    void write_axes(SvgWriter& w) const;
+    void write_colour_scale(SvgWriter& w) const;
+    void write_legend(SvgWriter& w, BoxPlacer& boxes) const;
+    void write_notes(SvgWriter& w, BoxPlacer& boxes) const;
+    void write_labels(SvgWriter& w, std::vector<Box>& taken) const;
+    // Points every few pixels along a straight piece from a to b, both ends included.
+    void sample(const Point& a, const Point& b);
+
+    const Panel& panel_;
+    std::size_t number_;
+    const HeatMap* map_;
+    Axis scale_axis_;
+    std::vector<Tick> xticks_, yticks_, scale_ticks_;
+    std::vector<const Panel::Series*> entries_;  // the series with a legend entry
+    bool has_legend_ = false;
+    LegendSize legend_{};
+    Box plot_{};
+    std::string clip_id_;
+    std::vector<Box> marker_boxes_;
+    std::vector<Point> line_samples_;  // pixel points along the curves, for placing boxes
+};
+
+PanelDrawing::PanelDrawing(const Panel& panel, const PanelPlace& place)
+    : panel_(panel),
+      number_(place.number),
+      map_(panel.heat_maps_.empty() ? nullptr : &panel.heat_maps_.front()),
+      clip_id_("plot-area-" + std::to_string(place.number)) {
+    const double plot_height = place.bottom - place.top;
+    yticks_ = axis_ticks(panel.y_, plot_height, false, tick_font_px);
+
+    double left_margin = 14;
+    if (panel.y_labels_) left_margin = widest(yticks_, tick_font_px) + tick_length_px + 6 + axis_title_font_px + 16;
+    if (place.first) left_margin += outer_margin_px - 6;
+    double right_margin = place.last ? outer_margin_px + 6 : 12;
+    if (map_) {
+        scale_axis_ = {map_->scale.label, map_->scale.unit, map_->scale.min, map_->scale.max};
+        scale_ticks_ = axis_ticks(scale_axis_, plot_height, false, tick_font_px);
+        right_margin += colour_bar_gap_px + colour_bar_width_px + tick_length_px + 6 +
+                        widest(scale_ticks_, tick_font_px) + axis_title_font_px + 12;
+    }
+    std::vector<std::string> entry_texts;
+    for (const Panel::Series& s : panel.series_)
+        if (!s.legend.empty()) {
+            entries_.push_back(&s);
+            entry_texts.push_back(s.legend);
+        }
+    has_legend_ = !entries_.empty() || !panel.legend_texts_.empty();
+    legend_ = legend_size(entry_texts, panel.legend_texts_);
+    if (has_legend_ && panel.legend_outside_) right_margin += legend_.width + 12;
+    plot_ = {place.left + left_margin, place.top, place.left + place.width - right_margin, place.bottom};
+    xticks_ = axis_ticks(panel.x_, plot_.width(), true, tick_font_px);
+}
+
+void PanelDrawing::write(SvgWriter& w) {
+    write_start(w);
+    write_grid(w);
+    w.start("g").attribute("clip-path", "url(#" + clip_id_ + ")").open();
+    write_heat_map(w);
+    SvgWriter markers;
+    write_series(w, markers);
+    w.close();
+    write_frame(w);
+    w.append(markers);
+    write_axes(w);
+    if (map_) write_colour_scale(w);
+    BoxPlacer boxes(plot_, line_samples_, marker_boxes_, map_ != nullptr);
+    if (has_legend_) write_legend(w, boxes);
+    if (!panel_.notes_.empty()) write_notes(w, boxes);
+    write_labels(w, boxes.taken());
+    w.close();
+}
+
+// The panel's group, with its axes in data units, and the clip path of its
+// plot area.
+void PanelDrawing::write_start(SvgWriter& w) const {
+    const Axis& xa = panel_.x_;
+    const Axis& ya = panel_.y_;
+    w.start("g")
+        .attribute("class", "panel")
+        .text_attribute("data-x-axis", xa.title())
+        .text_attribute("data-y-axis", ya.title())
+        .attribute("data-x-range", exact_number(xa.min) + " " + exact_number(xa.max))
+        .attribute("data-y-range", exact_number(ya.min) + " " + exact_number(ya.max))
+        .open();
+    w.start("defs").open(LineEnd::none);
+    w.start("clipPath").attribute("id", clip_id_).open(LineEnd::none);
+    start_rect(w, plot_).empty(LineEnd::none);
+    w.close(LineEnd::none);
+    w.close();
+}
+
+// Grid lines at the ticks, under everything.
+void PanelDrawing::write_grid(SvgWriter& w) const {
+    auto grid_line = [&w](double x1, double y1, double x2, double y2) {
+        w.start("line").attribute("class", "grid");
+        w.pixel_attribute("x1", x1).pixel_attribute("y1", y1).pixel_attribute("x2", x2).pixel_attribute("y2", y2);
+        w.empty();
+    };
+    for (const Tick& t : xticks_) grid_line(px(t.value), plot_.y0, px(t.value), plot_.y1);
+    for (const Tick& t : yticks_) grid_line(plot_.x0, py(t.value), plot_.x1, py(t.value));
+}
+
+void PanelDrawing::write_heat_map(SvgWriter& w) const {
+    if (!map_) return;
+    const HeatMap& map = *map_;
+    const std::size_t rows = map.y_edges.size() - 1, columns = map.x_edges.size() - 1;
+    std::vector<double> flat;
+    for (const auto& row : map.values) flat.insert(flat.end(), row.begin(), row.end());
+    w.start("g")
+        .attribute("class", "heat-map")
+        .text_attribute("data-id", map.id)
+        .attribute("data-rows", std::to_string(rows))
+        .attribute("data-columns", std::to_string(columns))
+        .numbers_attribute("data-x-edges", map.x_edges)
+        .numbers_attribute("data-y-edges", map.y_edges)
+        .numbers_attribute("data-values", flat)
+        .open();
+    for (std::size_t i = 0; i < rows && i < map.values.size(); ++i)
+        for (std::size_t j = 0; j < columns && j < map.values[i].size(); ++j) {
+            const double x0 = px(map.x_edges[j]), x1 = px(map.x_edges[j + 1]);
+            const double y0 = py(map.y_edges[i]), y1 = py(map.y_edges[i + 1]);
+            const std::string colour = map.scale.colour_at(map.values[i][j]);
+            // A hairline of the cell's own colour closes the seams that
+            // anti-aliasing would leave between cells.
+            start_rect(w, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0))
+                .attribute("fill", colour)
+                .attribute("stroke", colour)
+                .attribute("stroke-width", "0.5")
+                .empty();
+        }
+    w.close();
+}
+
+void PanelDrawing::sample(const Point& a, const Point& b) {
+    const double ax = px(a.x), ay = py(a.y), bx = px(b.x), by = py(b.y);
+    const int parts = std::clamp(static_cast<int>(std::hypot(bx - ax, by - ay) / 6), 1, 400);
+    for (int q = 0; q <= parts; ++q) line_samples_.push_back({ax + (bx - ax) * q / parts, ay + (by - ay) * q / parts});
+}
+
+// Areas first, then lines and segments, clipped to the plot area; the
+// markers apart, on top of the frame.  Markers are not clipped, and stand on
+// the frame: one at the end of an axis shows whole.  Those whose centre lies
+// outside are not drawn.
+void PanelDrawing::write_series(SvgWriter& clipped, SvgWriter& markers) {
+    for (const int pass : {0, 1, 2}) {
+        for (const Panel::Series& s : panel_.series_) {
+            const int wanted = s.kind == Panel::Kind::area ? 0 : s.kind == Panel::Kind::markers ? 2 : 1;
+            if (wanted != pass) continue;
+            SvgWriter& w = pass == 2 ? markers : clipped;
+            std::vector<double> xs, ys;
+            std::vector<Point> pixel_points;
+            for (const Point& p : s.points) {
+                xs.push_back(p.x);
+                ys.push_back(p.y);
+                pixel_points.push_back({px(p.x), py(p.y)});
+            }
+            const char* kind = s.kind == Panel::Kind::line       ? "line"
+                               : s.kind == Panel::Kind::markers  ? "markers"
+                               : s.kind == Panel::Kind::segments ? "segments"
+                                                                 : "area";
+            w.start("g")
+                .attribute("class", "series")
+                .text_attribute("data-id", s.id)
+                .attribute("data-kind", kind)
+                .numbers_attribute("data-x", xs)
+                .numbers_attribute("data-y", ys)
+                .open();
+            switch (s.kind) {
+                case Panel::Kind::area:
+                    w.start("polygon")
+                        .attribute("points", point_list(pixel_points))
+                        .attribute("fill", css_colour(s.fill))
+                        .attribute("fill-opacity", "0.13")
+                        .attribute("stroke", "none")
+                        .empty();
+                    break;
+                case Panel::Kind::line:
+                    w.start("polyline").attribute("points", point_list(pixel_points)).attribute("fill", "none");
+                    write_stroke(w, s.line);
+                    w.attribute("stroke-linejoin", "round").attribute("stroke-linecap", "round").empty();
+                    for (std::size_t k = 0; k + 1 < s.points.size(); ++k) sample(s.points[k], s.points[k + 1]);
+                    break;
+                case Panel::Kind::segments:
+                    for (std::size_t k = 0; k + 1 < s.points.size(); k += 2) {
+                        const Point a = pixel_points[k], b = pixel_points[k + 1];
+                        start_line(w, a.x, a.y, b.x, b.y);
+                        write_stroke(w, s.line);
+                        w.empty();
+                        sample(s.points[k], s.points[k + 1]);
+                    }
+                    break;
+                case Panel::Kind::markers: {
+                    const Box room{plot_.x0 - 0.5, plot_.y0 - 0.5, plot_.x1 + 0.5, plot_.y1 + 0.5};
+                    for (const Point& p : pixel_points) {
+                        if (!room.contains(p.x, p.y)) continue;
+                        write_marker(w, s.marker, p.x, p.y);
+                        const double r = s.marker.radius_px + 2;
+                        marker_boxes_.push_back({p.x - r, p.y - r, p.x + r, p.y + r});
+                    }
+                    break;
+                }
+            }
+            w.close();
+        }
+    }
+}
+
+void PanelDrawing::write_frame(SvgWriter& w) const {
+    w.start("rect").attribute("class", "frame");
+    w.pixel_attribute("x", plot_.x0).pixel_attribute("y", plot_.y0);
+    w.pixel_attribute("width", plot_.width()).pixel_attribute("height", plot_.height()).empty();
+}
+
+// The ticks, their labels and the axis titles.
+void PanelDrawing::write_axes(SvgWriter& w) const {
+    for (const Tick& t : xticks_) {
+        const double x = px(t.value);
+        write_tick(w, x, plot_.y1, x, plot_.y1 + tick_length_px);
+        write_text(w, x, plot_.y1 + tick_length_px + tick_font_px + 2, "tick", t.label, "middle");
+    }
+    for (const Tick& t : yticks_) {
+        const double y = py(t.value);
+        write_tick(w, plot_.x0 - tick_length_px, y, plot_.x0, y);
+        if (panel_.y_labels_)
+            write_text(w, plot_.x0 - tick_length_px - 4, y + tick_font_px * 0.36, "tick", t.label, "end");
+    }
+    write_text(w, (plot_.x0 + plot_.x1) / 2, plot_.y1 + tick_length_px + tick_font_px + 24, "axis-title",
+               panel_.x_.title(), "middle");
+    if (panel_.y_labels_)
+        write_upright_title(w, plot_.x0 - tick_length_px - 6 - widest(yticks_, tick_font_px) - 8,
+                            (plot_.y0 + plot_.y1) / 2, panel_.y_.title());
+}
+
+// The colour scale of the heat map, on the right of the panel.
+void PanelDrawing::write_colour_scale(SvgWriter& w) const {
+    const double bx = plot_.x1 + colour_bar_gap_px;
+    const std::string gradient = "colour-scale-" + std::to_string(number_);
+    w.start("g")
+        .attribute("class", "colour-scale")
+        .number_attribute("data-min", map_->scale.min)
+        .number_attribute("data-max", map_->scale.max)
+        .open();
+    w.start("defs").open(LineEnd::none);
+    w.start("linearGradient")
+        .attribute("id", gradient)
+        .attribute("x1", "0")
+        .attribute("y1", "1")
+        .attribute("x2", "0")
+        .attribute("y2", "0")
+        .open(LineEnd::none);
+    for (int k = 0; k < colour_scale_stops; ++k)
+        w.start("stop")
+            .pixel_attribute("offset", static_cast<double>(k) / (colour_scale_stops - 1))
+            .attribute("stop-color", colour_scale_stop(k))
+            .empty(LineEnd::none);
+    w.close(LineEnd::none);
+    w.close();
+    start_rect(w, bx, plot_.y0, colour_bar_width_px, plot_.height())
+        .attribute("fill", "url(#" + gradient + ")")
+        .attribute("stroke", "#444444")
+        .empty();
+    for (const Tick& t : scale_ticks_) {
+        const double y = plot_.y1 - axis_fraction(scale_axis_, t.value) * plot_.height();
+        const double x = bx + colour_bar_width_px;
+        write_tick(w, x, y, x + tick_length_px, y);
+        write_text(w, x + tick_length_px + 4, y + tick_font_px * 0.36, "tick", t.label);
+    }
+    write_upright_title(w, bx + colour_bar_width_px + tick_length_px + 6 + widest(scale_ticks_, tick_font_px) + 12,
+                        (plot_.y0 + plot_.y1) / 2, scale_axis_.title());
+    w.close();
+}
+
+// The legend, in a corner of the plot area or beside it on the right.
+void PanelDrawing::write_legend(SvgWriter& w, BoxPlacer& boxes) const {
+    const Box b = panel_.legend_outside_
+                      ? Box{plot_.x1 + 12, plot_.y0, plot_.x1 + 12 + legend_.width, plot_.y0 + legend_.height}
+                      : boxes.place(legend_.width, legend_.height);
+    open_text_box(w, "legend", b);
+    w.attribute("fill", "#ffffff")
+        .attribute("fill-opacity", "0.92")
+        .attribute("stroke", "#999999")
+        .attribute("rx", "3")
+        .empty();
+    double y = b.y0 + legend_padding_px + legend_line_px / 2 - 2;
+    const double x = b.x0 + legend_padding_px;
+    for (const auto* s : entries_) {
+        switch (s->kind) {
+            case Panel::Kind::line:
+            case Panel::Kind::segments:
+                start_line(w, x, y, x + legend_swatch_px, y);
+                write_stroke(w, s->line);
+                w.empty();
+                break;
+            case Panel::Kind::markers: write_marker(w, s->marker, x + legend_swatch_px / 2, y); break;
+            case Panel::Kind::area:
+                w.start("rect")
+                    .pixel_attribute("x", x)
+                    .pixel_attribute("y", y - 6)
+                    .pixel_attribute("width", legend_swatch_px)
+                    .attribute("height", "12")
+                    .attribute("fill", css_colour(s->fill))
+                    .attribute("fill-opacity", "0.25")
+                    .empty();
+                break;
+        }
+        write_text(w, x + legend_swatch_px + 6, y + legend_font_px * 0.36, "legend", s->legend);
+        y += legend_line_px;
+    }
+    for (const std::string& t : panel_.legend_texts_) {
+        write_text(w, x, y + legend_font_px * 0.36, "legend", t);
+        y += legend_line_px;
+    }
+    w.close();
+}
+
+void PanelDrawing::write_notes(SvgWriter& w, BoxPlacer& boxes) const {
+    std::vector<std::string> lines;
+    for (const std::string& note : panel_.notes_)
+        for (const std::string& line : wrapped(note, legend_font_px, std::max(160.0, plot_.width() * 0.46)))
+            lines.push_back(line);
+    double width = 0;
+    for (const std::string& line : lines) width = std::max(width, text_width_px(line, legend_font_px));
+    const Box b = boxes.place(width + 2 * legend_padding_px,
+                              static_cast<double>(lines.size()) * legend_line_px + 2 * legend_padding_px - 4);
+    open_text_box(w, "note", b);
+    w.attribute("fill", "#fff8e6").attribute("stroke", "#e0a030").attribute("rx", "3").empty();
+    double y = b.y0 + legend_padding_px + legend_line_px / 2 - 2;
+    for (const std::string& line : lines) {
+        write_text(w, b.x0 + legend_padding_px, y + legend_font_px * 0.36, "legend", line);
+        y += legend_line_px;
+    }
+    w.close();
+}
+
+// The labels: each at the first place beside its anchor that overlaps no
+// box, no marker and no other label, preferring places that hide the fewest
+// points of the curves.  A label of a curve only stands right beside one of
+// its anchors, clear of every curve, or not at all.
+void PanelDrawing::write_labels(SvgWriter& w, std::vector<Box>& taken) const {
+    const SampleGrid samples(line_samples_);
+    const Box label_room{plot_.x0 + 2, plot_.y0 + 2, plot_.x1 - 2, plot_.y1 - 2};
+    const Side order[8] = {Side::above_right, Side::below_right, Side::above_left, Side::below_left,
+                           Side::above, Side::below, Side::right, Side::left};
+    for (const Panel::Label& label : panel_.labels_) {
+        const double w_px = text_width_px(label.text, label_font_px) + 4;
+        const double h_px = label_font_px * 1.3;
+        std::vector<Side> sides{label.side};
+        for (const Side s : order)
+            if (s != label.side) sides.push_back(s);
+        Box best{};
+        double best_overlap = 1e300, best_points = 1e300;
+        for (const Point& anchor : label.anchors) {
+            const double ax = px(anchor.x), ay = py(anchor.y);
+            if (label.on_curve && !plot_.contains(ax, ay)) continue;
+            for (int ring = 0; ring < (label.on_curve ? 1 : 5); ++ring) {
+                const double g = 4 + ring * 10.0;
+                for (std::size_t k = 0; k < sides.size(); ++k) {
+                    const Box b = beside(sides[k], ax, ay, g, w_px, h_px);
+                    if (!inside(b, label_room)) continue;
+                    double overlap = 0;
+                    for (const Box& t : taken) overlap += overlap_area(b, t);
+                    const double crossed = static_cast<double>(samples.count_inside(b));
+                    if (label.on_curve && (overlap > 0 || crossed > curve_label_crossings)) continue;
+                    const double points = ring * 6.0 + static_cast<double>(k) * 0.5 + 2 * crossed;
+                    if (overlap < best_overlap - 1e-9 || (overlap <= best_overlap + 1e-9 && points < best_points)) {
+                        best_overlap = overlap;
+                        best_points = points;
+                        best = b;
+                    }
+                }
+            }
+            if (label.on_curve && best_overlap < 1e300) break;  // the first anchor where it is clear
+        }
+        if (best_overlap == 1e300) continue;  // no place inside the panel at all
+        taken.push_back(best);
+        write_text(w, best.x0 + 2, best.y0 + label_font_px * 0.98, "label", label.text, "start",
+                   "fill:" + css_colour(label.colour));
+    }
+}
+
+namespace {
+
+void write_document_start(SvgWriter& w, const std::string& title, double width, double height) {
+    w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    w.start("svg")
+        .attribute("xmlns", "http://www.w3.org/2000/svg")
+        .pixel_attribute("width", width)
+        .pixel_attribute("height", height)
+        .attribute("viewBox", "0 0 " + pixels(width) + " " + pixels(height))
+        .open();
+    w.start("title").text(title);
+    w.start("style").open(LineEnd::none);
+    w.raw(style_sheet);
+    w.close();
+    w.start("rect").pixel_attribute("width", width).pixel_attribute("height", height);
+    w.attribute("fill", "#ffffff").empty();
+}
+
+// The title and the subtitle lines, wrapped to the width; returns the top of
+// the plot areas below them.
+double write_title_block(SvgWriter& w, const std::string& title, const std::vector<std::string>& subtitle,
+                         double width) {
+    const double text_width = width - 2 * outer_margin_px;
     double baseline = 30;
-    for (const std::string& line : wrapped(title_, title_font_px, text_width)) {
-        out += text_element(outer_margin_px, baseline, "title", line);
+    for (const std::string& line : wrapped(title, title_font_px, text_width)) {
+        write_text(w, outer_margin_px, baseline, "title", line);
         baseline += title_font_px * 1.35;
     }
     baseline += 2 - title_font_px * 1.35 + subtitle_line_px;
-    for (const std::string& sub : subtitle_)
+    for (const std::string& sub : subtitle)
         for (const std::string& line : wrapped(sub, subtitle_font_px, text_width)) {
-            out += text_element(outer_margin_px, baseline, "subtitle", line);
+            write_text(w, outer_margin_px, baseline, "subtitle", line);
             baseline += subtitle_line_px;
         }
-    const double plot_top = baseline + 6;
-    const double plot_bottom = height_ - 58;
+    return baseline + 6;
+}
 
+}  // namespace
+
+std::string Figure::svg() const {
+    SvgWriter w;
+    write_document_start(w, title_, width_, height_);
+    const double plot_top = write_title_block(w, title_, subtitle_, width_);
+    const double plot_bottom = height_ - 58;
     const double share_sum = std::accumulate(shares_.begin(), shares_.end(), 0.0);
     double left = 0;
     for (std::size_t n = 0; n < panels_.size(); ++n) {
-        const Panel& panel = panels_[n];
         const double allotted = width_ * shares_[n] / share_sum;
-        const Axis& xa = panel.x_;
-        const Axis& ya = panel.y_;
-        const std::vector<Tick> yticks = axis_ticks(ya, plot_bottom - plot_top, false, tick_font_px);
-
-        double left_margin = 14;
-        if (panel.y_labels_) left_margin = widest(yticks, tick_font_px) + tick_length_px + 6 + axis_title_font_px + 16;
-        if (n == 0) left_margin += outer_margin_px - 6;
-        double right_margin = n + 1 == panels_.size() ? outer_margin_px + 6 : 12;
-        std::vector<Tick> scale_ticks;
-        const HeatMap* map = panel.heat_maps_.empty() ? nullptr : &panel.heat_maps_.front();
-        Axis scale_axis;
-        if (map) {
-            scale_axis = {map->scale.label, map->scale.unit, map->scale.min, map->scale.max};
-            scale_ticks = axis_ticks(scale_axis, plot_bottom - plot_top, false, tick_font_px);
-            right_margin += colour_bar_gap_px + colour_bar_width_px + tick_length_px + 6 +
-                            widest(scale_ticks, tick_font_px) + axis_title_font_px + 12;
-        }
-        std::vector<const Panel::Series*> entries;
-        std::vector<std::string> entry_texts;
-        for (const Panel::Series& s : panel.series_)
-            if (!s.legend.empty()) {
-                entries.push_back(&s);
-                entry_texts.push_back(s.legend);
-            }
-        const bool has_legend = !entries.empty() || !panel.legend_texts_.empty();
-        const LegendSize legend = legend_size(entry_texts, panel.legend_texts_);
-        if (has_legend && panel.legend_outside_) right_margin += legend.width + 12;
-        const Box plot{left + left_margin, plot_top, left + allotted - right_margin, plot_bottom};
+        PanelDrawing(panels_[n], {left, allotted, plot_top, plot_bottom, n + 1, n == 0, n + 1 == panels_.size()})
+            .write(w);
         left += allotted;
-        const PanelDrawing d(xa, ya, plot, static_cast<int>(n + 1));
-        const std::vector<Tick> xticks = axis_ticks(xa, plot.width(), true, tick_font_px);
-
-        out += "<g class=\"panel\"" + attribute("data-x-axis", xml_escaped(xa.title())) +
-               attribute("data-y-axis", xml_escaped(ya.title())) +
-               attribute("data-x-range", exact_number(xa.min) + " " + exact_number(xa.max)) +
-               attribute("data-y-range", exact_number(ya.min) + " " + exact_number(ya.max)) + ">\n";
-        out += "<defs><clipPath" + attribute("id", d.clip_id()) + "><rect" + attribute("x", pixels(plot.x0)) +
-               attribute("y", pixels(plot.y0)) + attribute("width", pixels(plot.width())) +
-               attribute("height", pixels(plot.height())) + "/></clipPath></defs>\n";
-
-        // Grid lines at the ticks, under everything.
-        for (const Tick& t : xticks)
-            out += "<line class=\"grid\"" + attribute("x1", pixels(d.px(t.value))) + attribute("y1", pixels(plot.y0)) +
-                   attribute("x2", pixels(d.px(t.value))) + attribute("y2", pixels(plot.y1)) + "/>\n";
-        for (const Tick& t : yticks)
-            out += "<line class=\"grid\"" + attribute("x1", pixels(plot.x0)) + attribute("y1", pixels(d.py(t.value))) +
-                   attribute("x2", pixels(plot.x1)) + attribute("y2", pixels(d.py(t.value))) + "/>\n";
-
-        out += "<g" + attribute("clip-path", "url(#" + d.clip_id() + ")") + ">\n";
-        if (map) {
-            const std::size_t rows = map->y_edges.size() - 1, columns = map->x_edges.size() - 1;
-            std::vector<double> flat;
-            for (const auto& row : map->values) flat.insert(flat.end(), row.begin(), row.end());
-            out += "<g class=\"heat-map\"" + attribute("data-id", xml_escaped(map->id)) +
-                   attribute("data-rows", std::to_string(rows)) + attribute("data-columns", std::to_string(columns)) +
-                   attribute("data-x-edges", exact_numbers(map->x_edges)) +
-                   attribute("data-y-edges", exact_numbers(map->y_edges)) + attribute("data-values", exact_numbers(flat)) +
-                   ">\n";
-            for (std::size_t i = 0; i < rows && i < map->values.size(); ++i)
-                for (std::size_t j = 0; j < columns && j < map->values[i].size(); ++j) {
-                    const double xa0 = d.px(map->x_edges[j]), xa1 = d.px(map->x_edges[j + 1]);
-                    const double ya0 = d.py(map->y_edges[i]), ya1 = d.py(map->y_edges[i + 1]);
-                    const std::string colour = map->scale.colour_at(map->values[i][j]);
-                    // A hairline of the cell's own colour closes the seams
-                    // that anti-aliasing would leave between cells.
-                    out += "<rect" + attribute("x", pixels(std::min(xa0, xa1))) +
-                           attribute("y", pixels(std::min(ya0, ya1))) + attribute("width", pixels(std::abs(xa1 - xa0))) +
-                           attribute("height", pixels(std::abs(ya1 - ya0))) + attribute("fill", colour) +
-                           attribute("stroke", colour) + attribute("stroke-width", "0.5") + "/>\n";
-                }
-            out += "</g>\n";
-        }
-
-        // Areas first, then lines and segments, then markers on top.
-        std::vector<Box> marker_boxes;
-        std::vector<Point> line_samples;  // pixel points along the curves, for placing boxes
-        // Points every few pixels along a straight piece from a to b, both ends included.
-        auto sample = [&](const Point& a, const Point& b) {
-            const double ax = d.px(a.x), ay = d.py(a.y), bx = d.px(b.x), by = d.py(b.y);
-            const int parts = std::clamp(static_cast<int>(std::hypot(bx - ax, by - ay) / 6), 1, 400);
-            for (int q = 0; q <= parts; ++q)
-                line_samples.push_back({ax + (bx - ax) * q / parts, ay + (by - ay) * q / parts});
-        };
-        // Markers are not clipped, and stand on the frame: one at the end of
-        // an axis shows whole.  Those whose centre lies outside are not drawn.
-        std::size_t markers_from = out.size();
-        for (const int pass : {0, 1, 2}) {
-            if (pass == 2) {
-                out += "</g>\n";
-                markers_from = out.size();
-            }
-            for (const Panel::Series& s : panel.series_) {
-                const int wanted = s.kind == Panel::Kind::area ? 0 : s.kind == Panel::Kind::markers ? 2 : 1;
-                if (wanted != pass) continue;
-                std::vector<double> xs, ys;
-                for (const Point& p : s.points) {
-                    xs.push_back(p.x);
-                    ys.push_back(p.y);
-                }
-                const char* kind = s.kind == Panel::Kind::line       ? "line"
-                                   : s.kind == Panel::Kind::markers  ? "markers"
-                                   : s.kind == Panel::Kind::segments ? "segments"
-                                                                     : "area";
-                out += "<g class=\"series\"" + attribute("data-id", xml_escaped(s.id)) + attribute("data-kind", kind) +
-                       attribute("data-x", exact_numbers(xs)) + attribute("data-y", exact_numbers(ys)) + ">\n";
-                std::string coordinates;
-                for (const Point& p : s.points) {
-                    if (!coordinates.empty()) coordinates += ' ';
-                    coordinates += pixels(d.px(p.x)) + "," + pixels(d.py(p.y));
-                }
-                switch (s.kind) {
-                    case Panel::Kind::area:
-                        out += "<polygon" + attribute("points", coordinates) + attribute("fill", css_colour(s.fill)) +
-                               attribute("fill-opacity", "0.13") + attribute("stroke", "none") + "/>\n";
-                        break;
-                    case Panel::Kind::line:
-                        out += "<polyline" + attribute("points", coordinates) + attribute("fill", "none") +
-                               stroke_attributes(s.line) + attribute("stroke-linejoin", "round") +
-                               attribute("stroke-linecap", "round") + "/>\n";
-                        for (std::size_t k = 0; k + 1 < s.points.size(); ++k) sample(s.points[k], s.points[k + 1]);
-                        break;
-                    case Panel::Kind::segments:
-                        for (std::size_t k = 0; k + 1 < s.points.size(); k += 2) {
-                            out += "<line" + attribute("x1", pixels(d.px(s.points[k].x))) +
-                                   attribute("y1", pixels(d.py(s.points[k].y))) +
-                                   attribute("x2", pixels(d.px(s.points[k + 1].x))) +
-                                   attribute("y2", pixels(d.py(s.points[k + 1].y))) + stroke_attributes(s.line) +
-                                   "/>\n";
-                            sample(s.points[k], s.points[k + 1]);
-                        }
-                        break;
-                    case Panel::Kind::markers:
-                        for (const Point& p : s.points) {
-                            const double x = d.px(p.x), y = d.py(p.y);
-                            if (!Box{plot.x0 - 0.5, plot.y0 - 0.5, plot.x1 + 0.5, plot.y1 + 0.5}.contains(x, y)) continue;
-                            out += marker_element(s.marker, x, y);
-                            const double r = s.marker.radius_px + 2;
-                            marker_boxes.push_back({d.px(p.x) - r, d.py(p.y) - r, d.px(p.x) + r, d.py(p.y) + r});
-                        }
-                        break;
-                }
-                out += "</g>\n";
-            }
-        }
-        const std::string markers = out.substr(markers_from);
-        out.erase(markers_from);
-
-        // The frame, the ticks and their labels.
-        out += "<rect class=\"frame\"" + attribute("x", pixels(plot.x0)) + attribute("y", pixels(plot.y0)) +
-               attribute("width", pixels(plot.width())) + attribute("height", pixels(plot.height())) + "/>\n";
-        out += markers;
-        for (const Tick& t : xticks) {
-            const double x = d.px(t.value);
-            out += "<line" + attribute("x1", pixels(x)) + attribute("y1", pixels(plot.y1)) + attribute("x2", pixels(x)) +
-                   attribute("y2", pixels(plot.y1 + tick_length_px)) + attribute("stroke", "#444444") + "/>\n";
-            out += text_element(x, plot.y1 + tick_length_px + tick_font_px + 2, "tick", t.label, "middle");
-        }
-        for (const Tick& t : yticks) {
-            const double y = d.py(t.value);
-            out += "<line" + attribute("x1", pixels(plot.x0 - tick_length_px)) + attribute("y1", pixels(y)) +
-                   attribute("x2", pixels(plot.x0)) + attribute("y2", pixels(y)) + attribute("stroke", "#444444") +
-                   "/>\n";
-            if (panel.y_labels_)
-                out += text_element(plot.x0 - tick_length_px - 4, y + tick_font_px * 0.36, "tick", t.label, "end");
-        }
-        out += text_element((plot.x0 + plot.x1) / 2, plot.y1 + tick_length_px + tick_font_px + 24, "axis-title",
-                            xa.title(), "middle");
-        if (panel.y_labels_) {
-            const double x = plot.x0 - tick_length_px - 6 - widest(yticks, tick_font_px) - 8;
-            const double y = (plot.y0 + plot.y1) / 2;
-            out += "<text" + attribute("class", "axis-title") + attribute("text-anchor", "middle") +
-                   attribute("transform", "translate(" + pixels(x) + "," + pixels(y) + ") rotate(-90)") + ">" +
-                   xml_escaped(ya.title()) + "</text>\n";
-        }
-
-        // The colour scale of the heat map, on the right of the panel.
-        if (map) {
-            const double bx = plot.x1 + colour_bar_gap_px;
-            const std::string gradient = "colour-scale-" + std::to_string(n + 1);
-            out += "<g class=\"colour-scale\"" + attribute("data-min", exact_number(map->scale.min)) +
-                   attribute("data-max", exact_number(map->scale.max)) + ">\n";
-            out += "<defs><linearGradient" + attribute("id", gradient) +
-                   " x1=\"0\" y1=\"1\" x2=\"0\" y2=\"0\">";
-            for (int k = 0; k < colour_scale_stops; ++k)
-                out += "<stop" + attribute("offset", pixels(static_cast<double>(k) / (colour_scale_stops - 1))) +
-                       attribute("stop-color", colour_scale_stop(k)) + "/>";
-            out += "</linearGradient></defs>\n";
-            out += "<rect" + attribute("x", pixels(bx)) + attribute("y", pixels(plot.y0)) +
-                   attribute("width", pixels(colour_bar_width_px)) + attribute("height", pixels(plot.height())) +
-                   attribute("fill", "url(#" + gradient + ")") + attribute("stroke", "#444444") + "/>\n";
-            for (const Tick& t : scale_ticks) {
-                const double y = plot.y1 - axis_fraction(scale_axis, t.value) * plot.height();
-                const double x = bx + colour_bar_width_px;
-                out += "<line" + attribute("x1", pixels(x)) + attribute("y1", pixels(y)) +
-                       attribute("x2", pixels(x + tick_length_px)) + attribute("y2", pixels(y)) +
-                       attribute("stroke", "#444444") + "/>\n";
-                out += text_element(x + tick_length_px + 4, y + tick_font_px * 0.36, "tick", t.label);
-            }
-            const double tx = bx + colour_bar_width_px + tick_length_px + 6 + widest(scale_ticks, tick_font_px) + 12;
-            const double ty = (plot.y0 + plot.y1) / 2;
-            out += "<text" + attribute("class", "axis-title") + attribute("text-anchor", "middle") +
-                   attribute("transform", "translate(" + pixels(tx) + "," + pixels(ty) + ") rotate(-90)") + ">" +
-                   xml_escaped(scale_axis.title()) + "</text>\n";
-            out += "</g>\n";
-        }
-
-        // The boxes inside the plot area: the legend, then the notes, each in
-        // the corner where it hides the fewest points of the curves.
-        std::vector<Box> taken = marker_boxes;
-        std::vector<Box> text_boxes;
-        const Box inner{plot.x0 + box_inset_px, plot.y0 + box_inset_px, plot.x1 - box_inset_px, plot.y1 - box_inset_px};
-        auto place_box = [&](double w, double h) {
-            const Box corners[4] = {{inner.x1 - w, inner.y0, inner.x1, inner.y0 + h},
-                                    {inner.x0, inner.y0, inner.x0 + w, inner.y0 + h},
-                                    {inner.x1 - w, inner.y1 - h, inner.x1, inner.y1},
-                                    {inner.x0, inner.y1 - h, inner.x0 + w, inner.y1}};
-            Box best = corners[0];
-            double best_score = 1e300;
-            for (const Box& b : corners) {
-                double score = 0;
-                for (const Point& p : line_samples)
-                    if (b.contains(p.x, p.y)) score += 1;
-                for (const Box& t : taken) score += overlap_area(b, t);
-                if (map) score += b.width() * b.height();
-                if (score < best_score) {
-                    best_score = score;
-                    best = b;
-                }
-            }
-            taken.push_back(best);
-            text_boxes.push_back(best);
-            return best;
-        };
-
-        if (has_legend) {
-            const Box b = panel.legend_outside_
-                              ? Box{plot.x1 + 12, plot.y0, plot.x1 + 12 + legend.width, plot.y0 + legend.height}
-                              : place_box(legend.width, legend.height);
-            out += "<g class=\"legend\">\n<rect" + attribute("x", pixels(b.x0)) + attribute("y", pixels(b.y0)) +
-                   attribute("width", pixels(b.width())) + attribute("height", pixels(b.height())) +
-                   attribute("fill", "#ffffff") + attribute("fill-opacity", "0.92") + attribute("stroke", "#999999") +
-                   attribute("rx", "3") + "/>\n";
-            double y = b.y0 + legend_padding_px + legend_line_px / 2 - 2;
-            const double x = b.x0 + legend_padding_px;
-            for (const auto* s : entries) {
-                switch (s->kind) {
-                    case Panel::Kind::line:
-                    case Panel::Kind::segments:
-                        out += "<line" + attribute("x1", pixels(x)) + attribute("y1", pixels(y)) +
-                               attribute("x2", pixels(x + legend_swatch_px)) + attribute("y2", pixels(y)) +
-                               stroke_attributes(s->line) + "/>\n";
-                        break;
-                    case Panel::Kind::markers:
-                        out += marker_element(s->marker, x + legend_swatch_px / 2, y);
-                        break;
-                    case Panel::Kind::area:
-                        out += "<rect" + attribute("x", pixels(x)) + attribute("y", pixels(y - 6)) +
-                               attribute("width", pixels(legend_swatch_px)) + attribute("height", "12") +
-                               attribute("fill", css_colour(s->fill)) + attribute("fill-opacity", "0.25") + "/>\n";
-                        break;
-                }
-                out += text_element(x + legend_swatch_px + 6, y + legend_font_px * 0.36, "legend", s->legend);
-                y += legend_line_px;
-            }
-            for (const std::string& t : panel.legend_texts_) {
-                out += text_element(x, y + legend_font_px * 0.36, "legend", t);
-                y += legend_line_px;
-            }
-            out += "</g>\n";
-        }
-        if (!panel.notes_.empty()) {
-            std::vector<std::string> lines;
-            for (const std::string& note : panel.notes_)
-                for (const std::string& line : wrapped(note, legend_font_px, std::max(160.0, plot.width() * 0.46)))
-                    lines.push_back(line);
-            double w = 0;
-            for (const std::string& line : lines) w = std::max(w, text_width_px(line, legend_font_px));
-            const Box b = place_box(w + 2 * legend_padding_px,
-                                    static_cast<double>(lines.size()) * legend_line_px + 2 * legend_padding_px - 4);
-            out += "<g class=\"note\">\n<rect" + attribute("x", pixels(b.x0)) + attribute("y", pixels(b.y0)) +
-                   attribute("width", pixels(b.width())) + attribute("height", pixels(b.height())) +
-                   attribute("fill", "#fff8e6") + attribute("stroke", "#e0a030") + attribute("rx", "3") + "/>\n";
-            double y = b.y0 + legend_padding_px + legend_line_px / 2 - 2;
-            for (const std::string& line : lines) {
-                out += text_element(b.x0 + legend_padding_px, y + legend_font_px * 0.36, "legend", line);
-                y += legend_line_px;
-            }
-            out += "</g>\n";
-        }
-
-        // The labels: each at the first place beside its anchor that overlaps
-        // no box, no marker and no other label, preferring places that hide
-        // the fewest points of the curves.  A label of a curve only stands
-        // right beside one of its anchors, clear of every curve, or not at all.
-        const SampleGrid samples(line_samples);
-        const Box label_room{plot.x0 + 2, plot.y0 + 2, plot.x1 - 2, plot.y1 - 2};
-        const Side order[8] = {Side::above_right, Side::below_right, Side::above_left, Side::below_left,
-                               Side::above, Side::below, Side::right, Side::left};
-        for (const Panel::Label& label : panel.labels_) {
-            const double w = text_width_px(label.text, label_font_px) + 4;
-            const double h = label_font_px * 1.3;
-            std::vector<Side> sides{label.side};
-            for (const Side s : order)
-                if (s != label.side) sides.push_back(s);
-            Box best{};
-            double best_overlap = 1e300, best_points = 1e300;
-            for (const Point& anchor : label.anchors) {
-                const double ax = d.px(anchor.x), ay = d.py(anchor.y);
-                if (label.on_curve && !plot.contains(ax, ay)) continue;
-                for (int ring = 0; ring < (label.on_curve ? 1 : 5); ++ring) {
-                    const double g = 4 + ring * 10.0;
-                    for (std::size_t k = 0; k < sides.size(); ++k) {
-                        const Box b = beside(sides[k], ax, ay, g, w, h);
-                        if (!inside(b, label_room)) continue;
-                        double overlap = 0;
-                        for (const Box& t : taken) overlap += overlap_area(b, t);
-                        const double crossed = static_cast<double>(samples.count_inside(b));
-                        if (label.on_curve && (overlap > 0 || crossed > curve_label_crossings)) continue;
-                        const double points = ring * 6.0 + static_cast<double>(k) * 0.5 + 2 * crossed;
-                        if (overlap < best_overlap - 1e-9 || (overlap <= best_overlap + 1e-9 && points < best_points)) {
-                            best_overlap = overlap;
-                            best_points = points;
-                            best = b;
-                        }
-                    }
-                }
-                if (label.on_curve && best_overlap < 1e300) break;  // the first anchor where it is clear
-            }
-            if (best_overlap == 1e300) continue;  // no place inside the panel at all
-            taken.push_back(best);
-            out += text_element(best.x0 + 2, best.y0 + label_font_px * 0.98, "label", label.text, "start",
-                                attribute("style", "fill:" + css_colour(label.colour)));
-        }
-        out += "</g>\n";
     }
-    out += "</svg>\n";
-    return out;
+    w.close();
+    return w.str();
 }
 
 }  // namespace plot

@@ -96,4 +96,14 @@ packing_height required_packing_height(const packing_coefficients& p, float NTU,
     return {H, epri_loss_coefficient(p.C, Ln, Gn) * H};
 }
 
+float packing_pressure_drop_Pa(const packing_coefficients& p, const packing_height& height, float mG, float mL,
+                               float A, float V, float rho) {
+    if (p.flat_sheet()) {
+        const float K = flat_sheet_loss_coefficient(p.corners, mL / A, V);
+        return height.H_m * (V * V) * K * rho * 0.5f;
+    }
+    const float Gs = mG / A;  // air mass flux, kg/(s m²)
+    return height.Kp * (Gs * Gs) / 2.0f / rho;
+}
+
 }  // namespace cool

@@ -21,15 +21,14 @@ pressure_drops mechanical_pressure_drops(const counterflow_case& c, float TG_out
     const air_densities rho = inlet_and_outlet_densities(c.air, TG_out_C);
     const float rho_m = (rho.rho1_kg_m3 + rho.rho2_kg_m3) / 2.0f;
 
+    const float V = c.mG_kg_s / rho_m / c.A_m2;  // air velocity, m/s
     pressure_drops dp;
+    dp.dP_packing_Pa = packing_pressure_drop_Pa(c.packing, {H_m, Kp}, c.mG_kg_s, c.mL_kg_s, c.A_m2, V, rho_m);
+    // 3.5 velocity heads, written in each form's own terms.
     if (c.packing.flat_sheet()) {
-        const float V = c.mG_kg_s / rho_m / c.A_m2;  // air velocity, m/s
-        const float K = flat_sheet_loss_coefficient(c.packing.corners, c.mL_kg_s / c.A_m2, V);
-        dp.dP_packing_Pa = H_m * (V * V) * K * rho_m * 0.5f;
         dp.dP_fan_Pa = (V * V) * rho_m * (fan_loss_velocity_heads / 2.0f);
     } else {
         const float Gs = c.mG_kg_s / c.A_m2;  // air mass flux, kg/(s m²)
-        dp.dP_packing_Pa = Kp * (Gs * Gs) / 2.0f / rho_m;
         dp.dP_fan_Pa = (Gs * Gs) * fan_loss_velocity_heads / 2.0f / rho_m;
     }
     return dp;

@@ -1,6 +1,5 @@
 #include "cool/natural_draft.hpp"
 
-#include "cool/units.hpp"
 #include "moistair/moist_air.hpp"
 
 namespace cool {
@@ -17,11 +16,6 @@ constexpr float spray_height_offset_m = 1.22f;
 constexpr float spray_ratio_exponent = 1.32f;
 constexpr float mist_eliminator_heads = 3.0f;
 constexpr float supports_heads = 4.0f;
-
-// The ratio bracket starts at 0.001 and no ratio is taken below 0.0001.
-constexpr float first_ratio = 0.001f;
-constexpr float smallest_ratio = 0.0001f;
-constexpr int max_bisection_steps = 15;
 
 void keep_printed(natural_result& r, const natural_evaluation& e) {
     if (r.printed_count < max_printed_evaluations) r.printed[static_cast<std::size_t>(r.printed_count++)] = e;
@@ -65,13 +59,9 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     e.dP_spray_Pa = (c.Zp_m + spray_height_offset_m) * std::pow(R, spray_ratio_exponent) * q * spray_loss_factor;
     e.dP_mist_Pa = mist_eliminator_heads * q;
     e.dP_supports_Pa = supports_heads * q;
-    if (c.packing.flat_sheet()) {
-        const float K = flat_sheet_loss_coefficient(c.packing.corners, mL / (pi * (D * D) / 4.0f), V);
-        e.dP_packing_Pa = e.Hp_m * (V * V) * K * rho1 * 0.5f;
-    } else {
-        const float Gs = mG / Ab;
-        e.dP_packing_Pa = height.Kp * (Gs * Gs) / 2.0f / rho1;
-    }
+    // The flat sheets' water loading mL / Ab is mL / (π D² / 4) to the bit:
+    // 0.785375 is π / 4 in 32 bits as well, and a quarter scales exactly.
+    e.dP_packing_Pa = packing_pressure_drop_Pa(c.packing, height, mG, mL, Ab, V, rho1);
 
     const auto ws = moistair::saturation_humidity_ratio(P, e.TG_out_C);
     e.m1_out = vapour_mass_fraction(ws.value);
@@ -144,6 +134,147 @@ ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R
     return out;
 }
 
+bracket_trial try_ratio_bracket(const counterflow_case& c, float TLt_C) {
+    bracket_trial t;
+    t.TLt_C = TLt_C;
+    ratio_bracket& b = t.bracket;
+    b.R0 = first_ratio;
+    t.Rmax = max_water_air_ratio(c, TLt_C, b.R0);
+    if (!t.Rmax.found) return t;
+    t.evaluated = true;
+    float d = 1.0f;  // the direction of the bracket from R0
+    t.ends[0] = natural_draft_evaluation(c, TLt_C, b.R0);
+    b.f0_Pa = t.ends[0].residual_Pa;
+    b.end0_below_saturation = t.ends[0].below_saturation();
+    b.R1 = b.R0 + d * t.Rmax.R;
+    if (b.R1 < smallest_ratio) {
+        d = -d;
+        b.f0_Pa = -b.f0_Pa;
+        b.R1 = b.R0 + d * t.Rmax.R;
+    }
+    t.ends[1] = natural_draft_evaluation(c, TLt_C, b.R1);
+    b.f1_Pa = t.ends[1].residual_Pa;
+    b.end1_below_saturation = t.ends[1].below_saturation();
+    return t;
+}
+
+outlet_search search_outlet_temperature(const counterflow_case& c) {
+    outlet_search s;
+    float TLt = c.TL_out_C;
+    float U = c.TL_out_C;  // upper end of the interval still to search
+    for (s.steps = 1;; ++s.steps) {
+        const bracket_trial t = try_ratio_bracket(c, TLt);
+        if (t.evaluated)
+            for (const natural_evaluation& e : t.ends)
+                if (e.balanced() && e.is_design() && s.balanced_count < static_cast<int>(s.balanced.size()))
+                    s.balanced[static_cast<std::size_t>(s.balanced_count++)] = e;
+        s.TLt_C = TLt;
+        s.bracket = t.bracket;
+        if (t.brackets()) {
+            s.outcome = outlet_search_outcome::bracketed;
+            return s;
+        }
+        if (!t.evaluated && !t.Rmax.below_wet_bulb) {
+            s.outcome = outlet_search_outcome::no_ratio;
+            return s;
+        }
+        // No bracket at this TLt (none at all below the wet bulb): on towards TL,in.
+        const float previous = TLt;
+        TLt = (c.TL_in_C + U) / 2.0f;
+        s.TLt_C = TLt;
+        if (t.near_balance()) {
+            s.outcome = outlet_search_outcome::near_balance;
+            return s;
+        }
+        if (TLt == previous || s.steps == max_outlet_temperature_steps) {
+            s.outcome = outlet_search_outcome::exhausted;
+            return s;
+        }
+        U = TLt;
+    }
+}
+
+bisection_step bisect_ratio_once(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket) {
+    bisection_step s;
+    float R = (bracket.R0 + bracket.R1) / 2.0f;
+    if (R < smallest_ratio) R = smallest_ratio;
+    s.at_middle = natural_draft_evaluation(c, TLt_C, R);
+    s.narrowed = bracket;
+    ratio_bracket& b = s.narrowed;
+    if (s.at_middle.residual_Pa * bracket.f0_Pa > 0.0f) {
+        b.R0 = R;
+        b.f0_Pa = s.at_middle.residual_Pa;
+        b.end0_below_saturation = s.at_middle.below_saturation();
+    } else {
+        b.R1 = R;
+        b.f1_Pa = s.at_middle.residual_Pa;
+        b.end1_below_saturation = s.at_middle.below_saturation();
+    }
+    return s;
+}
+
+ratio_bisection bisect_ratio(const counterflow_case& c, float TLt_C, ratio_bracket bracket) {
+    ratio_bisection b;
+    b.bracket = bracket;
+    for (b.steps = 1;; ++b.steps) {
+        const bisection_step s = bisect_ratio_once(c, TLt_C, b.bracket);
+        b.last = s.at_middle;
+        if (s.at_middle.balanced()) {
+            b.outcome = s.at_middle.is_design() ? bisection_outcome::balanced : bisection_outcome::no_design;
+            return b;
+        }
+        if (b.steps == max_bisection_steps) {
+            b.outcome = bisection_outcome::steps_used_up;
+            return b;
+        }
+        b.bracket = s.narrowed;
+    }
+}
+
+false_position false_position_step(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket) {
+    false_position f;
+    if (!bracket.end0_below_saturation || !bracket.end1_below_saturation) {
+        f.outcome = false_position_outcome::saturating_bracket;
+        return f;
+    }
+    const ratio_bracket& b = bracket;
+    f.R = b.R0 - (b.R1 - b.R0) * b.f0_Pa / (b.f1_Pa - b.f0_Pa);
+    f.at = natural_draft_evaluation(c, TLt_C, f.R);
+    // The false position can land outside the ratios that keep the air below
+    // saturation: a negative NTU and height, no tower.
+    f.outcome = f.at.is_design() ? false_position_outcome::design : false_position_outcome::no_design;
+    return f;
+}
+
+draft_balance balance_draft(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket) {
+    draft_balance d;
+    const ratio_bisection bisection = bisect_ratio(c, TLt_C, bracket);
+    d.bisection_steps = bisection.steps;
+    switch (bisection.outcome) {
+        case bisection_outcome::balanced:
+            d.outcome = draft_balance_outcome::balanced;
+            d.solution = bisection.last;
+            return d;
+        case bisection_outcome::no_design:
+            d.outcome = draft_balance_outcome::no_design;
+            return d;
+        case bisection_outcome::steps_used_up: break;
+    }
+    // The bracket end R1 = R0 + Rmax can lie just past the last ratio of the
+    // grid that keeps the air below saturation.  The bisection may still close
+    // in on a balance of the draft below it; when instead one end of the last
+    // bracket still has the air saturating, it has closed in on the ratio
+    // where the operating line touches the saturation curve: no balance.
+    const false_position step = false_position_step(c, TLt_C, bisection.bracket);
+    if (step.outcome != false_position_outcome::design) {
+        d.outcome = draft_balance_outcome::no_design;
+        return d;
+    }
+    d.outcome = draft_balance_outcome::false_position;
+    d.solution = step.at;
+    return d;
+}
+
 natural_result natural_draft_design(const counterflow_case& c) {
     natural_result r;
     if (!(c.H_m > 0.0f && c.D_m > 0.0f && c.b_m > 0.0f && c.mL_kg_s > 0.0f)) {
@@ -155,105 +286,30 @@ natural_result natural_draft_design(const counterflow_case& c) {
         return r;
     }
 
-    // The outer search: from TL,out towards TL,in until the draft residual
-    // changes sign between the smallest and the largest feasible ratio.
-    float TLt = c.TL_out_C;
-    float U = c.TL_out_C;  // upper end of the interval still to search
-    float R0 = first_ratio, R1 = first_ratio, f0 = 0, f1 = 0;
-    // Whether the residuals f0 and f1 come from air below saturation.
-    bool end0_below_saturation = true, end1_below_saturation = true;
-    for (int step = 1;; ++step) {
-        R0 = first_ratio;
-        float d = 1.0f;
-        const ratio_result Rmax = max_water_air_ratio(c, TLt, R0);
-        bool near_balance = false;
-        if (Rmax.found) {
-            const natural_evaluation e0 = natural_draft_evaluation(c, TLt, R0);
-            if (e0.balanced() && e0.is_design()) keep_printed(r, e0);
-            f0 = e0.residual_Pa;
-            end0_below_saturation = e0.below_saturation();
-            R1 = R0 + d * Rmax.R;
-            if (R1 < smallest_ratio) {
-                d = -d;
-                f0 = -f0;
-                R1 = R0 + d * Rmax.R;
-            }
-            const natural_evaluation e1 = natural_draft_evaluation(c, TLt, R1);
-            if (e1.balanced() && e1.is_design()) keep_printed(r, e1);
-            f1 = e1.residual_Pa;
-            end1_below_saturation = e1.below_saturation();
-            if (f0 * f1 <= 0.0f) break;  // bracket found
-            near_balance = std::abs(f1) < draft_tolerance_Pa;
-        } else if (!Rmax.below_wet_bulb) {
-            // Once the search has moved towards TL,in, the ratio is lost because
-            // no outlet temperature balances the draft.
-            r.outcome = TLt == c.TL_out_C ? natural_outcome::no_ratio : natural_outcome::no_outlet_temperature;
-            r.TLt_C = TLt;
+    const outlet_search search = search_outlet_temperature(c);
+    for (int i = 0; i < search.balanced_count; ++i) keep_printed(r, search.balanced[static_cast<std::size_t>(i)]);
+    r.TLt_C = search.TLt_C;
+    switch (search.outcome) {
+        case outlet_search_outcome::no_ratio:
+            // Once the search has moved towards TL,in, the ratio is lost
+            // because no outlet temperature balances the draft.
+            r.outcome = search.TLt_C == c.TL_out_C ? natural_outcome::no_ratio : natural_outcome::no_outlet_temperature;
             return r;
-        }
-        // No bracket at this TLt (none at all below the wet bulb): on towards TL,in.
-        const float previous = TLt;
-        TLt = (c.TL_in_C + U) / 2.0f;
-        if (near_balance) break;
-        if (TLt == previous || step == max_outlet_temperature_steps) {
-            r.outcome = natural_outcome::no_outlet_temperature;
-            r.TLt_C = TLt;
-            return r;
-        }
-        U = TLt;
+        case outlet_search_outcome::exhausted: r.outcome = natural_outcome::no_outlet_temperature; return r;
+        case outlet_search_outcome::bracketed:
+        case outlet_search_outcome::near_balance: break;
     }
-    r.TLt_C = TLt;
-    if (TLt != c.TL_out_C) {
+    if (r.TLt_C != c.TL_out_C) {
         r.outcome = natural_outcome::minimum_TL_out;
         return r;
     }
 
-    // Bisection on the ratio, then one false-position step.
-    bool balanced = false;
-    for (int count = 1; !balanced; ++count) {
-        float R = (R0 + R1) / 2.0f;
-        if (R < smallest_ratio) R = smallest_ratio;
-        const natural_evaluation e = natural_draft_evaluation(c, c.TL_out_C, R);
-        if (e.balanced()) {
-            if (!e.is_design()) {
-                r.outcome = natural_outcome::no_property_state;
-                return r;
-            }
-            keep_printed(r, e);
-            balanced = true;
-        } else if (count == max_bisection_steps) {
-            break;
-        } else if (e.residual_Pa * f0 > 0.0f) {
-            R0 = R;
-            f0 = e.residual_Pa;
-            end0_below_saturation = e.below_saturation();
-        } else {
-            R1 = R;
-            f1 = e.residual_Pa;
-            end1_below_saturation = e.below_saturation();
-        }
+    const draft_balance balance = balance_draft(c, c.TL_out_C, search.bracket);
+    if (!balance.found()) {
+        r.outcome = natural_outcome::no_property_state;
+        return r;
     }
-    if (!balanced) {
-        // The bracket end R1 = R0 + Rmax can lie just past the last ratio of
-        // the grid that keeps the air below saturation.  The bisection may
-        // still close in on a balance of the draft below it; when instead one
-        // end of the last bracket still has the air saturating, it has closed
-        // in on the ratio where the operating line touches the saturation
-        // curve, where the losses grow without bound: no balance.
-        if (!end0_below_saturation || !end1_below_saturation) {
-            r.outcome = natural_outcome::no_property_state;
-            return r;
-        }
-        const float R = R0 - (R1 - R0) * f0 / (f1 - f0);
-        const natural_evaluation e = natural_draft_evaluation(c, c.TL_out_C, R);
-        // The false position can land outside the ratios that keep the air
-        // below saturation: a negative NTU and height, no tower.
-        if (!e.is_design()) {
-            r.outcome = natural_outcome::no_property_state;
-            return r;
-        }
-        keep_printed(r, e);
-    }
+    keep_printed(r, balance.solution);
     r.outcome = natural_outcome::solved;
     r.outlet_colder_than_inlet = r.last.TG_out_C < c.air.TG_in_C;
     return r;

@@ -39,7 +39,9 @@ bool overlap(const Box& a, const Box& b) {
 TEST(Figure, SeriesCarryTheirValuesInDataUnits) {
     plot::Figure figure("Saturation & operating line <test>", {"P = 1013.25 mbar"});
     auto& panel = figure.add_panel({"Water temperature", "°C", 29, 41}, {"Enthalpy", "kJ/kg", 0, 200});
-    const std::vector<Point> curve{{double(29.5f), double(97.1234f)}, {double(35.25f), double(131.0f)},
+    // Floats widened to double, as cool plots them, and a double that no
+    // float holds, as psychro's chart has them: each reads back exactly.
+    const std::vector<Point> curve{{double(29.5f), double(97.1234f)}, {double(35.25f), 131.0 + 1.0 / 3.0},
                                    {double(40.0f), double(166.66667f)}};
     panel.add_line("saturation", "hs", curve, {});
     panel.add_markers("points", "", {{30, 100}}, {});
@@ -53,8 +55,8 @@ TEST(Figure, SeriesCarryTheirValuesInDataUnits) {
     const auto xs = pt::numbers(*line, "data-x"), ys = pt::numbers(*line, "data-y");
     ASSERT_EQ(xs.size(), 3u);
     for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(static_cast<float>(xs[k]), static_cast<float>(curve[k].x));
-        EXPECT_EQ(static_cast<float>(ys[k]), static_cast<float>(curve[k].y));
+        EXPECT_EQ(xs[k], curve[k].x);
+        EXPECT_EQ(ys[k], curve[k].y);
     }
     const pt::Element* force = pt::find_series(*doc.root, "force");
     ASSERT_NE(force, nullptr);

@@ -34,37 +34,19 @@ TEST(MechanicalDraftDesign, NtuDoesNotDependOnThePacking) {
     EXPECT_EQ(moistair::saturation_temperature_from_mixture_enthalpy(r5.line.hG_out(), c.P_mbar).value, r5.TG_out_C);
 }
 
-TEST(MechanicalDraftDesign, EpriHeightIsNtuOverTheTransferCoefficient) {
-    for (const int packing : {5, 8, 12}) {
-        const counterflow_case c = base_case(packing);
-        const mechanical_result r = mechanical_draft_design(c);
-        const auto& C = c.packing.C;
-        const double Ln = 2.0 / 3.391, Gn = 2.0 / 3.391, TF = 1.8 * 40 + 32;
-        const double K = double(C[0]) * std::pow(TF / 110, double(C[3])) * std::pow(Ln, double(C[1])) *
-                         std::pow(Gn, double(C[2]));
-        EXPECT_NEAR(double(r.H_m), double(r.NTU) / K, 2e-5 * double(r.H_m)) << packing;
-    }
-}
-
-TEST(MechanicalDraftDesign, FlatSheetHeightUsesTheVolumetricCoefficient) {
-    const counterflow_case c = base_case(3);
-    const mechanical_result r = mechanical_draft_design(c);
-    // Ka = (0.12 / 0.3048) (mG/A)^0.76 (mL/A)^0.24, H = NTU / Ka × mL / A.
-    const double Ka = 0.12 / 0.3048 * std::pow(2.0, 0.76) * std::pow(2.0, 0.24);
-    EXPECT_NEAR(double(r.H_m), double(r.NTU) / Ka * 2.0, 2e-5 * double(r.H_m));
-}
-
-TEST(MechanicalDraftDesign, TheEpriLossGrowsLinearlyWithTheHeight) {
-    // A colder outlet needs a taller packing; at one outlet-air state the
-    // packing pressure drop per metre is the same.
-    const counterflow_case c = base_case(6);
-    const mechanical_result r = mechanical_draft_design(c);
-    const float flux = 2.0f / 3.391f;  // relative water and air fluxes, both 2 kg/(s m²)
-    const float Kp_per_m = c.packing.C[5] * std::pow(flux, c.packing.C[6]) * std::pow(flux, c.packing.C[7]);
-    const pressure_drops at_H = mechanical_pressure_drops(c, r.TG_out_C, r.H_m, Kp_per_m * r.H_m);
-    EXPECT_NEAR(at_H.dP_packing_Pa, r.dP_packing_Pa, 1e-4f * r.dP_packing_Pa);
-    const pressure_drops at_2H = mechanical_pressure_drops(c, r.TG_out_C, 2 * r.H_m, Kp_per_m * 2 * r.H_m);
-    EXPECT_NEAR(at_2H.dP_packing_Pa, 2 * r.dP_packing_Pa, 1e-4f * r.dP_packing_Pa);
+TEST(MechanicalDraftDesign, TheHeightIsTheNtuOverThePackingsCoefficientAtItsFluxes) {
+    // 30 kg/s of air and 20 kg/s of water through 10 m²: the coefficients
+    // computed by hand for these fluxes in the counterflow tests, 3.602452
+    // per metre for packing 5 and Ka = 1.071583 per metre for the flat
+    // sheets 3 (H = NTU / Ka × mL / A).  The two flows differ, so flows
+    // passed the wrong way round show.
+    counterflow_case epri = base_case(5), flat = base_case(3);
+    epri.mG_kg_s = flat.mG_kg_s = 30.0f;
+    const mechanical_result r5 = mechanical_draft_design(epri), r3 = mechanical_draft_design(flat);
+    ASSERT_TRUE(r5.ok());
+    ASSERT_TRUE(r3.ok());
+    EXPECT_NEAR(r5.H_m, r5.NTU / 3.602452f, 2e-6f * r5.H_m);
+    EXPECT_NEAR(r3.H_m, r3.NTU / 1.071583f * 2.0f, 2e-6f * r3.H_m);
 }
 
 TEST(MechanicalPressureDrops, FanLossIsThreeAndAHalfVelocityHeadsInBothForms) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "counterflow_cases.hpp"
@@ -100,6 +99,97 @@ TEST(NaturalDraftDesign, AnOutletTemperatureOutOfReachGivesTheFirstReachableOneO
     const natural_result r25 = natural_draft_design(tower(25.0f));
     EXPECT_EQ(r25.outcome, natural_outcome::minimum_TL_out);
     EXPECT_EQ(r25.TLt_C, 32.5f);
+}
+
+TEST(NaturalDraftSolver, TheOuterSearchHalvesTowardsTheInletUntilABracket) {
+    // At 30 °C the first trial brackets the balance; from 22 °C the second,
+    // at 31 °C, does.  The bracket runs from 0.001 to 0.001 + Rmax, the
+    // residual from a draft far too weak for so little air to one too strong.
+    const outlet_search at_30 = search_outlet_temperature(tower(30.0f));
+    EXPECT_EQ(at_30.outcome, outlet_search_outcome::bracketed);
+    EXPECT_EQ(at_30.steps, 1);
+    EXPECT_EQ(at_30.TLt_C, 30.0f);
+    const bracket_trial trial = try_ratio_bracket(tower(30.0f), 30.0f);
+    ASSERT_TRUE(trial.brackets());
+    EXPECT_EQ(trial.bracket.R0, 0.001f);
+    EXPECT_EQ(trial.bracket.R1, 0.001f + trial.Rmax.R);
+    EXPECT_GT(trial.bracket.f0_Pa, 0.0f);
+    EXPECT_LT(trial.bracket.f1_Pa, 0.0f);
+    EXPECT_EQ(at_30.bracket.R1, trial.bracket.R1);
+
+    const outlet_search from_22 = search_outlet_temperature(tower(22.0f));
+    EXPECT_EQ(from_22.outcome, outlet_search_outcome::bracketed);
+    EXPECT_EQ(from_22.steps, 2);
+    EXPECT_EQ(from_22.TLt_C, 31.0f);
+    EXPECT_FALSE(try_ratio_bracket(tower(22.0f), 22.0f).brackets());
+}
+
+TEST(NaturalDraftSolver, TheDraftBalancesAtATrialOutletTemperatureOnItsOwn) {
+    // At a TLt other than the case's TL,out, the bracket and the bisection
+    // there give the tower that the design gives for that TL,out, to the
+    // bit: what a rating of a given tower builds on.
+    const counterflow_case c = tower(30.0f, 5);
+    const bracket_trial trial = try_ratio_bracket(c, 33.0f);
+    ASSERT_TRUE(trial.brackets());
+    const draft_balance balance = balance_draft(c, 33.0f, trial.bracket);
+    ASSERT_TRUE(balance.found());
+    EXPECT_EQ(balance.solution.TLt_C, 33.0f);
+    EXPECT_LE(std::abs(balance.solution.residual_Pa), draft_tolerance_Pa);
+    const natural_result design = natural_draft_design(tower(33.0f, 5));
+    ASSERT_EQ(design.outcome, natural_outcome::solved);
+    EXPECT_EQ(balance.solution.R, design.last.R);
+    EXPECT_EQ(balance.solution.Hp_m, design.last.Hp_m);
+    EXPECT_EQ(balance.solution.residual_Pa, design.last.residual_Pa);
+    // A colder outlet needs more packing and, with it, more air.
+    const natural_result at_30 = natural_draft_design(c);
+    EXPECT_GT(at_30.last.Hp_m, balance.solution.Hp_m);
+    EXPECT_GT(at_30.last.mG_kg_s, balance.solution.mG_kg_s);
+}
+
+TEST(NaturalDraftSolver, EachBisectionStepHalvesTheBracketAndKeepsTheSignChange) {
+    const counterflow_case c = tower(30.0f, 1);
+    ratio_bracket b = try_ratio_bracket(c, 30.0f).bracket;
+    for (int step = 1; step <= 6; ++step) {
+        const bisection_step s = bisect_ratio_once(c, 30.0f, b);
+        EXPECT_EQ(s.at_middle.R, (b.R0 + b.R1) / 2.0f) << step;
+        EXPECT_TRUE(s.narrowed.changes_sign()) << step;
+        EXPECT_FLOAT_EQ(std::abs(s.narrowed.R1 - s.narrowed.R0), std::abs(b.R1 - b.R0) / 2.0f) << step;
+        // The end that moved is the middle, with its residual.
+        const bool moved_R0 = s.narrowed.R0 != b.R0;
+        EXPECT_EQ(moved_R0 ? s.narrowed.f0_Pa : s.narrowed.f1_Pa, s.at_middle.residual_Pa) << step;
+        b = s.narrowed;
+    }
+}
+
+TEST(NaturalDraftSolver, FifteenBisectionStepsWithoutABalanceEndInTheFalsePosition) {
+    // Flat sheets 1: no midpoint comes within 1 mPa; the false position
+    // between the ends of the last bracket does, and is the result.
+    const counterflow_case c = tower(30.0f, 1);
+    const ratio_bracket start = try_ratio_bracket(c, 30.0f).bracket;
+    const ratio_bisection bisection = bisect_ratio(c, 30.0f, start);
+    EXPECT_EQ(bisection.outcome, bisection_outcome::steps_used_up);
+    EXPECT_EQ(bisection.steps, max_bisection_steps);
+    EXPECT_GT(std::abs(bisection.last.residual_Pa), draft_tolerance_Pa);
+    EXPECT_TRUE(bisection.bracket.changes_sign());
+
+    const false_position step = false_position_step(c, 30.0f, bisection.bracket);
+    ASSERT_EQ(step.outcome, false_position_outcome::design);
+    const ratio_bracket& b = bisection.bracket;
+    EXPECT_GT(step.R, std::min(b.R0, b.R1));
+    EXPECT_LT(step.R, std::max(b.R0, b.R1));
+    EXPECT_EQ(step.at.R, step.R);
+
+    const draft_balance balance = balance_draft(c, 30.0f, start);
+    EXPECT_EQ(balance.outcome, draft_balance_outcome::false_position);
+    EXPECT_EQ(balance.solution.R, step.R);
+    const natural_result design = natural_draft_design(c);
+    ASSERT_EQ(design.outcome, natural_outcome::solved);
+    EXPECT_EQ(design.last.R, step.R);
+    // Packing 9 balances at its 15th midpoint: no false position.
+    const counterflow_case c9 = tower(30.0f, 9);
+    const draft_balance at_15th = balance_draft(c9, 30.0f, try_ratio_bracket(c9, 30.0f).bracket);
+    EXPECT_EQ(at_15th.outcome, draft_balance_outcome::balanced);
+    EXPECT_EQ(at_15th.bisection_steps, max_bisection_steps);
 }
 
 TEST(NaturalDraftEvaluation, LossesFollowTheirVelocityHeads) {
@@ -203,12 +293,16 @@ TEST(NaturalDraftDesign, NegativeBuoyancyEndsTheSearchTowardsTheInletTemperature
     c.air.RH_in_pct = 5.0f;
     update_inlet_air(c.air, c.P_mbar);
     ASSERT_LT(natural_draft_evaluation(c, 25.0f, 2.0f).dP_buoyancy_Pa, 0.0f);
-    const auto start = std::chrono::steady_clock::now();
     const natural_result r = natural_draft_design(c);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(r.outcome, natural_outcome::no_outlet_temperature);
     EXPECT_GT(r.TLt_C, 29.99f);
     EXPECT_EQ(r.printed_count, 0);
+    // The search ends where the ratio is lost, a few halvings from TL,in,
+    // long before its bound on the steps.
+    const outlet_search search = search_outlet_temperature(c);
+    EXPECT_EQ(search.outcome, outlet_search_outcome::no_ratio);
+    EXPECT_EQ(search.TLt_C, r.TLt_C);
+    EXPECT_LT(search.steps, 30);
 }
 
 TEST(NaturalDraftDesign, AFalsePositionOutsideTheFeasibleRatiosIsNoDesign) {
@@ -266,6 +360,14 @@ TEST(NaturalDraftDesign, ABisectionThatClosesInOnTheSaturationRatioIsNoDesign) {
         const natural_result r = natural_draft_design(k.c);
         EXPECT_EQ(r.outcome, natural_outcome::no_property_state) << k.what;
         EXPECT_EQ(r.printed_count, 0) << k.what;
+        // The bisection ends with the air saturating at one end of its
+        // bracket, and the false position is not taken there.
+        const ratio_bisection bisection = bisect_ratio(k.c, k.c.TL_out_C, try_ratio_bracket(k.c, k.c.TL_out_C).bracket);
+        ASSERT_EQ(bisection.outcome, bisection_outcome::steps_used_up) << k.what;
+        EXPECT_FALSE(bisection.bracket.end0_below_saturation && bisection.bracket.end1_below_saturation) << k.what;
+        EXPECT_EQ(false_position_step(k.c, k.c.TL_out_C, bisection.bracket).outcome,
+                  false_position_outcome::saturating_bracket)
+            << k.what;
     }
     // The false position between the last bracket ends passes every test of
     // a single evaluation, with a packing 140 times as high as the tower and

@@ -58,6 +58,20 @@ TEST(PackingWorkingSet, EpriAndSplashRowsAreCopiedUnchanged) {
     EXPECT_EQ(splash3.C, splash_packing_table[2]);
 }
 
+TEST(EpriCorrelations, GiveTheCoefficientsComputedByHand) {
+    // Packing 5 (C1 2.723, C2 −0.61, C3 0.5, C4 −0.34; C6 19.23, C7 0.34,
+    // C8 0.19), water entering at 40 °C = 104 °F, Lr = 1.5, Gr = 0.8:
+    //   K  = 2.723 × (104/110)^−0.34 × 1.5^−0.61 × 0.8^0.5
+    //      = 2.723 × 1.019253 × 0.780880 × 0.894427 = 1.938470 per metre,
+    //   Kp = 19.23 × 1.5^0.34 × 0.8^0.19 = 19.23 × 1.147813 × 0.958489 = 21.15619.
+    // The fluxes differ and the water is not at 110 °F: the exponents taken
+    // with the other flux give 3.894848 and 19.25250, the temperature ratio
+    // left out 1.901853, C5 taken for C4 1.907194, C9 for C8 21.97415.
+    const coefficient_row& C = film_packing_table[4];
+    EXPECT_NEAR(epri_transfer_coefficient(C, 40.0f, 1.5f, 0.8f), 1.938470f, 2e-6f);
+    EXPECT_NEAR(epri_loss_coefficient(C, 1.5f, 0.8f), 21.15619f, 2e-5f);
+}
+
 TEST(FlatSheetLossCoefficient, IsBilinearThroughTheCornersAndExtendedBeyond) {
     const flat_sheet_corners k = film_packing(2).corners;
     EXPECT_FLOAT_EQ(flat_sheet_loss_coefficient(k, 1.35f, 0.914f), 0.8f / 0.3048f);

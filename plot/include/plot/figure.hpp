@@ -25,6 +25,8 @@
 
 namespace plot {
 
+class PanelDrawing;  // figure.cpp: the steps that draw a panel
+
 struct Point {
     double x;
     double y;
@@ -99,6 +101,7 @@ public:
 
 private:
     friend class Figure;
+    friend class PanelDrawing;
     enum class Kind { line, markers, segments, area };
     struct Series {
         Kind kind;

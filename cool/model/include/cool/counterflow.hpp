@@ -1,7 +1,7 @@
 // What both counterflow designs share: the inputs of a design, Merkel's
 // integral along the operating line with Simpson's rule, the wet-bulb limit of
-// the water, the air densities and the packing height that a number of
-// transfer units needs.
+// the water, the air densities, the packing height that a number of transfer
+// units needs and the pressure drop of the air through that packing.
 //
 // All arithmetic in 32 bits.  Temperatures in °C, enthalpies in kJ/kg, P in
 // mbar, flows in kg/s, lengths in m.
@@ -121,5 +121,15 @@ struct packing_height {
 };
 packing_height required_packing_height(const packing_coefficients& packing, float NTU, float mG_kg_s,
                                        float mL_kg_s, float area_m2, float TL_in_C);
+
+// `packing_pressure_drop_Pa`: the pressure drop of the air through a packing
+// of cross-section A and the height of `height`, in velocity heads of air of
+// density ρ.  Flat sheets: the loss coefficient per metre at the water loading
+// mL / A and the air velocity V, over the height.  EPRI form: the loss
+// coefficient Kp of the whole height at the air mass flux mG / A (V unused).
+// Each design takes V and ρ in its own way: the mechanical draft the mean of
+// the inlet and outlet densities, the natural draft the outside air's.
+float packing_pressure_drop_Pa(const packing_coefficients& packing, const packing_height& height, float mG_kg_s,
+                               float mL_kg_s, float area_m2, float V_m_s, float rho_kg_m3);
 
 }  // namespace cool

@@ -79,6 +79,166 @@ ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R
 // be found at all is found in far fewer.
 inline constexpr int max_ratio_scans = 1'000'000;
 
+// The solver in three parts, each an iterate with its own result and a
+// separate test of convergence, as root finders are written:
+//   the outer search over the outlet water temperature TLt
+//     iterate `try_ratio_bracket`, test `bracket_trial::brackets`;
+//   the bisection on the ratio at one TLt
+//     iterate `bisect_ratio_once`, test `natural_evaluation::balanced`;
+//   the false-position step that ends a bisection whose steps ran out
+//     `false_position_step`.
+// `search_outlet_temperature`, `bisect_ratio` and `balance_draft` run them;
+// `natural_draft_design` puts them together.
+
+// The ratio bracket starts at 0.001 and no ratio is taken below 0.0001.
+inline constexpr float first_ratio = 0.001f;
+inline constexpr float smallest_ratio = 0.0001f;
+// Bisection steps at most; then one false-position step.
+inline constexpr int max_bisection_steps = 15;
+
+// A bracket of the ratio, [R0, R1], with the draft residuals f0 and f1 at its
+// ends.  When R0 + Rmax would lie below the smallest ratio the search turns
+// round to R1 = R0 − Rmax and keeps f0 with its sign reversed; the bisection
+// takes its sides by the sign of f0 as it stands.
+struct ratio_bracket {
+    float R0 = first_ratio;
+    float R1 = first_ratio;
+    float f0_Pa = 0;
+    float f1_Pa = 0;
+    // The residual at that end comes from air below saturation through the
+    // packing (`natural_evaluation::below_saturation`).
+    bool end0_below_saturation = true;
+    bool end1_below_saturation = true;
+    bool changes_sign() const { return f0_Pa * f1_Pa <= 0.0f; }
+};
+
+// One trial of the outer search at the outlet water temperature TLt: the
+// largest ratio below saturation from the first ratio, and the draft at the
+// two ends of the bracket [0.001, 0.001 + Rmax] it gives.
+struct bracket_trial {
+    float TLt_C = 0;
+    ratio_result Rmax{};     // `max_water_air_ratio`(TLt, 0.001)
+    bool evaluated = false;  // Rmax was found and both ends evaluated
+    ratio_bracket bracket{};
+    // The evaluations at R0 and R1, their residuals as evaluated (f0 of the
+    // bracket may have its sign reversed).
+    std::array<natural_evaluation, 2> ends{};
+
+    // The tests of the outer search: the residual changes sign over the
+    // bracket, which holds a balance of the draft; or, without a sign change,
+    // the far end comes within the tolerance.
+    bool brackets() const { return evaluated && bracket.changes_sign(); }
+    bool near_balance() const {
+        return evaluated && !brackets() && std::abs(bracket.f1_Pa) < draft_tolerance_Pa;
+    }
+};
+
+// `try_ratio_bracket`: the trial at TLt.  Not evaluated when no ratio keeps
+// the air below saturation (`Rmax.below_wet_bulb` tells whether TLt lies
+// below the wet bulb of the inlet air, where none can).
+bracket_trial try_ratio_bracket(const counterflow_case& c, float TLt_C);
+
+// Steps of the outer search for a reachable outlet temperature: each halves
+// the distance to TL,in, so that 32-bit temperatures stop changing well before.
+inline constexpr int max_outlet_temperature_steps = 160;
+// At most two evaluations of each outer step and one of the ratio solution print.
+inline constexpr int max_printed_evaluations = 2 * max_outlet_temperature_steps + 1;
+
+enum class outlet_search_outcome {
+    bracketed,     // the residual changes sign over the bracket at TLt
+    near_balance,  // the far end balanced without a sign change; TLt has moved on once more
+    no_ratio,      // at TLt, above the wet bulb, no ratio keeps the air below saturation
+    exhausted,     // TLt stopped changing, or the steps ran out, without a bracket
+};
+
+// `search_outlet_temperature`: from TLt = TL,out, while a trial neither
+// brackets nor nears a balance, TLt moves to the middle between TL,in and the
+// upper end U of the interval still to search (U starts at TL,out), and U to
+// TLt: TL,in − (TL,in − TL,out) / 2, then 3/4 of the way, and so on.
+struct outlet_search {
+    outlet_search_outcome outcome = outlet_search_outcome::bracketed;
+    float TLt_C = 0;          // where the search ended
+    ratio_bracket bracket{};  // of the last trial
+    int steps = 0;            // trials made
+    // The bracket ends whose draft balanced on the way, with the air below
+    // saturation and a tower (`is_design`), in order: results of the run.
+    std::array<natural_evaluation, 2 * max_outlet_temperature_steps> balanced{};
+    int balanced_count = 0;
+};
+outlet_search search_outlet_temperature(const counterflow_case& c);
+
+// One step of the ratio bisection at TLt: the evaluation at the middle of the
+// bracket (no ratio below 0.0001) and the bracket narrowed to the half in
+// which the residual changes sign, by the sign of f0.
+struct bisection_step {
+    natural_evaluation at_middle{};
+    ratio_bracket narrowed{};
+};
+bisection_step bisect_ratio_once(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket);
+
+enum class bisection_outcome {
+    balanced,       // an evaluation balanced the draft and is a tower
+    no_design,      // an evaluation balanced the draft but is no tower
+    steps_used_up,  // 15 steps without a balance
+};
+
+struct ratio_bisection {
+    bisection_outcome outcome = bisection_outcome::balanced;
+    natural_evaluation last{};  // the balanced evaluation, or that of the 15th step
+    // The bracket the last step started from, for the false position.
+    ratio_bracket bracket{};
+    int steps = 0;
+};
+
+// `bisect_ratio`: at most 15 bisection steps from `bracket` at TLt, until an
+// evaluation balances the draft.
+ratio_bisection bisect_ratio(const counterflow_case& c, float TLt_C, ratio_bracket bracket);
+
+enum class false_position_outcome {
+    design,              // the evaluation there is a tower
+    saturating_bracket,  // an end of the bracket has the air saturating: nothing evaluated
+    no_design,           // the evaluation there is no tower
+};
+
+struct false_position {
+    false_position_outcome outcome = false_position_outcome::design;
+    float R = 0;                // R0 − (R1 − R0) f0 / (f1 − f0)
+    natural_evaluation at{};    // the evaluation at R (unless saturating_bracket)
+};
+
+// `false_position_step`: the final result of a bisection whose steps ran out,
+// whatever its residual.  Only between two ends with the air below saturation:
+// near the ratio at which the operating line touches the saturation curve
+// NTU, the packing height and its pressure drop grow without bound, and
+// beyond it the residual has no meaning, so a sign change across that ratio
+// is no balance of the draft.
+false_position false_position_step(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket);
+
+enum class draft_balance_outcome {
+    balanced,        // by the bisection
+    false_position,  // by the final false-position step
+    no_design,       // neither gives a tower
+};
+
+struct draft_balance {
+    draft_balance_outcome outcome = draft_balance_outcome::balanced;
+    natural_evaluation solution{};  // the tower at the balance (when there is one)
+    int bisection_steps = 0;
+    bool found() const { return outcome != draft_balance_outcome::no_design; }
+};
+
+// `balance_draft`: the flow ratio at which the draft balances at the outlet
+// water temperature TLt, within a bracket from `try_ratio_bracket`(c, TLt)
+// that changes sign (`brackets()`): `bisect_ratio`, then, when its steps run
+// out, `false_position_step`.
+//   in:  the case (tower, water, inlet air, packing; its TL,out is not read),
+//        TLt [°C], the bracket.
+//   out: the evaluation at the balance (NTU, packing height Hp, mG, outlet
+//        air, pressure drops, residual), or no_design.
+// A rating of a given tower and packing height solves this at trial outlet
+// temperatures and compares the packing heights.
+draft_balance balance_draft(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket);
+
 enum class natural_outcome {
     solved,               // the draft balances at the required TL,out
     minimum_TL_out,       // the required TL,out is out of reach; TLt is the lowest found
@@ -88,12 +248,6 @@ enum class natural_outcome {
     no_cooling,           // TL,out is not below TL,in
     no_property_state,    // the solution has no finite value or is no design
 };
-
-// Steps of the outer search for a reachable outlet temperature: each halves
-// the distance to TL,in, so that 32-bit temperatures stop changing well before.
-inline constexpr int max_outlet_temperature_steps = 160;
-// At most two evaluations of each outer step and one of the ratio solution print.
-inline constexpr int max_printed_evaluations = 2 * max_outlet_temperature_steps + 1;
 
 struct natural_result {
     natural_outcome outcome = natural_outcome::solved;
@@ -107,15 +261,10 @@ struct natural_result {
     bool outlet_colder_than_inlet = false;
 };
 
-// `natural_draft_design`: the outer search over TLt, halving towards TL,in
-// until the draft residual changes sign over the ratio bracket (a TLt below
-// the wet bulb of the inlet air has no bracket), then at most 15 bisection
-// steps on the ratio and a final false-position step.  The false position is
-// a result only when both ends of the last bracket had the air below
-// saturation: near the ratio at which the operating line touches the
-// saturation curve NTU, the packing height and its pressure drop grow
-// without bound, and beyond it the residual has no meaning, so a sign change
-// across that ratio is no balance of the draft (no_property_state).
+// `natural_draft_design`: `search_outlet_temperature`; a search that ends
+// away from TL,out gives the lowest outlet temperature found (minimum_TL_out);
+// at TL,out, `balance_draft` on the bracket found there (no_property_state
+// when it gives no tower).
 natural_result natural_draft_design(const counterflow_case& c);
 
 }  // namespace cool
