@@ -254,9 +254,9 @@ off_design_result mechanical_air_flow(const counterflow_case& c, float Hp_m) {
 
 namespace {
 
-// The smallest water-to-air ratio of the natural draft's search: much more
-// air than any tower draws, so that the losses exceed the buoyancy.
-constexpr float smallest_draft_ratio = 0.001f;
+// The natural draft's search starts from its `first_ratio`: much more air
+// than any tower draws, so that the losses exceed the buoyancy.
+constexpr float smallest_draft_ratio = first_ratio;
 // The grid of the largest ratio below saturation, and how far back from it
 // the balance is looked for.
 constexpr float ratio_grid_step = 0.05f;
