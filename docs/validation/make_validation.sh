@@ -56,7 +56,7 @@ fi
 echo "building the driver of the suite's values …"
 steamair_source=$(grep -l 'steamair_mixture_properties(const steamair_state' "$src"/steamair/model/*.cpp)
 g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wdouble-promotion -Wfloat-conversion -ffp-contract=off \
-    -I"$src/moistair/include" -I"$src/steamair/model/include" \
+    -I"$src/moistair/include" -I"$src/fields/include" -I"$src/steamair/model/include" \
     "$here/suite_values.cpp" $steamair_source -o "$work/suite_values"
 
 if [ -n "${MOLARO:-}" ]; then

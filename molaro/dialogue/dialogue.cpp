@@ -52,13 +52,14 @@ int ask_species(Console& console, int position) {
 
 double ask_mass_fraction(Console& console, int position) {
     const std::string prompt = composed(texts::mass_fraction_prompt, {position});
-    const double answer = console::ask_number_until(console, prompt, NumberKind::real,
-                                                    [](double m) { return 0.0 <= m && m <= 1.0; });
+    const double answer = console::ask_number_until(console, prompt, NumberKind::real, mass_fraction_taken);
     return answer + 0.0;  // -0 is zero
 }
 
-double ask_positive(Console& console, std::string_view prompt) {
-    return console::ask_number_until(console, prompt, NumberKind::real, [](double a) { return a > 0.0; });
+// The temperature or the pressure.
+void ask_state(Console& console, mixture_input& input, const input_quantity& q) {
+    input.*q.member = console::ask_number_until(console, texts::prompt(q), NumberKind::real,
+                                                [&](double value) { return q.takes(value); });
 }
 
 // The screen for the OUTPUT block: after every 23 records since the last
@@ -143,11 +144,11 @@ void show_results(Console& console, console::RecordFile& file, const mixture_inp
     console.write_record(texts::output_heading);
     console.write_record("");
     PagedScreen screen(console, 3);
-    write_result_records(screen, input, result, texts::viscosity_record_screen);
+    write_result_records(screen, input, result, texts::screen_output);
 
     file.write_record(texts::output_heading);
     file.write_record("");
-    write_result_records(file, input, result, texts::viscosity_record_file);
+    write_result_records(file, input, result, texts::file_output);
     file.flush();
 
     screen.write_record("");
@@ -215,30 +216,46 @@ void write_input_block(RecordSink& sink, const mixture_input& input) {
     write_position_rows(sink, n, texts::mass_fraction_row,
                         [&](int i) -> Value { return input.mass_fraction[std::size_t(i)]; });
 
-    sink.write(texts::temperature_record, {input.temperature});
-    sink.write(texts::pressure_record, {input.pressure});
+    for (std::size_t i = 0; i < state_inputs.size(); ++i)
+        sink.write(texts::state_records[i], {state_inputs[i].of(input)});
     sink.write_record("");
 }
 
 void write_result_records(RecordSink& sink, const mixture_input& input, const mixture_result& r,
-                          const Layout& viscosity_record) {
+                          const texts::output_layouts& layouts) {
     const int n = input.species_count;
+    // The values of a species' quantities at index i, each after its position's number.
+    auto add_at = [](std::vector<Value>& values, const per_position& of, int i) {
+        values.emplace_back(i + 1);
+        values.emplace_back(of[std::size_t(i)]);
+    };
     for (int i = 0; i < n; ++i) {
-        const auto at = std::size_t(i);
-        sink.write(texts::composition_record,
-                   {i + 1, input.mass_fraction[at], i + 1, r.mole_fraction[at], i + 1, r.partial_pressure[at]});
+        std::vector<Value> values;
+        add_at(values, input.*mass_fraction.member, i);
+        for (const position_result& q : texts::composition_results) add_at(values, r.*q.member, i);
+        write_records(sink, layouts.composition, values);
     }
-    sink.write(texts::density_record, {r.density, r.concentration});
-    sink.write(texts::cp_record, {r.cp, r.conductivity});
-    sink.write(viscosity_record, {r.viscosity, r.kinematic_viscosity});
-    sink.write(texts::prandtl_record, {r.prandtl});
-    for (int i = 0; i < n - 1; ++i)
-        for (int j = i + 1; j < n; ++j)
-            sink.write(texts::binary_diffusion_record,
-                       {i + 1, j + 1, r.diffusion[std::size_t(i)][std::size_t(j)], i + 1, j + 1,
-                        r.schmidt[std::size_t(i)][std::size_t(j)]});
-    for (int i = 0; i < n; ++i)
-        sink.write(texts::mixture_diffusion_record, {i + 1, r.diffusion_in_mixture[std::size_t(i)]});
+    for (const auto& record : layouts.mixture) {
+        std::vector<Value> values;
+        for (const mixture_quantity& q : record.shown) values.emplace_back(q.of(r));
+        write_records(sink, record.layout, values);
+    }
+    for (int i = 0; i < n - 1; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            std::vector<Value> values;
+            for (const pair_result& q : pair_results) {
+                values.emplace_back(i + 1);
+                values.emplace_back(j + 1);
+                values.emplace_back((r.*q.member)[std::size_t(i)][std::size_t(j)]);
+            }
+            write_records(sink, layouts.pair, values);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        std::vector<Value> values;
+        add_at(values, r.*texts::in_mixture_result.member, i);
+        write_records(sink, layouts.in_mixture, values);
+    }
 }
 
 void run_dialogue(Console& console, console::RecordFile& file) {
@@ -249,15 +266,15 @@ void run_dialogue(Console& console, console::RecordFile& file) {
     for (int i = 0; i < input.species_count; ++i) input.species_no[std::size_t(i)] = ask_species(console, i + 1);
     for (int i = 0; i < input.species_count; ++i)
         input.mass_fraction[std::size_t(i)] = ask_mass_fraction(console, i + 1);
-    input.temperature = ask_positive(console, texts::temperature_prompt);
-    input.pressure = ask_positive(console, texts::pressure_prompt);
+    for (const input_quantity& q : state_inputs) ask_state(console, input, q);
 
     for (;;) {
         write_input_block(console, input);
         console.write_free(texts::item_prompt);
         const auto answer = console.read_number(NumberKind::integer);
         if (!answer) continue;
-        switch (static_cast<int>(*answer)) {
+        const int item = static_cast<int>(*answer);
+        switch (item) {
             case -1:
                 file.close();
                 return;
@@ -278,13 +295,9 @@ void run_dialogue(Console& console, console::RecordFile& file) {
                 input.mass_fraction[std::size_t(j - 1)] = ask_mass_fraction(console, j);
                 break;
             }
-            case 4:
-                input.temperature = ask_positive(console, texts::temperature_prompt);
-                break;
-            case 5:
-                input.pressure = ask_positive(console, texts::pressure_prompt);
-                break;
-            default:
+            default:  // the temperature or the pressure, or nothing
+                if (const int k = item - texts::first_state_item; k >= 0 && k < int(state_inputs.size()))
+                    ask_state(console, input, state_inputs[std::size_t(k)]);
                 break;
         }
     }

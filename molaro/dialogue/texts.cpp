@@ -1,5 +1,9 @@
 #include "molaro/texts.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
 namespace molaro::texts {
 
 using console::blanks;
@@ -10,21 +14,126 @@ using console::no_line_end;
 using console::text;
 
 namespace {
-const auto sg = console::scaled_general(11, 4);
+
+std::string padded(std::string_view text, std::size_t width) {
+    const std::size_t n = console::character_count(text);
+    return std::string(text) + std::string(n < width ? width - n : 0, ' ');
+}
+
+// The width to which a symbol without positions is padded before " =":
+// "rho =", "c   =".
+constexpr std::size_t symbol_width = 3;
+
+// A symbol as a record shows it: each of {i} and {j} the number of a position
+// in `integer 2` ("D( 1, 2)"); a symbol without them padded.
+void add_symbol(Layout& record, std::string_view symbol) {
+    if (symbol.find('{') == std::string_view::npos) {
+        record << padded(symbol, symbol_width);
+        return;
+    }
+    std::string literal;
+    for (std::size_t at = 0; at < symbol.size();) {
+        if (symbol.substr(at, 3) == "{i}" || symbol.substr(at, 3) == "{j}") {
+            record << literal << integer(2);
+            literal.clear();
+            at += 3;
+        } else {
+            literal += symbol[at++];
+        }
+    }
+    record << literal;
+}
+
+// A quantity as a record shows it: its symbol (as `spelt` spells it), " =",
+// its field, and its unit after a blank, padded to `unit_width`.
+template <class Quantity>
+void add_shown(Layout& record, const Quantity& q, std::string_view (*spelt)(std::string_view),
+               std::size_t unit_width = 0) {
+    add_symbol(record, spelt(q.symbol));
+    record << " =" << console::field(q.layout);
+    if (!q.unit.empty()) record << " " << padded(q.unit, unit_width);
+}
+
+std::string_view on_screen(std::string_view symbol) { return symbol; }
+// The file has the byte 0xB5 where the screen has µ; code page 437 shows it as ╡.
+std::string_view in_file(std::string_view symbol) { return symbol == "µ" ? "╡" : symbol; }
+
+// The positions' quantities stand 7 blanks apart.
+constexpr int position_gap = 7;
+
+output_layouts output(std::string_view (*spelt)(std::string_view)) {
+    output_layouts out;
+    out.composition = Layout{} << blanks(1);
+    add_shown(out.composition, mass_fraction, spelt);
+    for (const position_result& q : composition_results) {
+        out.composition << blanks(position_gap);
+        add_shown(out.composition, q, spelt);
+    }
+
+    // The mixture's results two to a record, the second 5 blanks after the
+    // longest unit of the first.
+    constexpr std::size_t per_record = 2;
+    std::size_t unit_width = 0;
+    for (std::size_t i = 0; i < mixture_results.size(); i += per_record)
+        unit_width = std::max(unit_width, console::character_count(mixture_results[i].unit));
+    for (std::size_t i = 0; i < mixture_results.size(); i += per_record) {
+        const auto shown = std::span(mixture_results).subspan(i, std::min(per_record, mixture_results.size() - i));
+        Layout record = Layout{} << blanks(1);
+        add_shown(record, shown[0], spelt, shown.size() > 1 ? unit_width : 0);
+        if (shown.size() > 1) {
+            record << blanks(5);
+            add_shown(record, shown[1], spelt);
+        }
+        out.mixture.push_back({record, shown});
+    }
+
+    out.pair = Layout{} << blanks(1);
+    for (const pair_result& q : pair_results) {
+        if (&q != &pair_results.front()) out.pair << blanks(position_gap);
+        add_shown(out.pair, q, spelt);
+    }
+    out.in_mixture = Layout{} << blanks(1);
+    add_shown(out.in_mixture, in_mixture_result, spelt);
+    return out;
+}
+
+}  // namespace
+
+// The species menu: an empty record, the species in records of five (the
+// last two hold 31 to 34 and 35 alone, as the menu has always been laid), an
+// empty record.  Each species stands as "k. formula" in a column of 15
+// characters (the third column 16), its number right-aligned in three.
+constexpr int menu_record_sizes[] = {5, 5, 5, 5, 5, 5, 4, 1};
+constexpr std::size_t menu_column_width[] = {15, 15, 16, 15};
+static_assert(std::accumulate(std::begin(menu_record_sizes), std::end(menu_record_sizes), 0) == species_count_max,
+              "every species once in the menu");
+
+const Layout species_menu = [] {
+    Layout menu = Layout{} << new_line;
+    int k = 1;
+    for (const int size : menu_record_sizes) {
+        std::string record;
+        for (int column = 0; column < size; ++column, ++k) {
+            const std::string entry = console::format_integer(k, 3) + ". " + std::string(species_formula(k));
+            record += column + 1 < size ? padded(entry, menu_column_width[column]) : entry;
+        }
+        menu << blanks(1) << record << new_line;
+    }
+    return menu;
+}();
+
+const std::string species_count_prompt = " Number of species (max. " + std::to_string(species_count_max) + ")? ";
+
+std::string prompt(const input_quantity& input) {
+    std::string text = " ";
+    text += input.words();
+    text += " (";
+    text += input.unit;
+    text += ")? ";
+    return text;
 }
 
 // clang-format off
-const Layout species_menu = Layout{}
-    << new_line
-    << blanks(3) << "1. Air" << blanks(9) << "2. Al" << blanks(10) << "3. Al2" << blanks(10) << "4. AlO" << blanks(9) << "5. Ar" << new_line
-    << blanks(3) << "6. C" << blanks(11) << "7. CCl2F2" << blanks(6) << "8. CCl4" << blanks(9) << "9. CH4" << blanks(8) << "10. C2H5OH" << new_line
-    << blanks(2) << "11. nC5H12" << blanks(5) << "12. C6H12" << blanks(6) << "13. nC6H14" << blanks(6) << "14. CO" << blanks(9) << "15. CO2" << new_line
-    << blanks(2) << "16. Cl2" << blanks(8) << "17. H2" << blanks(9) << "18. H2O" << blanks(9) << "19. H2O2" << blanks(7) << "20. H2S" << new_line
-    << blanks(2) << "21. HCl" << blanks(8) << "22. He" << blanks(9) << "23. Hg" << blanks(10) << "24. I2" << blanks(9) << "25. N2" << new_line
-    << blanks(2) << "26. N2O" << blanks(8) << "27. NH3" << blanks(8) << "28. Ne" << blanks(10) << "29. NO" << blanks(9) << "30. O" << new_line
-    << blanks(2) << "31. OH" << blanks(9) << "32. O2" << blanks(9) << "33. SO2" << blanks(9) << "34. UF6" << new_line
-    << blanks(2) << "35. Xe" << new_line;
-
 const Layout species_prompt = Layout{} << blanks(1) << "Species " << integer(2) << "? (Enter 0 to see the menu again.) " << no_line_end;
 const Layout mass_fraction_prompt = Layout{} << blanks(1) << "Mass fraction of species " << integer(2) << "? " << no_line_end;
 
@@ -39,23 +148,22 @@ Layout mass_fraction_row(int positions) {
     for (int i = 0; i < positions; ++i) row << "(" << integer(2) << ")" << fixed(6, 4);
     return row;
 }
-const Layout temperature_record = Layout{} << blanks(1) << "4. Temperature =" << sg << " K";
-const Layout pressure_record = Layout{} << blanks(1) << "5. Pressure =" << sg << " Pa";
+// clang-format on
+const std::string mass_fraction_heading = " 3. " + std::string(mass_fraction.words());
+const std::vector<Layout> state_records = [] {
+    std::vector<Layout> records;
+    for (std::size_t i = 0; i < state_inputs.size(); ++i) {
+        const input_quantity& q = state_inputs[i];
+        records.push_back(Layout{} << blanks(1) << std::to_string(first_state_item + int(i)) << ". " << q.words()
+                                   << " =" << console::field(q.layout) << " " << q.unit);
+    }
+    return records;
+}();
 
-const Layout composition_record = Layout{}
-    << blanks(1) << "m(" << integer(2) << ") =" << sg << blanks(7) << "x(" << integer(2) << ") =" << sg
-    << blanks(7) << "P(" << integer(2) << ") =" << sg << " Pa";
-const Layout density_record = Layout{} << blanks(1) << "rho =" << sg << " kg/m(3)" << blanks(5) << "c   =" << sg << " kmol/m(3)";
-const Layout cp_record = Layout{} << blanks(1) << "cp  =" << sg << " J/kg K " << blanks(5) << "k   =" << sg << " W/m K";
-// µ on the screen; the file has the byte 0xB5 there, which code page 437 shows as ╡.
-const Layout viscosity_record_screen = Layout{} << blanks(1) << "µ   =" << sg << " kg/m s " << blanks(5) << "nu  =" << sg << " m²/s";
-const Layout viscosity_record_file = Layout{} << blanks(1) << "╡   =" << sg << " kg/m s " << blanks(5) << "nu  =" << sg << " m²/s";
-const Layout prandtl_record = Layout{} << blanks(1) << "Pr  =" << sg;
-const Layout binary_diffusion_record = Layout{}
-    << blanks(1) << "D(" << integer(2) << "," << integer(2) << ") =" << sg << " m²/s"
-    << blanks(7) << "Sc(" << integer(2) << "," << integer(2) << ") =" << sg;
-const Layout mixture_diffusion_record = Layout{} << blanks(1) << "D(" << integer(2) << ",m) =" << sg << " m²/s";
+const output_layouts screen_output = output(on_screen);
+const output_layouts file_output = output(in_file);
 
+// clang-format off
 const Layout same_species = Layout{} << blanks(1) << "** Error: Species " << integer(2) << " and " << integer(2) << " are the same.";
 const Layout missing_species = Layout{} << blanks(1) << "** Error: Species " << integer(2) << " is missing.";
 const Layout cp_not_available = Layout{}

@@ -94,6 +94,17 @@ constexpr std::array<gas_species, unset_species> species_table{{
     /* 36 */ gas("          ", 0.0f, 0.0f, 0.0f, cp_table{}),  // unset
 }};
 
+// Species 1 … 35 each with a name and a cp table, and the unset one last: a
+// row left out above would leave an empty row where the array is filled up.
+static_assert(unset_species == species_count_max + 1);
+static_assert([] {
+    for (int k = 0; k < species_count_max; ++k) {
+        const gas_species& g = species_table[std::size_t(k)];
+        if (g.name.size() != 10 || g.name[0] == ' ' || g.cp_count < 5) return false;
+    }
+    return species_table[std::size_t(species_count_max)].name == "          ";
+}());
+
 struct collision_row {
     float t_star;    // kT/ε
     float omega_mu;  // Ω(2,2)*

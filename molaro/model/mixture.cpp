@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "molaro/quantities.hpp"
 #include "molaro/spline.hpp"
 
 namespace molaro {
@@ -77,15 +78,14 @@ bool all_finite(std::span<const double> values) {
 
 // Every value that is shown or written is a number.
 bool representable(const mixture_result& r, std::size_t n) {
-    if (!all_finite(std::span(r.mole_fraction).first(n)) || !all_finite(std::span(r.partial_pressure).first(n)) ||
-        !all_finite(std::span(r.diffusion_in_mixture).first(n)))
-        return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (!all_finite(std::span(r.diffusion[i]).first(n)) || !all_finite(std::span(r.schmidt[i]).first(n)))
-            return false;
-    const double mixture[] = {r.density,   r.concentration,       r.cp,     r.conductivity,
-                              r.viscosity, r.kinematic_viscosity, r.prandtl};
-    return all_finite(mixture);
+    for (const mixture_quantity& q : mixture_results)
+        if (!std::isfinite(q.of(r))) return false;
+    for (const position_result& q : position_results)
+        if (!all_finite(std::span(r.*q.member).first(n))) return false;
+    for (const pair_result& q : pair_results)
+        for (std::size_t i = 0; i < n; ++i)
+            if (!all_finite(std::span((r.*q.member)[i]).first(n))) return false;
+    return true;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "molaro/dialogue.hpp"
+#include "molaro/quantities.hpp"
 #include "molaro/texts.hpp"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,8 +100,8 @@ TEST(OutputBlock, AirFromNitrogenAndOxygenAsPrinted) {
     ASSERT_EQ(calc.outcome, mixture_outcome::done);
 
     RecordList screen, file;
-    write_result_records(screen, input, calc.result, texts::viscosity_record_screen);
-    write_result_records(file, input, calc.result, texts::viscosity_record_file);
+    write_result_records(screen, input, calc.result, texts::screen_output);
+    write_result_records(file, input, calc.result, texts::file_output);
     const std::vector<std::string> expected{
         " m( 1) = 0.7670           x( 1) = 0.7899           P( 1) = 8.0038E+04 Pa",
         " m( 2) = 0.2330           x( 2) = 0.2101           P( 2) = 2.1287E+04 Pa",
@@ -118,7 +120,7 @@ TEST(OutputBlock, AirFromNitrogenAndOxygenAsPrinted) {
 TEST(OutputBlock, RecordsPerMixture) {
     // 6 species: 6 composition, 4 property, 15 pair and 6 mixture-diffusion records.
     RecordList list;
-    write_result_records(list, numbered_mixture(6), mixture_result{}, texts::viscosity_record_screen);
+    write_result_records(list, numbered_mixture(6), mixture_result{}, texts::screen_output);
     EXPECT_EQ(list.records.size(), 31u);
 }
 
@@ -130,6 +132,27 @@ TEST(SpeciesMenu, TenRecordsFramedByEmptyOnes) {
     EXPECT_EQ(list.records[1], "   1. Air         2. Al          3. Al2          4. AlO         5. Ar");
     EXPECT_EQ(list.records[8], "  35. Xe");
     EXPECT_EQ(list.records.back(), "");
+}
+
+// The menu is built from the species table: every entry "k. formula" names
+// row k, each species once and in order, on the ten records of the menu.
+TEST(SpeciesMenu, EveryEntryNamesItsTableRow) {
+    RecordList list;
+    show_species_menu(list);
+    int expected = 1;
+    for (const std::string& record : list.records) {
+        std::istringstream entries(record);
+        int k = 0;
+        char point = 0;
+        std::string formula;
+        while (entries >> k >> point >> formula) {
+            EXPECT_EQ(k, expected) << record;
+            EXPECT_EQ(point, '.') << record;
+            EXPECT_EQ(formula, species_formula(k)) << record;
+            expected = k + 1;
+        }
+    }
+    EXPECT_EQ(expected, species_count_max + 1);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct ValueKey {
     Quantity changed;
 };
 ValueKey value_key(char key) {
-    if (key >= '1' && key <= '7') return {key - '0', field_quantity(key - '0')};
+    if (key >= '1' && key < '1' + field_count) return {key - '0', field_quantity(key - '0')};
     if (key == '8') return {1, Quantity::pressure_keeping_mole_fraction};
     return {1, Quantity::pressure};
 }

@@ -9,7 +9,6 @@ namespace {
 
 using console::blanks;
 using console::Layout;
-using console::scaled_general;
 
 // ---------------------------------------------------------------------------
 // Every text of the form, as the screen shows it.
@@ -47,42 +46,47 @@ std::string box_rule() {
     return rule;
 }
 
-// One field row of the form.
-struct FieldText {
-    int row;
-    std::string_view label;             // 9 characters, columns 13–21
-    int digits;                         // of the value's `scaled general 10.d`, columns 22–31
-    std::string_view unit_kelvin;       // 41 characters, columns 33–73
-    std::string_view unit_celsius;
-    std::string_view value_prompt_kelvin;
-    std::string_view value_prompt_celsius;
-};
+// A field row: the key in reverse video at column 9, the label from column
+// 13 (the symbol padded, then "= "), the value from column 22 (the
+// quantities' table has the columns of the values), then the unit text to
+// column 73: "[unit]" and, in rows 11 to 17, the words, the value and the
+// "[unit]" of a computed quantity.  The box stands at column 74.
+constexpr int label_column = 13;
+constexpr int unit_text_column = 33;
+constexpr int box_right_column = 74;
 
-constexpr std::array<FieldText, field_count> fields = {{
-    {5, "P      = ", 3, "[Pa]                                     ", "[Pa]                                     ",
-     " NEW VALUE (P [Pa])   ", " NEW VALUE (P [Pa])   "},
-    {7, "Tdry   = ", 4, "[K]                                      ", "[C]                                      ",
-     " NEW VALUE (Td [K])   ", " NEW VALUE (Td [C])   "},
-    {9, "Twet   = ", 4, "[K]                                      ", "[C]                                      ",
-     " NEW VALUE (Tw [K])   ", " NEW VALUE (Tw [C])   "},
-    {11, "Tdew   = ", 4, "[K]         Enthalpy =            [kJ/kg]", "[C]         Enthalpy =            [kJ/kg]",
-     " NEW VALUE (Tdew [K])   ", " NEW VALUE (Tdew [C])   "},
-    {13, "RH     = ", 3, "[%]          Density =            [kg/m3]", "[%]          Density =            [kg/m3]",
-     " NEW VALUE (R.H. [%])   ", " NEW VALUE (R.H. [%])   "},
-    {15, "m1     = ", 3, "[]            Volume =            [m3/kg]", "[]            Volume =            [m3/kg]",
-     " NEW VALUE (m1 [])      ", " NEW VALUE (m1 [])      "},
-    {17, "w      = ", 3, "[kg/kga]          x1 =            []     ", "[kg/kga]          x1 =            []     ",
-     " NEW VALUE (w [kg/kg dry air])   ", " NEW VALUE (w [kg/kg dry air])   "},
+// The question for a new value of field 1 … 7, in K and in °C.
+struct ValuePrompt {
+    std::string_view kelvin, celsius;
+};
+constexpr std::array<ValuePrompt, field_count> value_prompts = {{
+    {" NEW VALUE (P [Pa])   ", " NEW VALUE (P [Pa])   "},
+    {" NEW VALUE (Td [K])   ", " NEW VALUE (Td [C])   "},
+    {" NEW VALUE (Tw [K])   ", " NEW VALUE (Tw [C])   "},
+    {" NEW VALUE (Tdew [K])   ", " NEW VALUE (Tdew [C])   "},
+    {" NEW VALUE (R.H. [%])   ", " NEW VALUE (R.H. [%])   "},
+    {" NEW VALUE (m1 [])      ", " NEW VALUE (m1 [])      "},
+    {" NEW VALUE (w [kg/kg dry air])   ", " NEW VALUE (w [kg/kg dry air])   "},
 }};
 
-// Rows 11 to 17 hold a second value (h, rho, v, x1) inside the unit text: it
-// is written from column 56, `scaled general 10.3`.
-constexpr int first_row_with_second_value = 4;  // field number
-constexpr int second_value_column = 56;
-constexpr int second_value_digits = 3;
-constexpr std::size_t second_value_offset = second_value_column - 33;  // within the unit text
-constexpr int value_column = 22;
-constexpr int value_width = 10;
+std::string padded(std::string_view text, int width) {
+    const int n = int(console::character_count(text));
+    return std::string(text) + std::string(std::size_t(n < width ? width - n : 0), ' ');
+}
+
+std::string bracketed(std::string_view unit) {
+    std::string text = "[";
+    text += unit;
+    text += "]";
+    return text;
+}
+
+// The computed quantity whose value stands in the unit text of `row`, if any.
+const form_quantity* second_on_row(int row) {
+    for (const form_quantity& q : form_quantities)
+        if (q.key == 0 && q.row == row) return &q;
+    return nullptr;
+}
 
 constexpr std::string_view wait_notice = "Plesase wait !!!!";
 
@@ -99,46 +103,31 @@ std::string_view refusal_text(Refusal refusal) {
     return "** Error: these values give no moist-air state.";
 }
 
-// The quantity of the state that each field shows, and the one that a new
-// value there changes.
-constexpr std::array<double ShownState::*, field_count> field_members = {
-    &ShownState::P,  &ShownState::Tdry, &ShownState::Twet, &ShownState::Tdew,
-    &ShownState::RH, &ShownState::m1,   &ShownState::w,
-};
-constexpr std::array<Quantity, field_count> field_quantities = {
-    Quantity::pressure,          Quantity::dry_bulb,      Quantity::wet_bulb,       Quantity::dew_point,
-    Quantity::relative_humidity, Quantity::mass_fraction, Quantity::humidity_ratio,
-};
-
-// The value of field k (1 … 7) and, for fields 4 to 7, the second value.
-double field_value(const ShownState& s, int k) { return s.*field_members[static_cast<std::size_t>(k - 1)]; }
-double second_value(const ShownState& s, int k) {
-    const std::array<double, field_count> values = {0, 0, 0, s.h, s.rho, s.v, s.x1};
-    return values[static_cast<std::size_t>(k - 1)];
-}
-
-const FieldText& field_text(int k) { return fields[static_cast<std::size_t>(k - 1)]; }
-
 // ---------------------------------------------------------------------------
 // Records and writes.
 
-// The record of field row k.
+// The record of the row of field k.
 void write_field_row(console::Console& console, const ShownState& s, int k, Unit unit) {
-    const FieldText& f = field_text(k);
-    const std::string_view unit_text = unit == Unit::kelvin ? f.unit_kelvin : f.unit_celsius;
+    const shown_quantity& q = keyed_quantity(k).in(unit);
     Layout row;
     row << blanks(1) << blanks(6) << "│" << ansi::alternate_font << blanks(1) << ansi::reverse
-        << std::string(1, static_cast<char>('0' + k)) << ansi::attributes_off << blanks(3) << f.label
-        << ansi::reverse << scaled_general(value_width, f.digits) << ansi::attributes_off << blanks(1);
-    if (k < first_row_with_second_value) {
-        row << unit_text << ansi::primary_font << "│";
-        console.write(row, {field_value(s, k)});
-    } else {
-        row << unit_text.substr(0, second_value_offset)
-            << scaled_general(value_width, second_value_digits)
-            << unit_text.substr(second_value_offset + value_width) << ansi::primary_font << "│";
-        console.write(row, {field_value(s, k), second_value(s, k)});
+        << std::string(1, static_cast<char>('0' + k)) << ansi::attributes_off << blanks(3)
+        << padded(q.symbol, value_column - label_column - 2) << "= " << ansi::reverse
+        << console::field(q.layout) << ansi::attributes_off << blanks(1);
+    const form_quantity* second = second_on_row(keyed_quantity(k).row);
+    if (second == nullptr) {
+        row << padded(bracketed(q.unit), box_right_column - unit_text_column) << ansi::primary_font << "│";
+        console.write(row, {q.of(s)});
+        return;
     }
+    // The computed value with its words right-aligned before it and its unit after it.
+    const shown_quantity& q2 = second->in(unit);
+    const std::string words = std::string(q2.words()) + " = ";
+    row << padded(bracketed(q.unit), second->column - unit_text_column - int(console::character_count(words)))
+        << words << console::field(q2.layout) << blanks(1)
+        << padded(bracketed(q2.unit), box_right_column - (second->column + q2.layout.width) - 1) << ansi::primary_font
+        << "│";
+    console.write(row, {q.of(s), q2.of(s)});
 }
 
 // Writes that place themselves with the cursor go out as they are, without
@@ -153,14 +142,9 @@ std::string reversed(std::string_view text) {
     return std::string(ansi::reverse) + std::string(text) + std::string(ansi::attributes_off);
 }
 
-// A value in reverse video in its field at row, column.
-void write_value_at(console::Console& console, int row, int column, int digits, double value) {
-    write_at(console, row, column, reversed(console::format_scaled_general(value, value_width, digits)));
-}
-
-// The value of field k in reverse video at its place, columns 22–31.
-void write_field_value(console::Console& console, int k, double value) {
-    write_value_at(console, field_text(k).row, value_column, field_text(k).digits, value);
+// A value in reverse video at its place on the form.
+void write_value_at(console::Console& console, const form_quantity& q, double value) {
+    write_at(console, q.row, q.column, reversed(console::Value(value).format(console::field(q.kelvin.layout))));
 }
 
 void write_option_label(console::Console& console, Option option) {
@@ -174,9 +158,9 @@ void write_row_24(console::Console& console, const std::string& text) {
 
 }  // namespace
 
-double& field_of(ShownState& shown, int field) { return shown.*field_members[static_cast<std::size_t>(field - 1)]; }
+double& field_of(ShownState& shown, int field) { return shown.*keyed_quantity(field).kelvin.member; }
 
-Quantity field_quantity(int field) { return field_quantities[static_cast<std::size_t>(field - 1)]; }
+Quantity field_quantity(int field) { return keyed_quantity(field).changed; }
 
 void write_start(console::Console& console) { console.write(Layout{} << blanks(1) << ansi::cursor_origin); }
 
@@ -209,9 +193,7 @@ void draw_form(console::Console& console, const ShownState& shown, Option option
 }
 
 void write_values(console::Console& console, const ShownState& shown) {
-    for (int k = 1; k <= field_count; ++k) write_field_value(console, k, field_value(shown, k));
-    for (int k = first_row_with_second_value; k <= field_count; ++k)
-        write_value_at(console, field_text(k).row, second_value_column, second_value_digits, second_value(shown, k));
+    for (const form_quantity& q : form_quantities) write_value_at(console, q, q.kelvin.of(shown));
 }
 
 void write_command_line(console::Console& console) {
@@ -225,12 +207,14 @@ void write_option_prompt(console::Console& console) {
 }
 
 void write_value_prompt(console::Console& console, int field, Unit unit) {
-    const FieldText& f = field_text(field);
+    const ValuePrompt& p = value_prompts[static_cast<std::size_t>(field - 1)];
     write_row_24(console, std::string(15, ' ') + reversed(" SPECIFY ") +
-                              std::string(unit == Unit::kelvin ? f.value_prompt_kelvin : f.value_prompt_celsius));
+                              std::string(unit == Unit::kelvin ? p.kelvin : p.celsius));
 }
 
-void echo_value(console::Console& console, int field, double value) { write_field_value(console, field, value); }
+void echo_value(console::Console& console, int field, double value) {
+    write_value_at(console, keyed_quantity(field), value);
+}
 
 void write_wait_notice(console::Console& console) {
     console.write(Layout{} << blanks(1) << ansi::cursor_to(20, 8));

@@ -1,11 +1,13 @@
 // The form as a terminal shows it: the bytes of each drawing function played
 // onto an 80 × 25 screen, then read back at rows and columns.
+#include <set>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "psychro/psychro_form.hpp"
+#include "psychro/quantities.hpp"
 #include "screen_model.hpp"
 
 namespace psychro {
@@ -178,6 +180,24 @@ TEST(Form, RefusalMessagesFitBesideTheBox) {
         EXPECT_EQ(screen.text(21, 8, static_cast<int>(message.size())), message);
         EXPECT_EQ(screen.cursor_row(), 24);
         EXPECT_EQ(screen.cursor_column(), 73);
+    }
+}
+
+// The names that a batch and a Python module take from the form's table, in
+// either unit: of the naming rule, identifiers, each once.
+TEST(FormQuantities, MachineNamesFollowTheRuleInEitherUnit) {
+    for (const Unit unit : {Unit::kelvin, Unit::celsius}) {
+        std::set<std::string> names;
+        for (const form_quantity& row : form_quantities) {
+            const shown_quantity& q = row.in(unit);
+            // The humidity ratio, kg/kg dry air, is named as a pure number, as m1 and x1 are.
+            if (q.member != &ShownState::w) {
+                EXPECT_EQ(q.name, fields::machine_name(q.symbol, q.unit).view());
+            }
+            EXPECT_TRUE(fields::is_identifier(q.name)) << q.name;
+            EXPECT_TRUE(names.insert(std::string(q.name)).second) << q.name << " twice";
+        }
+        EXPECT_TRUE(names.contains(unit == Unit::kelvin ? "Tdew_K" : "Tdew_C"));
     }
 }
 

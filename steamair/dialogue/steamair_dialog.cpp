@@ -1,8 +1,11 @@
 #include "steamair/steamair_dialog.hpp"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "console/asking.hpp"
+#include "steamair/quantities.hpp"
 #include "steamair/steamair_properties.hpp"
 #include "steamair/texts.hpp"
 
@@ -13,27 +16,24 @@ using console::NumberKind;
 
 // Every prompt of this program reads its number without a status check:
 // unreadable input ends the program.
-double read_until(console::Console& console, std::string_view prompt, bool (*accepted)(double)) {
-    return console::ask_number_unchecked_until(console, prompt, NumberKind::real, accepted);
+void ask(console::Console& console, steamair_state& s, const input_quantity& input) {
+    s.*input.member = console::ask_number_unchecked_until(console, texts::prompt(input), NumberKind::real,
+                                                          [&](double value) { return input.takes(value); });
 }
 
-void ask_mass_fraction(console::Console& console, steamair_state& s) {
-    s.m = read_until(console, texts::mass_fraction_prompt, [](double m) { return m > 0.0 && m < 1.0; });
-}
-void ask_temperature(console::Console& console, steamair_state& s) {
-    s.T_K = read_until(console, texts::temperature_prompt, [](double T) { return T > 0.0; });
-}
-void ask_pressure(console::Console& console, steamair_state& s) {
-    s.P_Pa = read_until(console, texts::pressure_prompt, [](double P) { return P > 0.0; });
+// A record with the values of the quantities it shows, read from `record`.
+template <class Quantity, class Record>
+void write_shown(console::Console& console, const texts::shown_record<Quantity>& shown, const Record& record) {
+    std::vector<console::Value> values;
+    for (const Quantity& q : shown.shown) values.emplace_back(q.of(record));
+    for (const std::string& line : console::compose(shown.layout, values).lines) console.write_record(line);
 }
 
 void show_input_list(console::Console& console, const steamair_state& s) {
     console.write_record(" ");
     console.write_record(texts::input_heading);
     console.write_record(" ");
-    console.write(texts::mass_fraction_record, {s.m});
-    console.write(texts::temperature_record, {s.T_K});
-    console.write(texts::pressure_record, {s.P_Pa});
+    for (const auto& record : texts::input_records) write_shown(console, record, s);
     console.write_record(" ");
 }
 
@@ -41,18 +41,8 @@ void show_results(console::Console& console, const steamair_state& s, const stea
     console.write_record(" ");
     console.write_record(texts::output_heading);
     console.write_record(" ");
-    console.write(texts::state_record, {s.T_K, s.P_Pa});
-    console.write(texts::mass_fractions_record, {r.m_air, r.m_steam});
-    console.write(texts::mole_fractions_record, {r.x_air, r.x_steam});
-    console.write(texts::density_record, {r.rho});
-    console.write(texts::concentration_record, {r.c});
-    console.write(texts::cp_record, {r.cp});
-    console.write(texts::conductivity_record, {r.k});
-    console.write(texts::viscosity_record, {r.mu});
-    console.write(texts::kinematic_viscosity_record, {r.nu});
-    console.write(texts::prandtl_record, {r.Pr});
-    console.write(texts::diffusion_record, {r.D12});
-    console.write(texts::schmidt_record, {r.Sc});
+    write_shown(console, texts::state_record, s);
+    for (const auto& record : texts::result_records) write_shown(console, record, r);
     console.write_record(" ");
     console.pause(texts::results_pause);
 }
@@ -81,9 +71,7 @@ void run(console::Console& console, const steamair_state& s) {
 void steamair_dialog(console::Console& console) {
     steamair_state s;
     console.write_free(" ");
-    ask_mass_fraction(console, s);
-    ask_temperature(console, s);
-    ask_pressure(console, s);
+    for (const input_quantity& input : inputs) ask(console, s, input);
 
     for (;;) {
         show_input_list(console, s);
@@ -93,12 +81,8 @@ void steamair_dialog(console::Console& console) {
         if (n == -1.0) return;
         if (n == 0.0)
             run(console, s);
-        else if (n == 1.0)
-            ask_mass_fraction(console, s);
-        else if (n == 2.0)
-            ask_temperature(console, s);
-        else if (n == 3.0)
-            ask_pressure(console, s);
+        else if (n >= 1.0 && n <= double(inputs.size()))  // the item number of an input
+            ask(console, s, inputs[std::size_t(n) - 1]);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <span>
 
+#include "steamair/quantities.hpp"
+
 namespace steamair {
 namespace {
 
@@ -129,7 +131,7 @@ std::array<double, 4> solve_linear_system(std::array<std::array<double, 4>, 4>& 
 }
 
 steamair_result steamair_mixture_properties(const steamair_state& state) {
-    const double m = state.m, T = state.T_K, P = state.P_Pa;
+    const double m = state.m1, T = state.T_K, P = state.P_Pa;
     const double Ma = molar_mass_air, Ms = molar_mass_steam;
     steamair_result r;
 
@@ -193,8 +195,13 @@ steamair_result steamair_mixture_properties(const steamair_state& state) {
         r.D12 = single(2.75e-9f) * pressure_ratio * std::pow(T, single(1.632f));
     r.Sc = r.mu / r.rho / r.D12;
 
+    // Every result shown is a number; those that scale with the pressure have
+    // not run out of the range of doubles at an extreme one (zero is where
+    // they underflow).
+    for (const result_quantity& q : results)
+        if (!std::isfinite(q.of(r))) r.outcome = steamair_result::Outcome::not_representable;
     for (double v : {r.rho, r.c, r.nu, r.D12, r.Sc})
-        if (!std::isfinite(v) || v == 0.0) r.outcome = steamair_result::Outcome::not_representable;
+        if (v == 0.0) r.outcome = steamair_result::Outcome::not_representable;
     return r;
 }
 

@@ -8,16 +8,17 @@
 #include "console/console.hpp"
 #include "console/record_file.hpp"
 #include "molaro/mixture.hpp"
+#include "molaro/texts.hpp"
 
 namespace molaro {
 
 void show_species_menu(console::RecordSink& sink);
 void write_input_block(console::RecordSink& sink, const mixture_input& input);
 
-// The result records of a completed run (everything after the heading), the
-// viscosity record in the layout of its destination.
+// The result records of a completed run (everything after the heading), in
+// the layouts of their destination (`texts::screen_output` or `file_output`).
 void write_result_records(console::RecordSink& sink, const mixture_input& input, const mixture_result& result,
-                          const console::Layout& viscosity_record);
+                          const texts::output_layouts& layouts);
 
 // The whole program: entry, then changes and runs until the user quits.
 // `file` is "MOLARO.OUT", open from start-up; it is closed on quitting.

@@ -1,10 +1,16 @@
 // Every text that MOLARO shows or writes, as the layouts of its records.
-// A record's first character is its line control and is not displayed.
+// A record's first character is its line control and is not displayed.  The
+// species come from their table (molaro/gas_data.hpp), the symbols, units
+// and fields of the quantities from theirs (molaro/quantities.hpp).
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/layout.hpp"
+#include "molaro/quantities.hpp"
 
 namespace molaro::texts {
 
@@ -14,11 +20,10 @@ using console::Layout;
 extern const Layout species_menu;
 
 // Prompts, each with no line end.
-inline constexpr std::string_view species_count_prompt = " Number of species (max. 35)? ";
-extern const Layout species_prompt;        // position i
-extern const Layout mass_fraction_prompt;  // position i
-inline constexpr std::string_view temperature_prompt = " Temperature (K)? ";
-inline constexpr std::string_view pressure_prompt = " Pressure (Pa)? ";
+extern const std::string species_count_prompt;  // " Number of species (max. 35)? "
+extern const Layout species_prompt;             // position i
+extern const Layout mass_fraction_prompt;       // position i
+std::string prompt(const input_quantity& input);  // " Temperature (K)? "
 inline constexpr std::string_view position_prompt = " Which species (number)? ";
 inline constexpr std::string_view item_prompt =
     "Enter '0' to run, '-1' to quit, or the item number to be changed. ";  // free-form
@@ -30,20 +35,32 @@ inline constexpr std::string_view species_heading = " 2. Species";
 inline constexpr int row_length = 7;       // positions in a row of the block
 Layout species_row(int positions);         // per position: i, name
 Layout mass_fraction_row(int positions);   // per position: i, mass fraction
-inline constexpr std::string_view mass_fraction_heading = " 3. Mass fraction";
-extern const Layout temperature_record;    // T
-extern const Layout pressure_record;       // P
+extern const std::string mass_fraction_heading;  // " 3. Mass fraction"
+// Items 4 and 5 are the temperature and the pressure (`state_inputs`), each
+// with its value: " 4. Temperature = 3.0000E+02 K".
+inline constexpr int first_state_item = 4;
+extern const std::vector<Layout> state_records;
 
-// The OUTPUT block.
+// The OUTPUT block, on the screen or in the file; they differ in the
+// viscosity's symbol only.
+template <class Quantity>
+struct shown_record {
+    Layout layout;
+    std::span<const Quantity> shown;  // the quantities whose values it shows, in order
+};
+// Beside each position's mass fraction: its mole fraction and partial pressure.
+inline constexpr std::span<const position_result> composition_results = std::span(position_results).first(2);
+// At the end of the block, one record per position.
+inline constexpr const position_result& in_mixture_result = position_results[2];
+struct output_layouts {
+    Layout composition;  // per position i: i, m(i), then i and the value of each of `composition_results`
+    std::vector<shown_record<mixture_quantity>> mixture;  // the mixture's results, in their order
+    Layout pair;        // per pair i < j: i, j and the value of each of `pair_results`
+    Layout in_mixture;  // per position i: i, D(i,m)
+};
+extern const output_layouts screen_output;
+extern const output_layouts file_output;
 inline constexpr std::string_view output_heading = " OUTPUT:";
-extern const Layout composition_record;      // i, m, i, x, i, p
-extern const Layout density_record;          // ρ, c
-extern const Layout cp_record;               // cp, k
-extern const Layout viscosity_record_screen; // µ, ν
-extern const Layout viscosity_record_file;   // the same, with the file's label
-extern const Layout prandtl_record;          // Pr
-extern const Layout binary_diffusion_record; // i, j, D(i,j), i, j, Sc(i,j)
-extern const Layout mixture_diffusion_record;  // i, D(i,m)
 inline constexpr std::string_view results_written = "The results are written on the file 'MOLARO.OUT'.";  // free-form
 
 // Pauses.

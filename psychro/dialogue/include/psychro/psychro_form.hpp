@@ -12,11 +12,12 @@
 
 #include "console/console.hpp"
 #include "psychro/psychro_recompute.hpp"
+#include "psychro/quantities.hpp"
 
 namespace psychro {
 
-// The fields of the form, numbered as their keys.
-inline constexpr int field_count = 7;
+// The fields of the form, numbered as their keys (psychro/quantities.hpp).
+inline constexpr int field_count = key_count;
 
 // The value that field 1 … 7 shows and takes (P, Tdry, Twet, Tdew, RH, m1, w),
 // and the quantity that a new value there changes.

@@ -1,42 +1,43 @@
 // Every text that steamair shows, as the layouts of its records.  A record's
-// first character is its line control and is not displayed.
+// first character is its line control and is not displayed.  The names,
+// units and fields of the quantities come from their tables
+// (steamair/quantities.hpp).
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/layout.hpp"
+#include "steamair/quantities.hpp"
 
 namespace steamair::texts {
 
 using console::Layout;
 
-// Prompts, each with no line end.
-inline constexpr std::string_view mass_fraction_prompt = " Mass fraction of water vapor? ";
-inline constexpr std::string_view temperature_prompt = " Temperature (K)? ";
-inline constexpr std::string_view pressure_prompt = " Pressure (Pa)? ";
+// The question for an input, with no line end: " Temperature (K)? ".
+std::string prompt(const input_quantity& input);
 inline constexpr std::string_view item_prompt =
     "Enter '0' to run, '-1' to quit, or the item number to be changed. ";  // free-form
 
-// The input list.
-inline constexpr std::string_view input_heading = " INPUT:";
-extern const Layout mass_fraction_record;  // m
-extern const Layout temperature_record;    // T
-extern const Layout pressure_record;       // P
+// A record and the quantities whose values it shows, in order.
+template <class Quantity>
+struct shown_record {
+    Layout layout;
+    std::span<const Quantity> shown;
+};
 
-// The result screen.
+// The input list: item n (1 … 3) is input n with its value,
+// " 2. Temperature                  = 3.0000E+02 K".
+inline constexpr std::string_view input_heading = " INPUT:";
+extern const std::vector<shown_record<input_quantity>> input_records;
+
+// The result screen: a record with the temperature and the pressure, then the
+// results in the order of their table.
 inline constexpr std::string_view output_heading = " OUTPUT:";
-extern const Layout state_record;          // T, P
-extern const Layout mass_fractions_record; // m(air), m(steam)
-extern const Layout mole_fractions_record; // x(air), x(steam)
-extern const Layout density_record;        // rho
-extern const Layout concentration_record;  // c
-extern const Layout cp_record;             // cp
-extern const Layout conductivity_record;   // k
-extern const Layout viscosity_record;      // mu
-extern const Layout kinematic_viscosity_record;  // nu
-extern const Layout prandtl_record;        // Pr
-extern const Layout diffusion_record;      // D12
-extern const Layout schmidt_record;        // Sc
+extern const shown_record<input_quantity> state_record;
+extern const std::vector<shown_record<result_quantity>> result_records;
 inline constexpr std::string_view results_pause = " Hit [Enter] to continue. ";
 
 // Why a run gave no results; each is one free-form record.

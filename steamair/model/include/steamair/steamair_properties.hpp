@@ -28,7 +28,7 @@ std::array<double, 4> solve_linear_system(std::array<std::array<double, 4>, 4>& 
                                           int n);
 
 struct steamair_state {
-    double m = 0.0;    // mass fraction of water vapour, 0 < m < 1
+    double m1 = 0.0;   // mass fraction of water vapour, 0 < m1 < 1
     double T_K = 0.0;  // temperature, K
     double P_Pa = 0.0; // pressure, Pa
 };
