@@ -7,6 +7,11 @@
 #   docs.man.<page>.breaks  and, at every width from 60 to 120 columns, with
 #                         no word broken by a hyphen (‐): a stray one after an
 #                         opening quote or bracket, or a path cut in two
+#   docs.man.<page>.width and, laid out for 80 columns, with no line longer
+#                         than 80 (a literal line, an example, a table, is not
+#                         broken by the formatter and runs past the margin);
+#                         man(1) lays a page out a little narrower at
+#                         MANWIDTH=80, with the same literal lines
 add_test(NAME docs.example_pages
          COMMAND python3 ${PROJECT_SOURCE_DIR}/docs/make_examples.py --check)
 set_tests_properties(docs.example_pages PROPERTIES LABELS docs TIMEOUT 60)
@@ -27,6 +32,11 @@ if(SUITE_GROFF)
              COMMAND sh -c "width=60; while [ $width -le 120 ]; do \"$0\" -man -Tutf8 -rLL=\${width}n \"$1\" 2>/dev/null | grep -n '‐' | sed \"s/^/at $width columns: /\" | grep . && exit 1; width=$((width + 1)); done; exit 0"
                      ${SUITE_GROFF} ${page})
     set_tests_properties(docs.man.${name}.breaks PROPERTIES LABELS docs TIMEOUT 60)
+    # Columns are characters: the bytes 0x80-0xBF continue a UTF-8 character.
+    add_test(NAME docs.man.${name}.width
+             COMMAND sh -c "\"$0\" -man -Tutf8 -rLL=80n -rLT=80n -P-cbou \"$1\" 2>/dev/null | LC_ALL=C awk '{ rest = $0; continuation = gsub(/[\\200-\\277]/, \"\", rest); columns = length($0) - continuation } columns > 80 { print \"line \" NR \", \" columns \" columns: \" $0; long = 1 } END { exit long }'"
+                     ${SUITE_GROFF} ${page})
+    set_tests_properties(docs.man.${name}.width PROPERTIES LABELS docs TIMEOUT 60)
   endforeach()
 else()
   message(STATUS "groff not found: the manual pages are not checked for warnings (Debian: groff).")

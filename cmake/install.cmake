@@ -1,6 +1,9 @@
 # cmake --install <build> --prefix <dir> installs
 #   bin/                         steamair, psychro, cool, MOLARO
 #   share/man/man1/              their manual pages, <program>.1, with the version
+#   share/doc/heat_mass_suite/   the documents the pages send the reader to:
+#                                examples/<program>.md, validation.md with
+#                                validation/*.png, figures.md with figures/*.svg
 #   include/moistair/            the moist-air library's header
 #   share/cmake/moistair/        its package: find_package(moistair CONFIG)
 # Each part is installed where its folder is built (see SUITE_COMPONENTS).
@@ -27,7 +30,17 @@ foreach(program IN ITEMS steamair psychro cool molaro_program)
     set(name ${program})
   endif()
   install(FILES ${PROJECT_BINARY_DIR}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/examples/${name}.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 endforeach()
+
+# The validation page and the figures page beside the pictures they show,
+# under the names their links give.
+file(GLOB suite_validation_figures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/validation/*.png)
+file(GLOB suite_run_figures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/figures/*.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/validation.md ${PROJECT_SOURCE_DIR}/docs/figures.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${suite_validation_figures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/validation)
+install(FILES ${suite_run_figures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/figures)
 
 if(TARGET moistair)
   # Header-only, so its package does not depend on the architecture.

@@ -123,11 +123,11 @@ std::string merkel_diagram(const tower_duty& d) {
 
     plot::Figure figure("Merkel diagram — " + d.title + ", NTU = " + fixed_text(d.NTU, 5), d.subtitle);
     plot::Panel& panel = figure.add_panel({"Water temperature", "°C", T.min, T.max},
-                                          {"Enthalpy of the air per kg of moist air", "kJ/kg", h.min, h.max});
+                                          {"Enthalpy per kg of moist air (not of dry air)", "kJ/kg", h.min, h.max});
     panel.add_area("driving-force-area", "", outline, plot::Colour::blue);
     panel.add_segments("driving-force", "driving force hs − hG at the 15 points", force_from, force_to,
                        {plot::Colour::grey, 1.2, false, false});
-    panel.add_line("saturation-curve", "hs: air saturated at the water temperature", saturation,
+    panel.add_line("saturation-curve", "hs: air saturated at the water temperature, per kg of moist air", saturation,
                    {plot::Colour::blue, 2.2});
     panel.add_line("operating-line",
                    "hG: the air on the operating line, slope m°L/m°G = " + fixed_text(d.line.ratio, 4), operating,

@@ -5,11 +5,11 @@
 #
 #     docs/validation/make_validation.sh
 #
-# It builds a small driver of the moist-air library and the steam-air
-# properties with g++ straight from the source tree, builds the suite in a
+# It builds a small driver of the moist-air library, the steam-air properties
+# and the cooling-tower program's model with g++ straight from the source tree, builds the suite in a
 # scratch folder to run the MOLARO program, installs psychrolib into the
-# scratch folder with npm, and runs validate.py.  About half a minute on a
-# machine with many cores.
+# scratch folder with npm, and runs validate.py.  About a minute and a half on
+# a machine with many cores.
 #
 # Needs (Debian): g++ cmake make libgtest-dev nodejs npm python3-iapws rocketcea
 # python3-matplotlib python3-scipy, and the npm registry for psychrolib.
@@ -56,8 +56,8 @@ fi
 echo "building the driver of the suite's values …"
 steamair_source=$(grep -l 'steamair_mixture_properties(const steamair_state' "$src"/steamair/model/*.cpp)
 g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wdouble-promotion -Wfloat-conversion -ffp-contract=off \
-    -I"$src/moistair/include" -I"$src/fields/include" -I"$src/steamair/model/include" \
-    "$here/suite_values.cpp" $steamair_source -o "$work/suite_values"
+    -I"$src/moistair/include" -I"$src/fields/include" -I"$src/steamair/model/include" -I"$src/cool/model/include" \
+    "$here/suite_values.cpp" $steamair_source "$src"/cool/model/*.cpp -o "$work/suite_values"
 
 if [ -n "${MOLARO:-}" ]; then
     molaro=$MOLARO

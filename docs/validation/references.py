@@ -217,6 +217,56 @@ def iapws_state(p_Pa, t_C, rh_percent, twet_guess, tdew_guess):
     return {"w": w, "Twet": twet, "Tdew": tdew, "h": h, "rho": air["rho"]}
 
 
+# ---------------------------------------------------------------------------
+# IAPWS values for the cooling-tower program: enthalpies on the suite's zero
+# (dry air and liquid water at 0 °C), per kg of humid air or of dry air.
+
+def liquid_water_iapws(t_C, p_Pa=ATMOSPHERE_PA):
+    """Enthalpy (kJ/kg, zero at 0 °C) and specific heat (kJ/(kg K)) of
+    IAPWS-95 liquid water."""
+    water = IAPWS95(T=t_C + KELVIN, P=p_Pa / MPA)
+    return water.h - _liquid_at_0C(), water.cp
+
+
+def moist_air_iapws(t_C, p_Pa, W):
+    """Enthalpy (kJ per kg of humid air, the suite's zero) and density
+    (kg/m³) of IAPWS 2010 humid air with vapour mass fraction W."""
+    air = _humid_air(t_C + KELVIN, p_Pa, W)
+    return air["h"] - W * _liquid_at_0C(), air["rho"]
+
+
+def saturated_air_iapws(t_C, p_Pa):
+    """Air saturated over liquid water at t_C (section 1.2's equilibrium): its
+    vapour mass fraction W, humidity ratio w, enthalpy per kg of humid air and
+    per kg of dry air (the suite's zero) and density."""
+    W = saturation_mass_fraction_iapws(t_C, p_Pa)
+    h, rho = moist_air_iapws(t_C, p_Pa, W)
+    return {"W": W, "w": W / (1.0 - W), "h_moist": h, "h_dry": h / (1.0 - W), "rho": rho}
+
+
+def saturation_temperature_iapws(h_moist, p_Pa, low_C, high_C):
+    """Temperature (°C) of saturated air whose enthalpy per kg of humid air is
+    h_moist, searched between low_C and high_C."""
+    return brentq(lambda t: saturated_air_iapws(t, p_Pa)["h_moist"] - h_moist, low_C, high_C, xtol=1e-6)
+
+
+def humidity_ratio_from_wet_bulb_iapws(t_C, twet_C, p_Pa):
+    """Humidity ratio (kg/kg dry air) of air at t_C whose thermodynamic wet
+    bulb (adiabatic saturation, as in section 1.3) is twet_C."""
+    ws = saturation_humidity_ratio_iapws(twet_C, p_Pa)
+    hw = _condensed_enthalpy(twet_C, p_Pa)
+    h_saturated = _enthalpy_per_dry_air(twet_C, p_Pa, ws)
+    return brentq(lambda w: _enthalpy_per_dry_air(t_C, p_Pa, w) + (ws - w) * hw - h_saturated,
+                  0.0, ws, xtol=1e-12)
+
+
+def vapour_pressure_iapws(w, p_Pa):
+    """Partial pressure of the vapour (Pa) of humidity ratio w, with the IAPWS
+    2010 molar masses."""
+    x = w / MW_IAPWS / (w / MW_IAPWS + 1.0 / MA_IAPWS)
+    return x * p_Pa
+
+
 def _root(f, guess, upper, half_width=0.3):
     """A root near `guess` (°C), not above `upper`, to 1e-5 K."""
     lo, hi = guess - half_width, min(guess + half_width, upper)

@@ -20,6 +20,7 @@ matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
 import references as ref  # noqa: E402
+from scipy.optimize import brentq  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ATM = ref.ATMOSPHERE_PA
@@ -576,6 +577,405 @@ def molaro_section(molaro, cea, v):
 
 
 # ---------------------------------------------------------------------------
+# The cooling-tower program.
+
+COOL_P_MBAR = 1013.25
+COOL_P_PA = 100.0 * COOL_P_MBAR
+MBAR_PA = 100.0
+
+# Counterflow duties of Merkel's integral: the water's range, the inlet air
+# (dry bulb °C, vapour mass fraction) and the ratios m°L/m°G compared.
+MERKEL_DUTIES = [
+    ((40.0, 30.0), (25.0, 0.012658), (2.0 / 3.0, 1.0, 1.5)),
+    ((35.0, 27.0), (20.0, 0.008), (0.8, 1.2)),
+    ((50.0, 35.0), (30.0, 0.015), (0.8, 1.2)),
+    ((30.0, 24.0), (15.0, 0.006), (0.8, 1.2)),
+]
+MERKEL_SWEEP = [0.3 + 0.05 * i for i in range(40)]  # ratios of the figure
+MERKEL_NODES = 64  # Simpson intervals of the reference's integral, in temperature
+# The points of the four-point rule of CTI (Chebyshev): fractions of the range
+# above the outlet water temperature.
+CHEBYSHEV_FRACTIONS = (0.1, 0.4, 0.6, 0.9)
+
+# Dry and wet bulbs (°C) of the inlet-air table, at COOL_P_MBAR.
+WET_BULB_PAIRS = [(10.0, 5.0), (15.0, 10.0), (20.0, 15.0), (25.0, 20.0), (30.0, 20.0), (30.0, 25.0),
+                  (35.0, 25.0), (40.0, 30.0)]
+
+# The cross-flow rating: the worked case (H, W, X m; mG, mL kg/s; TL,in °C;
+# P mbar; TG,in °C; m1,in) with each splash packing, and the air flows of
+# the figure with packing 1.
+CROSSFLOW_CASE = (3.0, 2.0, 2.0, 10.0, 8.0, 40.0, COOL_P_MBAR, 25.0, 0.01)
+CROSSFLOW_AIR_FLOWS = [2.0 + 1.0 * i for i in range(19)]
+
+# Natural-draft towers: name, film packing, H, D, b, Zp (m), mL (kg/s), TL,in,
+# TL,out (°C), P (mbar), TG,in (°C), m1,in.
+NATURAL_TOWERS = [
+    ("A: packing 5, 1013 mbar", (5, 100.0, 60.0, 8.0, 1.5, 5000.0, 40.0, 30.0, COOL_P_MBAR, 25.0, 0.0126)),
+    ("B: packing 1, 1013 mbar", (1, 100.0, 60.0, 8.0, 2.0, 5000.0, 40.0, 30.0, COOL_P_MBAR, 20.0, 0.0085)),
+    ("C: packing 7, 1013 mbar", (7, 150.0, 90.0, 10.0, 1.5, 15000.0, 42.0, 31.0, COOL_P_MBAR, 20.0, 0.009)),
+    ("D: tower A at 900 mbar", (5, 100.0, 60.0, 8.0, 1.5, 5000.0, 40.0, 30.0, 900.0, 25.0, 0.0126)),
+]
+NATURAL_DENSITY_P_KPA = 101.33  # the program's air densities are taken at this pressure
+GRAVITY = 9.81
+
+
+def _saturated_air(args):
+    t, p = args
+    return ref.saturated_air_iapws(t, p)
+
+
+def _liquid(t):
+    return ref.liquid_water_iapws(t)
+
+
+def merkel_reference(pool, TL_in, TL_out):
+    """The reference's curve for a range of the water: at the nodes of its
+    integral in temperature, and at the points of the four-point rule, the
+    water's enthalpy and specific heat and saturated air (per kg of humid air
+    and of dry air)."""
+    n = MERKEL_NODES
+    temps = [TL_out + (TL_in - TL_out) * k / n for k in range(n + 1)]
+    cheb = [TL_out + f * (TL_in - TL_out) for f in CHEBYSHEV_FRACTIONS]
+    everything = temps + cheb
+    water = pool.map(_liquid, everything)
+    sat = pool.map(_saturated_air, [(t, COOL_P_PA) for t in everything])
+    return {"T": temps, "water": water[:n + 1], "sat": sat[:n + 1], "cheb_water": water[n + 1:],
+            "cheb_sat": sat[n + 1:], "hL_in": water[n][0], "hL_out": water[0][0]}
+
+
+def merkel_reference_ntu(curve, hG_in_moist, W_in, ratio, basis):
+    """NTU = ∫ dhL / (hs − hG) over the water's range, by Simpson's rule in
+    temperature (dhL = cp dT), the air on the operating line
+    hG = hG,in + ratio (hL − hL,out).  basis "moist": enthalpies per kg of
+    humid air; "dry": per kg of dry air, the textbook integral, the same ratio
+    taken as kg of water per kg of dry air.  None where hs − hG ≤ 0."""
+    hG_in = hG_in_moist if basis == "moist" else hG_in_moist / (1.0 - W_in)
+    key = "h_moist" if basis == "moist" else "h_dry"
+    f = []
+    for (hL, cp), s in zip(curve["water"], curve["sat"]):
+        force = s[key] - (hG_in + ratio * (hL - curve["hL_out"]))
+        if force <= 0:
+            return None
+        f.append(cp / force)
+    n = len(f) - 1
+    step = (curve["T"][-1] - curve["T"][0]) / n
+    return step / 3.0 * (f[0] + f[-1] + 4.0 * sum(f[1:n:2]) + 2.0 * sum(f[2:n:2]))
+
+
+def chebyshev_ntu(curve, hG_in_moist, W_in, ratio):
+    """CTI's four-point (Chebyshev) rule on the dry-air basis:
+    NTU = (hL,in − hL,out) / 4 × Σ 1 / (hs − hG) at 0.1, 0.4, 0.6 and 0.9 of
+    the range."""
+    hG_in = hG_in_moist / (1.0 - W_in)
+    total = 0.0
+    for (hL, _), s in zip(curve["cheb_water"], curve["cheb_sat"]):
+        force = s["h_dry"] - (hG_in + ratio * (hL - curve["hL_out"]))
+        if force <= 0:
+            return None
+        total += 1.0 / force
+    return (curve["hL_in"] - curve["hL_out"]) / 4.0 * total
+
+
+def merkel_simpson15(pool, curve, hG_in_moist, ratio):
+    """The program's rule, 15 points equally spaced in the water enthalpy and
+    Simpson's rule, on the reference's properties (moist-air basis)."""
+    hL_in, hL_out = curve["hL_in"], curve["hL_out"]
+    temps = []
+    for k in range(15):
+        hL = hL_in - k * (hL_in - hL_out) / 14.0
+        temps.append(brentq(lambda t: ref.liquid_water_iapws(t)[0] - hL, curve["T"][0] - 1, curve["T"][-1] + 1,
+                            xtol=1e-9))
+    sat = pool.map(_saturated_air, [(t, COOL_P_PA) for t in temps])
+    f = [1.0 / (s["h_moist"] - (hG_in_moist + ratio * (hL_in - k * (hL_in - hL_out) / 14.0 - hL_out)))
+         for k, s in enumerate(sat)]
+    return (hL_in - hL_out) / 14.0 / 3.0 * (f[0] + f[14] + 4.0 * sum(f[1:14:2]) + 2.0 * sum(f[2:13:2]))
+
+
+def cool_merkel_section(suite, pool, figure_dir, v):
+    rows, d_moist, d_dry, d_cheb, d_s15, d_hG = [], [], [], [], [], []
+    curves = {}
+    for (TL_in, TL_out), (TG_in, m1_in), ratios in MERKEL_DUTIES:
+        curve = curves[(TL_in, TL_out)] = merkel_reference(pool, TL_in, TL_out)
+        hG_in = ref.moist_air_iapws(TG_in, COOL_P_PA, m1_in)[0]
+        own = suite.ask([("merkel", COOL_P_MBAR, TL_in, TL_out, "%.9g" % r, TG_in, m1_in) for r in ratios])
+        for r, o in zip(ratios, own):
+            moist = merkel_reference_ntu(curve, hG_in, m1_in, r, "moist")
+            dry = merkel_reference_ntu(curve, hG_in, m1_in, r, "dry")
+            cheb = chebyshev_ntu(curve, hG_in, m1_in, r)
+            s15 = merkel_simpson15(pool, curve, hG_in, r)
+            d_moist.append(dev_percent(o[0], moist))
+            d_dry.append(dev_percent(o[0], dry))
+            d_cheb.append(dev_percent(cheb, dry))
+            d_s15.append(dev_percent(s15, moist))
+            d_hG.append(o[3] - hG_in)
+            rows.append(["%g → %g" % (TL_in, TL_out), "%g, %g" % (TG_in, m1_in), "%.3f" % r, "%.5f" % o[0],
+                         "%.5f" % moist, signed(d_moist[-1], 2), "%.5f" % dry, signed(d_dry[-1], 2),
+                         "%.5f" % cheb])
+    v["table_cool_merkel"] = table(
+        ["water (°C)", "inlet air (°C, m1)", "m°L/m°G", "cool NTU", "reference, moist air", "Δ %",
+         "reference, dry air", "Δ %", "CTI four points, dry air"], rows, ["l", "l"] + ["r"] * 7)
+    v["merkel_moist_range"] = value_range(d_moist, 2)
+    v["merkel_dry_range"] = value_range(d_dry, 1)
+    v["merkel_cheb_range"] = value_range(d_cheb, 2)
+    v["merkel_s15_max"] = "%.0e" % max_abs(d_s15)
+    v["merkel_hG_range"] = value_range(d_hG, 3)
+    v["merkel_nodes"] = str(MERKEL_NODES)
+
+    # The figure: NTU against the ratio for the first duty, and the deviations
+    # of every duty.
+    fig, (top, bottom) = plt.subplots(2, 1, figsize=(9, 8), sharex=True, gridspec_kw={"height_ratios": [3, 2]})
+    colours = ("tab:blue", "tab:orange", "tab:green", "tab:red")
+    for k, ((TL_in, TL_out), (TG_in, m1_in), _) in enumerate(MERKEL_DUTIES):
+        curve = curves[(TL_in, TL_out)]
+        hG_in = ref.moist_air_iapws(TG_in, COOL_P_PA, m1_in)[0]
+        own = suite.ask([("merkel", COOL_P_MBAR, TL_in, TL_out, "%.9g" % r, TG_in, m1_in) for r in MERKEL_SWEEP])
+        points = []
+        for r, o in zip(MERKEL_SWEEP, own):
+            moist = merkel_reference_ntu(curve, hG_in, m1_in, r, "moist")
+            dry = merkel_reference_ntu(curve, hG_in, m1_in, r, "dry")
+            if o is None or moist is None or dry is None:
+                continue
+            points.append((r, o[0], moist, dry, chebyshev_ntu(curve, hG_in, m1_in, r)))
+        rs = [p[0] for p in points]
+        label = "%g → %g °C, air %g °C" % (TL_in, TL_out, TG_in)
+        if k == 0:
+            top.plot(rs, [p[1] for p in points], color="k", lw=2.2, label="cool (15-point Simpson, 32 bits)")
+            top.plot(rs, [p[2] for p in points], color="tab:blue", lw=1.2, ls="--",
+                     label="reference, per kg of moist air")
+            top.plot(rs, [p[3] for p in points], color="tab:red", lw=1.2, ls="--",
+                     label="reference, per kg of dry air (textbook)")
+            top.plot(rs, [p[4] for p in points], "s", color="tab:red", ms=3.5, mfc="none",
+                     label="CTI four-point rule, dry air")
+            top.set_title("Merkel's NTU, water %g → %g °C, inlet air %g °C, m1 = %g, %g mbar"
+                          % (TL_in, TL_out, TG_in, m1_in, COOL_P_MBAR), fontsize=10)
+        bottom.plot(rs, [dev_percent(p[1], p[2]) for p in points], color=colours[k], lw=1.8,
+                    label=label + ": against moist-air basis")
+        bottom.plot(rs, [dev_percent(p[1], p[3]) for p in points], color=colours[k], lw=1.2, ls="--",
+                    label=label + ": against dry-air basis")
+    top.set_ylabel("NTU")
+    top.grid(True, alpha=0.3)
+    top.legend(fontsize=8, loc="upper left")
+    bottom.axhline(0, color="0.6", lw=0.8)
+    bottom.set_xlabel("water-to-air ratio m°L/m°G")
+    bottom.set_ylabel("cool − reference (%)")
+    bottom.grid(True, alpha=0.3)
+    bottom.legend(fontsize=7, loc="upper left", ncol=2)
+    fig.suptitle("cool's Merkel integral beside an integration on IAPWS moist air", fontsize=11)
+    fig.tight_layout()
+    fig.savefig(os.path.join(figure_dir, "cool_merkel.png"), dpi=110)
+    plt.close(fig)
+
+
+def _wet_bulb_reference(args):
+    t, twb = args
+    w = ref.humidity_ratio_from_wet_bulb_iapws(t, twb, COOL_P_PA)
+    return w, ref.vapour_pressure_iapws(w, COOL_P_PA) / ref.saturation_pressure_iapws(t) * 100.0
+
+
+def cool_wet_bulb_section(suite, pool, v):
+    own = suite.ask([("wetbulb", COOL_P_MBAR, t, twb) for t, twb in WET_BULB_PAIRS])
+    refs = pool.map(_wet_bulb_reference, WET_BULB_PAIRS)
+    rows, d_cool, d_psy = [], [], []
+    for (t, twb), o, (w, rh) in zip(WET_BULB_PAIRS, own, refs):
+        m1 = w / (1.0 + w)
+        d_cool.append(dev_percent(o[0], m1))
+        d_psy.append(dev_percent(o[2], m1))
+        rows.append(["%g / %g" % (t, twb), "%.4f" % (1000 * o[0]), signed(d_cool[-1], 2), "%.2f" % o[1],
+                     "%.4f" % (1000 * o[2]), signed(d_psy[-1], 2), "%.2f" % o[3], "%.4f" % (1000 * m1), "%.2f" % rh])
+    v["table_cool_wet_bulb"] = table(
+        ["dry / wet bulb (°C)", "cool m1 (g/kg)", "Δ %", "cool RH %", "psychro m1 (g/kg)", "Δ %", "psychro RH %",
+         "IAPWS m1 (g/kg)", "IAPWS RH %"], rows, ["l"] + ["r"] * 8)
+    v["wb_cool_range"] = value_range(d_cool, 2)
+    v["wb_psychro_range"] = value_range(d_psy, 2)
+    o = own[WET_BULB_PAIRS.index((25.0, 20.0))]
+    v["wb_cool_25_20"] = "%.2f" % o[1]
+    v["wb_psychro_25_20"] = "%.2f" % o[3]
+    v["wb_iapws_25_20"] = "%.2f" % refs[WET_BULB_PAIRS.index((25.0, 20.0))][1]
+
+
+def crossflow_heat(o, case, moist_in):
+    """The heat the water gives and the air takes, kW: on the field's own
+    enthalpies, on the printed results with the program's properties, and on
+    the printed results with IAPWS's."""
+    mG, mL, TL_in = case[3], case[4], case[5]
+    TL_avg, TG_avg = o[1], o[2]
+    hL_in, hG_in, hL_bottom, hG_outlet, hL_avg, hs_avg = o[6:12]
+    field = (mL * (hL_in - hL_bottom), mG * (hG_outlet - hG_in))
+    printed = (mL * (hL_in - hL_avg), mG * (hs_avg - hG_in))
+    water_in, water_out = ref.liquid_water_iapws(TL_in)[0], ref.liquid_water_iapws(TL_avg)[0]
+    iapws = (mL * (water_in - water_out), mG * (ref.saturated_air_iapws(TG_avg, case[6] * MBAR_PA)["h_moist"] - moist_in))
+    return field, printed, iapws
+
+
+def cool_crossflow_section(suite, figure_dir, v):
+    case = CROSSFLOW_CASE
+    moist_in = ref.moist_air_iapws(case[7], case[6] * MBAR_PA, case[8])[0]
+    rows, field_d, printed_d, iapws_d, water_d = [], [], [], [], []
+    own = suite.ask([("crossflow", p) + case for p in range(1, 9)])
+    for p, o in enumerate(own, start=1):
+        field, printed, iapws = crossflow_heat(o, case, moist_in)
+        field_d.append(dev_percent(field[1], field[0]))
+        printed_d.append(dev_percent(printed[1], printed[0]))
+        iapws_d.append(dev_percent(iapws[1], iapws[0]))
+        water_d.append(dev_percent(printed[0], field[0]))
+        rows.append([str(p), "%.5f" % o[0], "%.2f" % o[1], "%.2f" % o[2], "%.1f" % field[0],
+                     signed(field_d[-1], 4), "%.1f" % printed[0], "%.1f" % printed[1], signed(printed_d[-1], 2),
+                     "%.1f" % iapws[0], "%.1f" % iapws[1], signed(iapws_d[-1], 2)])
+    v["table_cool_crossflow"] = table(
+        ["packing", "NTU", "TL,avg (°C)", "TG,avg (°C)", "field: water (kW)", "air Δ %", "printed: water (kW)",
+         "air (kW)", "Δ %", "IAPWS: water (kW)", "air (kW)", "Δ %"], rows)
+    v["crossflow_field_max"] = "%.1e" % max_abs(field_d)
+    v["crossflow_printed_range"] = value_range(printed_d, 2)
+    v["crossflow_iapws_range"] = value_range(iapws_d, 2)
+    v["crossflow_water_range"] = value_range(water_d, 2)
+
+    flows = CROSSFLOW_AIR_FLOWS
+    own = suite.ask([("crossflow", 1) + case[:3] + (mG,) + case[4:] for mG in flows])
+    series = []
+    for mG, o in zip(flows, own):
+        if o is None:
+            continue
+        c = case[:3] + (mG,) + case[4:]
+        series.append((mG,) + crossflow_heat(o, c, moist_in))
+    fig, (top, bottom) = plt.subplots(2, 1, figsize=(9, 7.5), sharex=True, gridspec_kw={"height_ratios": [3, 2]})
+    xs = [s[0] for s in series]
+    top.plot(xs, [s[1][0] for s in series], color="tab:blue", lw=2.2, label="water, the field's enthalpies")
+    top.plot(xs, [s[1][1] for s in series], color="k", lw=1.0, ls=":", label="air, the field's enthalpies")
+    top.plot(xs, [s[2][1] for s in series], color="tab:orange", lw=1.6,
+             label="air, printed TG,avg saturated (cool's properties)")
+    top.plot(xs, [s[3][0] for s in series], color="tab:blue", lw=1.0, ls="--",
+             label="water, printed TL,avg (IAPWS-95)")
+    top.plot(xs, [s[3][1] for s in series], color="tab:orange", lw=1.0, ls="--",
+             label="air, printed TG,avg saturated (IAPWS 2010)")
+    top.set_ylabel("heat flow (kW)")
+    top.set_title("Cross-flow rating, splash packing 1: H = %g m, W = %g m, X = %g m, m°L = %g kg/s, "
+                  "TL,in = %g °C,\ninlet air %g °C, m1 = %g, %g mbar" % (case[0], case[1], case[2], case[4], case[5],
+                                                                       case[7], case[8], case[6]), fontsize=10)
+    top.grid(True, alpha=0.3)
+    top.legend(fontsize=8, loc="lower right")
+    bottom.axhline(0, color="0.6", lw=0.8)
+    bottom.plot(xs, [dev_percent(s[2][1], s[2][0]) for s in series], color="tab:orange", lw=1.6,
+                label="printed results, cool's properties")
+    bottom.plot(xs, [dev_percent(s[3][1], s[3][0]) for s in series], color="tab:orange", lw=1.0, ls="--",
+                label="printed results, IAPWS")
+    bottom.set_xlabel("air flow m°G (kg/s)")
+    bottom.set_ylabel("air − water (% of the water's)")
+    bottom.grid(True, alpha=0.3)
+    bottom.legend(fontsize=8, loc="best")
+    fig.suptitle("Energy balance of cool's cross-flow rating", fontsize=11)
+    fig.tight_layout()
+    fig.savefig(os.path.join(figure_dir, "cool_crossflow_balance.png"), dpi=110)
+    plt.close(fig)
+
+
+NATURAL_FIELDS = ("TL_out", "R", "NTU", "Hp", "mG", "TG_out", "m1_out", "dP_packing", "dP_tower", "dP_spray",
+                  "dP_mist", "dP_supports", "dP_buoyancy", "residual", "rho1", "rho2", "RH_in")
+
+
+def _natural_reference(args):
+    """Buoyancy and the inlet air's density from IAPWS 2010 at the tower's
+    pressure, the outlet air saturated at the enthalpy the operating line gives
+    it with the reference's enthalpies."""
+    tower, R = args
+    packing, H, D, b, Zp, mL, TL_in, TL_out, P, TG_in, m1_in = tower
+    p = P * MBAR_PA
+    h_in, rho1 = ref.moist_air_iapws(TG_in, p, m1_in)
+    hG_out = h_in + R * (ref.liquid_water_iapws(TL_in, p)[0] - ref.liquid_water_iapws(TL_out, p)[0])
+    TG_out = ref.saturation_temperature_iapws(hG_out, p, TG_in - 15.0, TL_in + 5.0)
+    rho2 = ref.saturated_air_iapws(TG_out, p)["rho"]
+    return {"TG_out": TG_out, "rho1": rho1, "rho2": rho2, "buoyancy": (rho1 - rho2) * GRAVITY * H}
+
+
+def _losses(e):
+    return e["dP_packing"] + e["dP_tower"] + e["dP_spray"] + e["dP_mist"] + e["dP_supports"]
+
+
+def _crossing(xs, ys):
+    """The x where the piecewise-linear ys changes sign, or None."""
+    for (x0, y0), (x1, y1) in zip(zip(xs, ys), zip(xs[1:], ys[1:])):
+        if y0 == 0:
+            return x0
+        if y0 * y1 < 0:
+            return x0 - y0 * (x1 - x0) / (y1 - y0)
+    return None
+
+
+def _interpolate(xs, ys, x):
+    """ys at x, linear between the neighbouring points."""
+    for x0, x1, y0, y1 in zip(xs, xs[1:], ys, ys[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return None
+
+
+def cool_natural_section(suite, pool, figure_dir, v):
+    designs = [dict(zip(NATURAL_FIELDS, o)) for o in suite.ask([("natural",) + t for _, t in NATURAL_TOWERS])]
+    refs = pool.map(_natural_reference, [(t, d["R"]) for (_, t), d in zip(NATURAL_TOWERS, designs)])
+    rows, residuals, buoyancy_d = [], [], []
+    for (name, tower), d, r in zip(NATURAL_TOWERS, designs, refs):
+        losses = _losses(d)
+        residuals.append(abs(losses - d["dP_buoyancy"]))
+        # Every loss is a number of velocity heads of the inlet air, ρ1 V²/2 with
+        # V = m°G / (ρ1 A): it goes as 1/ρ1.
+        losses_ref = losses * d["rho1"] / r["rho1"]
+        buoyancy_d.append(dev_percent(d["dP_buoyancy"], r["buoyancy"]))
+        rows.append([name, "%.4f" % d["R"], "%.0f" % d["mG"], "%.2f" % d["TG_out"], "%.3f" % losses,
+                     "%.3f" % d["dP_buoyancy"], "%.4f" % d["rho1"], "%.4f" % r["rho1"], "%.2f" % r["TG_out"],
+                     "%.3f" % r["buoyancy"], signed(buoyancy_d[-1], 1), "%.3f" % losses_ref])
+    v["table_cool_natural"] = table(
+        ["tower", "m°L/m°G", "m°G (kg/s)", "TG,out (°C)", "losses (Pa)", "buoyancy (Pa)", "ρ1 (kg/m³)",
+         "IAPWS ρ1", "IAPWS TG,out (°C)", "IAPWS buoyancy (Pa)", "Δ %", "losses at IAPWS ρ1 (Pa)"], rows,
+        ["l"] + ["r"] * 11)
+    v["natural_residual_max"] = "%.4f" % max(residuals)
+    v["natural_buoyancy_range_1013"] = value_range(buoyancy_d[:3], 1)
+    v["natural_buoyancy_900"] = signed(buoyancy_d[3], 1)
+    v["natural_rho1_900"] = signed(dev_percent(designs[3]["rho1"], refs[3]["rho1"]), 1)
+    v["natural_TG_max"] = "%.3f" % max_abs(d["TG_out"] - r["TG_out"] for d, r in zip(designs, refs))
+
+    # The figure: buoyancy and losses against the ratio for towers A and D.
+    fig, axes = plt.subplots(1, 2, figsize=(11, 4.8), sharey=True)
+    crossings = {}
+    for ax, k in zip(axes, (0, 3)):
+        name, tower = NATURAL_TOWERS[k]
+        R0 = designs[k]["R"]
+        ratios = [R0 * (0.6 + 0.05 * i) for i in range(17)]
+        own = suite.ask([("natural",) + tower + ("%.9g" % R,) for R in ratios])
+        pairs = [(R, dict(zip(NATURAL_FIELDS, o))) for R, o in zip(ratios, own) if o is not None]
+        refs_R = pool.map(_natural_reference, [(tower, R) for R, _ in pairs])
+        rs = [R for R, _ in pairs]
+        losses = [_losses(e) for _, e in pairs]
+        buoyancy = [e["dP_buoyancy"] for _, e in pairs]
+        losses_ref = [_losses(e) * e["rho1"] / r["rho1"] for (_, e), r in zip(pairs, refs_R)]
+        buoyancy_ref = [r["buoyancy"] for r in refs_R]
+        ax.plot(rs, buoyancy, color="tab:blue", lw=2.2, label="buoyancy, cool")
+        ax.plot(rs, losses, color="tab:red", lw=2.2, label="losses, cool")
+        ax.plot(rs, buoyancy_ref, color="tab:blue", lw=1.2, ls="--", label="buoyancy, IAPWS at P")
+        ax.plot(rs, losses_ref, color="tab:red", lw=1.2, ls="--", label="losses at the IAPWS ρ1")
+        ax.plot([R0], [designs[k]["dP_buoyancy"]], "D", color="k", ms=6, label="cool's design")
+        crossing = _crossing(rs, [a - b for a, b in zip(losses_ref, buoyancy_ref)])
+        crossings[k] = crossing
+        if crossing is not None:
+            y = _interpolate(rs, buoyancy_ref, crossing)
+            ax.plot([crossing], [y], "o", color="k", mfc="none", ms=7, label="balance with IAPWS")
+        ax.set_title("tower %s, %g mbar" % (name.split(":")[0], tower[8]), fontsize=10)
+        ax.set_xlabel("water-to-air ratio m°L/m°G")
+        ax.grid(True, alpha=0.3)
+    axes[0].set_ylabel("pressure (Pa)")
+    axes[0].legend(fontsize=8, loc="best")
+    fig.suptitle("Natural draft: buoyancy and losses of the air against the flow ratio", fontsize=11)
+    fig.tight_layout()
+    fig.savefig(os.path.join(figure_dir, "cool_natural_draft.png"), dpi=110)
+    plt.close(fig)
+    for k, key in ((0, "1013"), (3, "900")):
+        crossing = crossings[k]
+        v["natural_ref_R_%s" % key] = "%.3f" % crossing if crossing is not None else "—"
+        v["natural_R_%s" % key] = "%.3f" % designs[k]["R"]
+        # The air flow m°G = m°L / R of the program's balance beside the reference's.
+        v["natural_mG_change_%s" % key] = (signed(dev_percent(crossing, designs[k]["R"]), 1)
+                                           if crossing is not None else "—")
+
+
+# ---------------------------------------------------------------------------
 # Versions and the page.
 
 def command_output(args, cwd=None):
@@ -642,6 +1042,14 @@ def main():
         states_section(suite, psy, pool, values)
         print("wet bulb over −40 … 100 °C …", flush=True)
         wet_bulb_section(suite, psy, pool, figure_dir, values)
+        print("cool: Merkel's integral …", flush=True)
+        cool_merkel_section(suite, pool, figure_dir, values)
+        print("cool: inlet air from a wet bulb …", flush=True)
+        cool_wet_bulb_section(suite, pool, values)
+        print("cool: cross-flow energy balance …", flush=True)
+        cool_crossflow_section(suite, figure_dir, values)
+        print("cool: natural draft …", flush=True)
+        cool_natural_section(suite, pool, figure_dir, values)
     print("transport properties of air and steam …", flush=True)
     transport_section(suite, molaro, cea, figure_dir, values)
     print("steam-air mixture viscosity …", flush=True)

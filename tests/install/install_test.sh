@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh prefix and uses what it installed as a user and
 # another project would: each installed program on a file of answers, the
-# manual pages, and a small program built against the installed moist-air
-# package.
+# manual pages and the documents they name, and a small program built against
+# the installed moist-air package.
 #
 #   install_test.sh BUILD_DIR VERSION CXX_COMPILER [CONFIG]
 source "$(dirname "$0")/steps.sh"
@@ -45,6 +45,39 @@ for program in $programs; do
   fi
 done
 
+# The documents each page sends the reader to: the page names its example
+# session under share/doc/, and the validation and figures pages lie beside it
+# with every picture they show.
+docdir=
+for program in $programs; do
+  page=$prefix/share/man/man1/$program.1
+  [ -f "$page" ] || continue
+  example=$(grep -o "share/doc/[^ ]*/examples/$program\.md" "$page" | head -n 1)
+  if [ -z "$example" ]; then
+    fail "$program.1 names no installed example page share/doc/.../examples/$program.md"
+    continue
+  fi
+  [ -f "$prefix/$example" ] || fail "$program.1 names $example, which is not installed"
+  cmp -s "$prefix/$example" "$source_dir/docs/examples/$program.md" ||
+    fail "the installed $example is not docs/examples/$program.md"
+  docdir=$prefix/${example%/examples/*}
+done
+if [ -n "$docdir" ]; then
+  for document in validation.md figures.md; do
+    [ -f "$docdir/$document" ] || fail "no ${docdir#"$prefix/"}/$document"
+  done
+  for document in "$docdir"/*.md "$docdir"/examples/*.md; do
+    [ -f "$document" ] || continue
+    # Each link of a page, ](target), to a file of the installation.
+    for target in $(grep -o '](\([^)#:]*\))' "$document" | sed 's/^](//; s/)$//'); do
+      [ -f "$(dirname "$document")/$target" ] ||
+        fail "${document#"$prefix/"} shows $target, which is not installed beside it"
+    done
+  done
+  pictures=$(grep -o '](validation/[^)]*\.png)' "$docdir/validation.md" | wc -l)
+  [ "$pictures" -gt 0 ] || fail "the installed validation.md shows no figure"
+fi
+
 # Another project: find_package(moistair CONFIG REQUIRED), moistair::moistair.
 [ -f "$prefix/include/moistair/moist_air.hpp" ] || fail "no header include/moistair/moist_air.hpp"
 run consumer_configure cmake -S "$source_dir/tests/install/consumer" -B "$work/consumer" \
@@ -56,4 +89,4 @@ result=$(timeout 20 "$work/consumer/saturation")
 expected=$'ps = 23.39 mbar\nWs = 0.01476 kg/kg'
 [ "$result" = "$expected" ] || fail "the consumer printed \"$result\", expected \"$expected\""
 
-finish "installed and used: $programs, their pages, the moistair package $version"
+finish "installed and used: $programs, their pages and documents, the moistair package $version"
