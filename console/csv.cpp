@@ -10,6 +10,7 @@ namespace console::csv {
 namespace {
 
 constexpr std::size_t block_size = 64 * 1024;
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -75,7 +76,7 @@ bool reader::next(record& row) {
     while (read_line()) {
         ++line_number_;
         std::string_view line = line_;
-        if (line_number_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        if (line_number_ == 1 && line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
         if (line.starts_with('#')) continue;
         row.line = line_number_;
         row.cells.clear();
@@ -148,7 +149,8 @@ void append_row(std::string& out, std::span<const std::string_view> cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::string_view cell = cells[i];
         const bool quoted = cell.find_first_of(",\"\r\n") != std::string_view::npos ||
-                            (i == 0 && cell.starts_with('#')) || (cells.size() == 1 && blank_only(cell));
+                            (i == 0 && (cell.starts_with('#') || cell.starts_with(byte_order_mark))) ||
+                            (cells.size() == 1 && blank_only(cell));
         if (i > 0) out += ',';
         if (!quoted) {
             out += cell;

@@ -138,6 +138,7 @@ TEST(CsvWriter, QuotesOnlyWhereACellWouldReadBackOtherwise) {
         {{"a", "1.5", "", "25 \xC2\xB0" "C"}, "a,1.5,,25 \xC2\xB0" "C\n"},
         {{"x,y", "say \"hi\"", "two\nlines", "cr\r"}, "\"x,y\",\"say \"\"hi\"\"\",\"two\nlines\",\"cr\r\"\n"},
         {{"#1", "#2"}, "\"#1\",#2\n"},  // a first cell with # would read as a comment
+        {{"\xEF\xBB\xBFx"}, "\"\xEF\xBB\xBFx\"\n"},  // and one with a byte-order mark lose it on line 1
         {{""}, "\"\"\n"},              // a row of one empty or blank cell would read as a blank line
         {{"  "}, "\"  \"\n"},
         {{" a "}, " a \n"},
@@ -152,17 +153,11 @@ TEST(CsvWriter, QuotesOnlyWhereACellWouldReadBackOtherwise) {
 
 TEST(CsvWriter, WhatItWritesReadsBackAsTheSameCells) {
     std::mt19937 random(4180);
-    const std::string alphabet = "ab ,\"#\t\r1.-\xC2\xB0";
+    const std::string_view pieces[] = {"a", "b", " ", ",", "\"", "#", "\t", "\r", "1", ".", "-", "\xC2\xB0", "\xEF\xBB\xBF"};
     for (int trial = 0; trial < 2000; ++trial) {
         cells row(1 + random() % 4);
-        for (std::string& cell : row) {
-            const std::size_t n = random() % 6;
-            for (std::size_t k = 0; k < n; ++k) {
-                const std::size_t pick = random() % (alphabet.size() - 1);
-                // the degree sign's two bytes go together
-                cell += alphabet[pick] == '\xC2' ? std::string("\xC2\xB0") : std::string(1, alphabet[pick]);
-            }
-        }
+        for (std::string& cell : row)
+            for (std::size_t k = random() % 6; k > 0; --k) cell += pieces[random() % std::size(pieces)];
         std::vector<std::string_view> views(row.begin(), row.end());
         std::string text;
         append_row(text, views);

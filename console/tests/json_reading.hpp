@@ -7,23 +7,31 @@
 #include <regex>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace console::test_support {
+
+struct json_member;
 
 struct json_value {
     enum class kind { null, boolean, number, string, array, object } type = kind::null;
     std::string text;  // a string's characters (UTF-8), a number's text, "true" / "false"
     std::vector<json_value> items;
-    std::vector<std::pair<std::string, json_value>> members;
+    std::vector<json_member> members;  // in their order
 
-    const json_value* member(std::string_view key) const {
-        for (const auto& [name, value] : members)
-            if (name == key) return &value;
-        return nullptr;
-    }
+    const json_value* member(std::string_view key) const;
 };
+
+struct json_member {
+    std::string first;  // the key
+    json_value second;
+};
+
+inline const json_value* json_value::member(std::string_view key) const {
+    for (const json_member& m : members)
+        if (m.first == key) return &m.second;
+    return nullptr;
+}
 
 class json_reader {
 public:
@@ -77,7 +85,7 @@ private:
                 if (!string(key) || !take(':')) return false;
                 json_value member;
                 if (!value(member, depth + 1)) return false;
-                v.members.emplace_back(std::move(key), std::move(member));
+                v.members.push_back({std::move(key), std::move(member)});
             } while (take(','));
             return take('}');
         }

@@ -75,8 +75,8 @@ std::string describe_problem(const record& row);
 
 // Appends the cells as one line of CSV, ended by a line feed.  A cell is
 // quoted when it holds a comma, a quote or a line end, and where an unquoted
-// cell would be read back differently: a first cell that begins with '#', or
-// a row of one cell that is empty or blank.
+// cell would be read back differently: a first cell that begins with '#' or
+// with a byte-order mark, or a row of one cell that is empty or blank.
 void append_row(std::string& out, std::span<const std::string_view> cells);
 
 }  // namespace console::csv
