@@ -43,6 +43,8 @@ std::string joined_words(const input_column& column, std::string_view separator)
     return text;
 }
 
+row_result ok_row(std::vector<result_value> values) { return {std::string(row_status::ok), {}, std::move(values)}; }
+
 row_result failed_row(std::string_view status, std::string message) {
     return {std::string(status), std::move(message), {}};
 }

@@ -41,8 +41,7 @@ inline row_result demo_row(const row_input& in) {
     const double other = in.given("x") ? *in.number("x") : *in.number("y");
     const bool product = in.choice("method").value_or(0) == 1;
     const double total = product ? T_C * other : T_C + other;
-    return {std::string(row_status::ok), {},
-            {total, static_cast<float>(total), in.number("p_Pa").value_or(101325.0), T_C / other}};
+    return ok_row({total, static_cast<float>(total), in.number("p_Pa").value_or(101325.0), T_C / other});
 }
 
 inline constexpr batch_table demo_table{demo_inputs, demo_results, demo_row};

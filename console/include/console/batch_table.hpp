@@ -92,6 +92,8 @@ struct row_result {
     bool ok() const { return status == row_status::ok; }
 };
 
+// An ok row with its results, one per result column in the table's order.
+row_result ok_row(std::vector<result_value> values);
 // A row that is not ok, with no results.
 row_result failed_row(std::string_view status, std::string message);
 
