@@ -1,6 +1,7 @@
 #include "console/program.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "console/batch.hpp"
 #include "console/record_file.hpp"
 
 namespace console {
@@ -140,6 +142,15 @@ int run_program(const ProgramDescription& program, int argc, const char* const a
             return exit_argument;
         case ArgumentDecision::Outcome::run:
             break;
+    }
+    if (decision.batch) {
+        struct stat input {};
+        const std::uint64_t input_size =
+            ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) ? std::uint64_t(input.st_size) : 0;
+        const int status = run_batch(*program.batch, program.name, *decision.batch, std::cin, input_size, out,
+                                     std::cerr, isatty(STDERR_FILENO) != 0);
+        if (status == exit_standard_output) std::cerr << standard_output_message(&output_buffer) << '\n';
+        return status;
     }
     return run_console([&](Console& console) { dialogue(console, decision.values); }, std::cin, out, std::cerr,
                        isatty(STDIN_FILENO) != 0, &output_buffer);

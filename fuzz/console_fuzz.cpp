@@ -1,10 +1,17 @@
 // libFuzzer target for the console layer: free-form number input, the number
-// layouts and a prompt dialogue on arbitrary bytes.
+// layouts, a prompt dialogue, and the CSV reader and batch run on arbitrary
+// bytes.
 //
 // The checks: nothing crashes or trips a sanitizer; a number read is finite
 // (and a 32-bit integer at an integer prompt); every number field is exactly
 // as wide as asked, never spells nan or inf, and is what the full decimal
-// expansion of the value gives; a dialogue on any input ends.
+// expansion of the value gives; a dialogue on any input ends.  A CSV row is
+// cells of UTF-8 or a problem, and its cells written again read back the
+// same; a batch of the demo table on the bytes ends with status 0, 6 or 1,
+// and what it writes reads back whole: every CSV row as many cells as its
+// header, every JSON line an object with the header's keys, every result a
+// finite number.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +19,18 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/batch.hpp"
 #include "console/console.hpp"
 #include "console/cp437.hpp"
+#include "console/csv.hpp"
+#include "console/utf8.hpp"
 #include "console/layout.hpp"
 #include "console/number_input.hpp"
+#include "demo_table.hpp"
 #include "exact_layout.hpp"
+#include "json_reading.hpp"
 
 namespace {
 
@@ -86,6 +99,77 @@ void fuzz_dialogue(std::string_view typed) {
     }
 }
 
+std::vector<console::csv::record> read_csv(std::string_view bytes) {
+    std::istringstream in{std::string(bytes)};
+    console::csv::reader reader(in);
+    std::vector<console::csv::record> rows;
+    for (console::csv::record row; reader.next(row);) {
+        require(row.problem.empty() || row.cells.empty(), "cells or a problem");
+        rows.push_back(std::move(row));
+    }
+    require(reader.bytes_read() == bytes.size(), "every byte read");
+    return rows;
+}
+
+void fuzz_csv(std::string_view bytes) {
+    for (const console::csv::record& row : read_csv(bytes)) {
+        if (!row.problem.empty()) continue;
+        std::vector<std::string_view> cells;
+        for (const std::string& cell : row.cells) {
+            require(console::invalid_utf8_at(cell) == std::string_view::npos, "cells are UTF-8");
+            cells.push_back(cell);
+        }
+        std::string line;
+        console::csv::append_row(line, cells);
+        const std::vector<console::csv::record> back = read_csv(line);
+        require(back.size() == 1 && back[0].problem.empty() && back[0].cells == row.cells, "a row written reads back");
+    }
+}
+
+// A result cell of an ok row: a finite number.
+void check_result(std::string_view text) {
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    require(read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value),
+            "a result is a finite number");
+}
+
+void fuzz_batch(std::string_view bytes) {
+    using console::test_support::demo_table;
+    std::vector<std::string> names;
+    for (const console::batch_format format : {console::batch_format::csv, console::batch_format::jsonl}) {
+        std::istringstream in{std::string(bytes)};
+        std::ostringstream out, err;
+        console::batch_settings settings;
+        settings.format = format;
+        const int status = console::run_batch(demo_table, "fuzz", in, out, err, settings);
+        require(status == 0 || status == 1 || status == 6, "a batch's status");
+        const std::string text = out.str();
+        require(status != 1 || text.empty(), "a refused file writes no row");
+        if (status == 1) return;
+        require(text.empty() ? format == console::batch_format::jsonl : text.back() == '\n', "whole lines");
+        if (format == console::batch_format::csv) {
+            const std::vector<console::csv::record> rows = read_csv(text);
+            require(!rows.empty(), "a header");
+            names = rows[0].cells;
+            const std::size_t status_column = names.size() - 2 - demo_table.results.size();
+            for (const console::csv::record& row : rows) {
+                require(row.problem.empty() && row.cells.size() == names.size(), "every row whole");
+                if (&row == &rows[0] || row.cells[status_column] != "ok") continue;
+                for (std::size_t i = status_column + 2; i < row.cells.size(); ++i)
+                    if (!row.cells[i].empty()) check_result(row.cells[i]);
+            }
+            continue;
+        }
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const auto object = console::test_support::json_reader::read(line);
+            require(object && object->members.size() == names.size(), "a JSON object per line");
+            for (std::size_t i = 0; i < names.size(); ++i) require(object->members[i].first == names[i], "its keys");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -93,5 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_number_input(bytes);
     fuzz_layouts(data, size);
     fuzz_dialogue(bytes);
+    fuzz_csv(bytes);
+    fuzz_batch(bytes);
     return 0;
 }

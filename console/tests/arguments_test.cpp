@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "demo_table.hpp"
+
 namespace console {
 namespace {
 
@@ -118,6 +120,61 @@ TEST(Arguments, HelpNamesTheFileAndTheStatusesThatApply) {
         std::istringstream lines(help);
         for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;
     }
+}
+
+constexpr ProgramDescription batched{.name = "mixer",
+                                     .summary = "Mixes.\n",
+                                     .output_file = "MIXER.OUT",
+                                     .options = figure_option,
+                                     .batch = &test_support::demo_table};
+
+TEST(Arguments, ABatchRequest) {
+    struct Case {
+        std::vector<const char*> arguments;
+        batch_request request;
+    } cases[] = {
+        {{"--batch", "rows.csv"}, {"rows.csv", batch_format::csv, 0}},
+        {{"--batch=-", "--format", "jsonl"}, {"-", batch_format::jsonl, 0}},
+        {{"--jobs=1024", "--format=csv", "--batch", "a b.csv"}, {"a b.csv", batch_format::csv, 1024}},
+        {{"--batch", "x", "--jobs", "1", "--jobs", "3"}, {"x", batch_format::csv, 3}},
+    };
+    for (const Case& c : cases) {
+        const Decided d = decide(batched, c.arguments);
+        ASSERT_EQ(d.decision.outcome, Outcome::run) << d.err;
+        ASSERT_TRUE(d.decision.batch);
+        EXPECT_EQ(d.decision.batch->file, c.request.file);
+        EXPECT_EQ(d.decision.batch->format, c.request.format);
+        EXPECT_EQ(d.decision.batch->jobs, c.request.jobs);
+        EXPECT_TRUE(d.decision.values.empty());
+    }
+    const Decided dialogue = decide(batched, {"--figures", "out"});
+    EXPECT_FALSE(dialogue.decision.batch);
+    EXPECT_EQ(dialogue.decision.values, (OptionValues{{"--figures", "out"}}));
+    // A program without a table takes none of them.
+    EXPECT_EQ(decide(towers, {"--batch", "rows.csv"}).decision.outcome, Outcome::refused);
+    // A refused batch option refuses even beside --help.
+    EXPECT_EQ(decide(batched, {"--help", "--jobs", "0", "--batch", "x"}).decision.outcome, Outcome::refused);
+}
+
+TEST(Arguments, TheHelpOfAProgramWithBatchRuns) {
+    const std::string help = decide(batched, {"--help"}).out;
+    EXPECT_EQ(help.rfind("Usage: mixer [--figures DIR] [--help | --version]\n"
+                         "       mixer --batch FILE [--format csv|jsonl] [--jobs N]\n"
+                         "  --figures DIR  also draw the figures into the folder DIR\n"
+                         "  --batch FILE  compute the rows of the CSV file FILE (- for standard input)\n",
+                         0),
+              0u)
+        << help;
+    for (const char* part : {"  --format csv|jsonl  ", "  --jobs N  ",
+                             "Input columns (* the header must name it):\n  T_C*, p_Pa, x, y, method (sum|product)\n",
+                             "Result columns:\n  total, total_f, p_Pa, ratio\n",
+                             "  0  the user quit; every row of a batch is ok\n",
+                             "  1  the batch file cannot be read, or its header is refused\n",
+                             "  6  some rows of a batch are not ok\n"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;
+    EXPECT_EQ(decide(towers, {"--help"}).out.find("batch"), std::string::npos);
 }
 
 }  // namespace

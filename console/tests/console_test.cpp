@@ -11,6 +11,7 @@
 namespace console {
 namespace {
 
+using test_support::FullScreen;
 using test_support::Screen;
 
 TEST(LineControl, FirstCharacterIsNotShown) {
@@ -183,19 +184,6 @@ TEST(RunProgram, EveryWayOfStopping) {
     EXPECT_EQ(run([](Console&) { RecordFile f("/nonexistent-folder/COOL.OUT"); }, "", out, err), exit_output_file);
     EXPECT_NE(err.find("/nonexistent-folder/COOL.OUT"), std::string::npos) << err;
 }
-
-// A screen that takes `room` characters, then fails every write.
-struct FullScreen : std::streambuf {
-    explicit FullScreen(std::size_t room) : room_(room) {}
-    int_type overflow(int_type c) override {
-        if (room_ == 0) return traits_type::eof();
-        --room_;
-        shown += traits_type::to_char_type(c);
-        return c;
-    }
-    std::size_t room_;
-    std::string shown;
-};
 
 TEST(RunProgram, AFailedWriteToTheScreenStopsItAtOnce) {
     const Dialogue two_questions = [](Console& c) {

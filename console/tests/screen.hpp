@@ -1,8 +1,9 @@
-// A console on typed lines, its screen collected in a string: the fixture of
-// the console's own tests.
+// A console on typed lines, its screen collected in a string, and a screen
+// that fails: the fixtures of the console's own tests.
 #pragma once
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "console/console.hpp"
@@ -18,6 +19,20 @@ struct Screen {
     std::istringstream in;
     std::ostringstream out;
     Console console;
+};
+
+// An output that takes `room` characters, then fails every write (a full
+// device): what a screen or a batch's standard output does when it fails.
+struct FullScreen : std::streambuf {
+    explicit FullScreen(std::size_t room) : room_(room) {}
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        shown += traits_type::to_char_type(c);
+        return c;
+    }
+    std::size_t room_;
+    std::string shown;
 };
 
 }  // namespace console::test_support

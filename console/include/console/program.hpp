@@ -13,12 +13,14 @@ namespace console {
 
 // Exit statuses.
 inline constexpr int exit_normal = 0;            // the user quit (or --help, --version)
-inline constexpr int exit_unreadable_input = 1;  // a read without a status check got no number
+inline constexpr int exit_unreadable_input = 1;  // a read without a status check got no number;
+                                                 // a batch file that cannot be read, or its header
 inline constexpr int exit_end_of_input = 2;      // input ended (or was closed) before the user quit
 inline constexpr int exit_output_file = 3;       // the output file could not be created or written,
                                                  // or another program holds its lock
 inline constexpr int exit_standard_output = 4;   // standard output could not be written
 inline constexpr int exit_argument = 5;          // an argument the program does not take
+inline constexpr int exit_rows_not_ok = 6;       // a batch run: some rows were not computed
 
 using Dialogue = std::function<void(Console&)>;
 // A dialogue that is told the values of its program's own options.
@@ -38,6 +40,8 @@ int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, s
 // standard descriptor is first given /dev/null, so that no file lands on it.
 // A closed pipe on standard output (SIGPIPE) ends the program as it ends any
 // Unix tool, quietly; any other failed write is reported, with status 4.
+// With --batch FILE (a program with a batch table) the batch runs instead of
+// the dialogue (console/batch.hpp): no dialogue, no output file.
 int run_program(const ProgramDescription& program, int argc, const char* const argv[],
                 const DialogueWithOptions& dialogue);
 int run_program(const ProgramDescription& program, int argc, const char* const argv[], const Dialogue& dialogue);

@@ -1,0 +1,161 @@
+// A program's table for batch runs, as data: the columns a row of input may
+// have, the result columns, and the row function that computes one row.
+//
+// The row function is the program's computation of one case on typed values:
+// it reads no text and writes nothing, and it keeps no state, so that the
+// batch driver (console/batch.hpp) runs rows on many threads at once, and a
+// script calls the same function with numbers directly, without CSV.
+//
+// A number arrives as the double that std::from_chars reads from the cell's
+// text, which is the value a question of the dialogue reads from the same
+// text.  A program that computes in float (cool) rounds it to float in its
+// row function, as its dialogue does.
+//
+// Which columns a row needs and which exclude each other is the row
+// function's own check (`missing_value`, `exclusive_values` say it the same
+// way for every program); the table only says which columns the header must
+// name.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// An input column: a number, or a choice among words (a cell holds one of the
+// words, the row function gets its index).
+struct input_column {
+    std::string_view name;  // the quantity's machine name: "TL_in_C"
+    bool required = false;  // the header must name it (a row may still leave it empty)
+    std::span<const std::string_view> words = {};  // a choice's words; empty for a number
+    bool is_choice() const { return !words.empty(); }
+};
+
+// A choice's words joined by `separator`: "sum|product".
+std::string joined_words(const input_column& column, std::string_view separator);
+
+enum class real_type { float32, float64 };
+
+struct result_column {
+    std::string_view name;  // "NTU", "TG_out_C"
+    real_type type;         // what the program computes it in
+};
+
+// One result of a row: a float, a double, or none.  A float is written as
+// the shortest text that reads back to that float, a double to that double.
+class result_value {
+public:
+    constexpr result_value() = default;
+    constexpr result_value(std::nullopt_t) {}
+    constexpr result_value(float value) : type_(real_type::float32), value_(double(value)), has_value_(true) {}
+    constexpr result_value(double value) : type_(real_type::float64), value_(value), has_value_(true) {}
+    template <class Real>
+    constexpr result_value(const std::optional<Real>& value) {
+        if (value) *this = result_value(*value);
+    }
+
+    bool has_value() const { return has_value_; }
+    real_type type() const { return type_; }
+    // The value; a float's is widened, exactly.
+    double value() const { return value_; }
+
+private:
+    real_type type_ = real_type::float64;
+    double value_ = 0.0;
+    bool has_value_ = false;
+};
+
+// The statuses every program shares; a program names its other outcomes
+// itself ("no_result", "refused", "below_wet_bulb", …): lower-case words
+// joined by "_".
+namespace row_status {
+inline constexpr std::string_view ok = "ok";
+inline constexpr std::string_view bad_input = "bad_input";  // a value missing, unreadable or out of range
+inline constexpr std::string_view no_result = "no_result";  // the computation gives no result for these values
+inline constexpr std::string_view refused = "refused";      // the program refuses these values, as its dialogue does
+}  // namespace row_status
+
+struct row_result {
+    std::string status = std::string(row_status::ok);
+    // The program's own message for the outcome, as its dialogue says it;
+    // empty for ok.
+    std::string message;
+    // For ok: one per result column, in the table's order (a result that does
+    // not apply to this row is left without a value).  Ignored otherwise.
+    std::vector<result_value> values;
+
+    bool ok() const { return status == row_status::ok; }
+};
+
+// An ok row with its results, one per result column in the table's order.
+row_result ok_row(std::vector<result_value> values);
+// A row that is not ok, with no results.
+row_result failed_row(std::string_view status, std::string message);
+
+class row_input;
+using row_function = row_result (*)(const row_input&);
+
+struct batch_table {
+    std::span<const input_column> inputs;
+    std::span<const result_column> results;
+    row_function compute = nullptr;
+};
+
+// The values of one row, by column name.  Every value starts absent.  A name
+// that is not a column of the table (or a number asked of a choice, or the
+// reverse) is a programming error: std::invalid_argument.
+class row_input {
+public:
+    explicit row_input(const batch_table& table);
+
+    // What the driver, a test or a script sets.  A number must be finite.
+    void set_number(std::string_view column, double value);
+    void set_choice(std::string_view column, std::size_t word_index);
+    // The word's index; false (nothing set) for a word that is none of the column's.
+    bool set_choice(std::string_view column, std::string_view word);
+    // The cell as typed, which a message may quote; it must outlive this row.
+    void set_text(std::string_view column, std::string_view text);
+
+    // What the row function reads.
+    std::optional<double> number(std::string_view column) const;
+    std::optional<std::size_t> choice(std::string_view column) const;
+    bool given(std::string_view column) const;
+    // The cell as typed in a batch file; empty when the value was not read from text.
+    std::string_view text(std::string_view column) const;
+
+    const batch_table& table() const { return *table_; }
+
+private:
+    struct value {
+        std::optional<double> number;
+        std::optional<std::size_t> choice;
+        std::string_view text;
+    };
+    std::size_t index(std::string_view column, bool choice) const;
+
+    const batch_table* table_;
+    std::vector<value> values_;
+};
+
+// The checks most row functions begin with, in one wording for all programs.
+// A bad_input row naming the first of `columns` that has no value, or nothing
+// when all have one.
+std::optional<row_result> missing_value(const row_input& row, std::initializer_list<std::string_view> columns);
+// A bad_input row when more than one of `columns` has a value, or none has one
+// and `one_needed`; nothing otherwise.
+std::optional<row_result> exclusive_values(const row_input& row, std::initializer_list<std::string_view> columns,
+                                           bool one_needed = true);
+
+// What is wrong with a table, one line each; empty for a sound one (for the
+// programs' tests): names that are not machine names (letters, digits, "_"),
+// repeated, or "status" / "message"; a choice word that is empty, repeated,
+// or holds a blank, comma or quote; a result that is also a choice column;
+// no row function.
+std::string table_problems(const batch_table& table);
+
+}  // namespace console
