@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh prefix and uses what it installed as a user and
 # another project would: each installed program on a file of answers, the
-# manual pages, and a small program built against the installed moist-air
-# package.
+# manual pages, a small program built against the installed moist-air
+# package and one against the models' package heatmass.
 #
 #   install_test.sh BUILD_DIR VERSION CXX_COMPILER [CONFIG]
 source "$(dirname "$0")/steps.sh"
@@ -45,15 +45,31 @@ for program in $programs; do
   fi
 done
 
-# Another project: find_package(moistair CONFIG REQUIRED), moistair::moistair.
-[ -f "$prefix/include/moistair/moist_air.hpp" ] || fail "no header include/moistair/moist_air.hpp"
-run consumer_configure cmake -S "$source_dir/tests/install/consumer" -B "$work/consumer" \
-  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-grep -qF -- "-- moistair $version in $prefix/" "$work/consumer_configure.log" ||
-  fail "the consumer did not find moistair $version in the prefix: $(grep -- '-- moistair' "$work/consumer_configure.log")"
-run consumer_build cmake --build "$work/consumer"
-result=$(timeout 20 "$work/consumer/saturation")
-expected=$'ps = 23.39 mbar\nWs = 0.01476 kg/kg'
-[ "$result" = "$expected" ] || fail "the consumer printed \"$result\", expected \"$expected\""
+# consumer FOLDER PACKAGE PROGRAM EXPECTED HEADER...: another project,
+# tests/install/FOLDER, finds PACKAGE in the prefix (its CMakeLists.txt
+# says "-- PACKAGE VERSION in DIR"), builds, and PROGRAM prints EXPECTED.
+consumer() {
+  local folder=$1 package=$2 program=$3 expected=$4 header result
+  shift 4
+  for header in "$@"; do
+    [ -f "$prefix/include/$header" ] || fail "no header include/$header"
+  done
+  run "${folder}_configure" cmake -S "$source_dir/tests/install/$folder" -B "$work/$folder" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+  grep -qF -- "-- $package $version in $prefix/" "$work/${folder}_configure.log" ||
+    fail "$folder did not find $package $version in the prefix: $(grep -- "-- $package" "$work/${folder}_configure.log")"
+  run "${folder}_build" cmake --build "$work/$folder"
+  result=$(timeout 20 "$work/$folder/$program")
+  [ "$result" = "$expected" ] || fail "$folder printed \"$result\", expected \"$expected\""
+}
 
-finish "installed and used: $programs, their pages, the moistair package $version"
+# The moist-air library: find_package(moistair CONFIG REQUIRED), moistair::moistair.
+consumer consumer moistair saturation $'ps = 23.39 mbar\nWs = 0.01476 kg/kg' moistair/moist_air.hpp
+
+# The models as libraries: find_package(heatmass CONFIG REQUIRED COMPONENTS
+# moist_air steam_air cooling_tower gas_mixture), one value of each.
+consumer heatmass_consumer heatmass one_value_each \
+  $'Twet = 17.828 C\nrho = 1.1709 kg/m3\nx1 = 0.01601\nM = 29.000 kg/kmol' \
+  psychro/moist_air_state.hpp steamair/steam_air_properties.hpp cool/moist_air_mixture.hpp molaro/gas_data.hpp
+
+finish "installed and used: $programs, their pages, the moistair and heatmass packages $version"
