@@ -72,4 +72,22 @@ consumer heatmass_consumer heatmass one_value_each \
   $'Twet = 17.828 C\nrho = 1.1709 kg/m3\nx1 = 0.01601\nM = 29.000 kg/kmol' \
   psychro/moist_air_state.hpp steamair/steam_air_properties.hpp cool/moist_air_mixture.hpp molaro/gas_data.hpp
 
+# The Python package, where the build has it: installed into the
+# site-packages folder of the build's setting (under the prefix by default)
+# and imported from there with the build's interpreter.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+if ls "$build"/python/heatmass/_core* >/dev/null 2>&1; then
+  site=$(cached HEATMASS_PYTHON_SITE_PACKAGES)
+  case $site in /*) ;; *) site=$prefix/$site ;; esac
+  python=$(cached Python_EXECUTABLE)
+  result=$(cd "$work" && PYTHONPATH=$site timeout 60 "$python" -c '
+import heatmass
+air = heatmass.moist_air.state(P_Pa=101325.0, Tdry_C=25.0, RH_pct=50.0)
+print(f"{air.Twet_C:.3f}", heatmass.__file__)' 2>&1)
+  [ "$result" = "17.828 $site/heatmass/__init__.py" ] ||
+    fail "the installed Python package printed \"$result\", expected \"17.828 $site/heatmass/__init__.py\""
+else
+  echo "the build has no Python package: its installation is not tested"
+fi
+
 finish "installed and used: $programs, their pages, the moistair and heatmass packages $version"

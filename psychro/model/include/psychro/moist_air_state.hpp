@@ -70,6 +70,24 @@ constexpr state_value m1(double m1) { return {state_quantity::mass_fraction, m1}
 constexpr state_value w(double w) { return {state_quantity::humidity_ratio, w}; }
 }  // namespace given
 
+// The same by machine name, for readers of columns and keywords.
+struct given_column {
+    std::string_view name;
+    state_quantity quantity;
+    Unit unit;
+};
+inline constexpr given_column given_columns[] = {
+    {"Tdry_C", state_quantity::dry_bulb, Unit::celsius},
+    {"Tdry_K", state_quantity::dry_bulb, Unit::kelvin},
+    {"Twet_C", state_quantity::wet_bulb, Unit::celsius},
+    {"Twet_K", state_quantity::wet_bulb, Unit::kelvin},
+    {"Tdew_C", state_quantity::dew_point, Unit::celsius},
+    {"Tdew_K", state_quantity::dew_point, Unit::kelvin},
+    {"RH_pct", state_quantity::relative_humidity, Unit::celsius},
+    {"m1", state_quantity::mass_fraction, Unit::celsius},
+    {"w", state_quantity::humidity_ratio, Unit::celsius},
+};
+
 // The option under which the form computes the state of a pair (the order of
 // the two is free); nothing when the two do not fix a state (two of the same
 // quantity, the dry bulb with nothing to say of the vapour, ...).
