@@ -59,5 +59,5 @@ def properties(*, m1, T_K, P_Pa, errors=None, threads=None):
     real number, ValueError for arrays that do not broadcast, NoResult as
     `errors` says.
     """
-    return evaluate(_core.steam_air_properties, (), {"m1": m1, "T_K": T_K, "P_Pa": P_Pa}, SteamAirProperties,
+    return evaluate(_core.steam_air_properties, (), {"P_Pa": P_Pa, "T_K": T_K, "m1": m1}, SteamAirProperties,
                     _OUTCOMES, errors, threads)

@@ -4,7 +4,7 @@
 // are hexadecimal floating point (printf's %a), exact both ways.
 //
 //   moist_air P_Pa NAME VALUE NAME VALUE   (NAME: Tdry_C, Twet_K, RH_pct, m1, ...)
-//   steam_air m1 T_K P_Pa
+//   steam_air P_Pa T_K m1
 // answers
 //   OUTCOME_NAME FLAG VALUE...              (the columns in their order; FLAG
 //                                            is 1 for a state recovered as dry air)
@@ -59,8 +59,8 @@ int main() {
                 values[i] = r.state.*psychro::moist_air_columns[i].member;
             print(psychro::outcome_name(r.outcome), r.dried, values, psychro::moist_air_value_count);
         } else if (model == "steam_air") {
-            const double m1 = number(in), T_K = number(in), P_Pa = number(in);
-            const steamair::steam_air_result r = steamair::steam_air_properties(m1, T_K, P_Pa);
+            const double P_Pa = number(in), T_K = number(in), m1 = number(in);
+            const steamair::steam_air_result r = steamair::steam_air_properties(P_Pa, T_K, m1);
             double values[steamair::steam_air_value_count];
             for (int i = 0; i < steamair::steam_air_value_count; ++i)
                 values[i] = r.values.*steamair::steam_air_columns[i].member;

@@ -14,7 +14,7 @@ def test_the_cpp_layer_bit_for_bit(reference):
                                                                        900.0, 2100.0], [1e-320, 5e3, 101325.0, 2e6]))
     m1, T, P = (np.array(column) for column in zip(*rows))
     got = steam_air.properties(m1=m1, T_K=T, P_Pa=P, threads=3)
-    expected = reference([f"steam_air {a.hex()} {b.hex()} {c.hex()}" for a, b, c in zip(m1, T, P)])
+    expected = reference([f"steam_air {c.hex()} {b.hex()} {a.hex()}" for a, b, c in zip(m1, T, P)])
     columns = np.array([getattr(got, name) for name in steam_air.COLUMNS])
     for i, (status, _, values) in enumerate(expected):
         assert got.status[i] == status, rows[i]

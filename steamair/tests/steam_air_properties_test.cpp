@@ -16,7 +16,7 @@ TEST(SteamAirProperties, TheModelsResultsUnderTheirColumnNames) {
     for (const steamair_state s : {steamair_state{0.01, 300.0, 101325.0}, steamair_state{0.4, 420.0, 2.0e5},
                                    steamair_state{0.9, 900.0, 5.0e3}}) {
         const steamair_result m = steamair_mixture_properties(s);
-        const steam_air_result r = steam_air_properties(s.m, s.T_K, s.P_Pa);
+        const steam_air_result r = steam_air_properties(s.P_Pa, s.T_K, s.m);
         ASSERT_TRUE(r.ok());
         const double model[] = {m.m_air, m.m_steam, m.x_air, m.x_steam, m.rho, m.c, m.cp,
                                 m.k,     m.mu,      m.nu,    m.Pr,      m.D12, m.Sc};
@@ -42,7 +42,7 @@ TEST(SteamAirProperties, ValuesWithoutAResultHaveTheirOutcome) {
         {0.1, 300.0, 1e-320, steam_air_outcome::not_representable},
     };
     for (const auto& c : cases) {
-        const steam_air_result r = steam_air_properties(c.m1, c.T_K, c.P_Pa);
+        const steam_air_result r = steam_air_properties(c.P_Pa, c.T_K, c.m1);
         EXPECT_EQ(r.outcome, c.expected) << outcome_name(r.outcome) << " instead of " << outcome_name(c.expected);
         EXPECT_TRUE(std::isnan(r.values.rho_kg_m3) && std::isnan(r.values.Sc));
     }

@@ -12,7 +12,7 @@
 int main() {
     using namespace psychro::given;
     const psychro::moist_air_result air = psychro::moist_air_state(101325.0, Tdry_C(25.0), RH_pct(50.0));
-    const steamair::steam_air_result mixture = steamair::steam_air_properties(0.01, 300.0, 101325.0);
+    const steamair::steam_air_result mixture = steamair::steam_air_properties(101325.0, 300.0, 0.01);
     if (!air.ok() || !mixture.ok()) {
         std::printf("%s%s\n", psychro::outcome_message(air.outcome).data(),
                     steamair::outcome_message(mixture.outcome).data());

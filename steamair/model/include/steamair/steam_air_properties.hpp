@@ -115,9 +115,10 @@ struct steam_air_result {
     bool ok() const { return outcome == steam_air_outcome::ok; }
 };
 
-// The mixture with vapour mass fraction m1 (kg vapour per kg of mixture) at
-// T_K (K) and P_Pa (Pa).
-inline steam_air_result steam_air_properties(double m1, double T_K, double P_Pa) {
+// The mixture at P_Pa (Pa) and T_K (K) with vapour mass fraction m1 (kg
+// vapour per kg of mixture): the pressure first, then the temperature, then
+// the humidity, as in every library call of the suite.
+inline steam_air_result steam_air_properties(double P_Pa, double T_K, double m1) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     steam_air_result r{steam_air_outcome::ok, {nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan}};
     if (!std::isfinite(m1) || !std::isfinite(T_K) || !std::isfinite(P_Pa))
