@@ -10,6 +10,18 @@
 // no mutable state outside its arguments.  The Python side broadcasts and
 // flattens the arguments first (heatmass/_rows.py), so the arrays here are
 // contiguous and all of one length.
+//
+// A model joins the module with
+//   - its library call in the model (a struct of results named by machine
+//     name, a table of {name, member} columns, an outcome enumeration with
+//     outcome_name and outcome_message in the model's namespace and a count);
+//   - src/<model>.cpp with bind_<model>: its row function handed to
+//     evaluate_rows, and <model>_columns and <model>_outcomes (below),
+//     declared here, called by module.cpp, linked in python/CMakeLists.txt;
+//   - heatmass/<model>.py: a Result subclass and a keyword-only function that
+//     calls heatmass._rows.evaluate; its .pyi stub; its tests.
+// Values that fix how every row is computed (the moist-air pair, a chosen
+// species list) are arguments of the call, captured by the row function.
 #pragma once
 
 #include <algorithm>
