@@ -156,10 +156,8 @@ moist_air_result refused(moist_air_outcome outcome) { return {outcome, no_values
 
 // The shown state, in the unit it was shown in and in the other.
 moist_air_values values_of(const ShownState& s, Unit unit) {
-    const double to_K = unit == Unit::celsius ? celsius_zero_K : 0.0;
-    const double to_C = unit == Unit::kelvin ? -celsius_zero_K : 0.0;
-    const auto celsius = [&](double T) { return unit == Unit::celsius ? T : T + to_C; };
-    const auto kelvin = [&](double T) { return unit == Unit::kelvin ? T : T + to_K; };
+    const auto celsius = [unit](double T) { return unit == Unit::celsius ? T : T + -celsius_zero_K; };
+    const auto kelvin = [unit](double T) { return unit == Unit::kelvin ? T : T + celsius_zero_K; };
     return {s.P,
             celsius(s.Tdry), kelvin(s.Tdry),
             celsius(s.Twet), kelvin(s.Twet),
