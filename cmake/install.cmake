@@ -6,6 +6,11 @@
 #                                validation/*.png, figures.md with figures/*.svg
 #   include/moistair/            the moist-air library's header
 #   share/cmake/moistair/        its package: find_package(moistair CONFIG)
+#   lib/, include/<folder>/,     the models as static libraries, their headers and
+#   lib/cmake/heatmass/          their package: find_package(heatmass CONFIG COMPONENTS ...)
+#                                (cmake/heatmass.cmake)
+#   lib/python3.X/site-packages/ the Python package heatmass, where it is built
+#                                (python/CMakeLists.txt; HEATMASS_PYTHON_SITE_PACKAGES)
 # Each part is installed where its folder is built (see SUITE_COMPONENTS).
 
 include(GNUInstallDirs)
@@ -59,6 +64,10 @@ if(TARGET moistair)
                 ${PROJECT_BINARY_DIR}/moistairConfigVersion.cmake
           DESTINATION ${moistair_package_dir})
 endif()
+
+# --- The models as libraries: the package heatmass -------------------------
+include(${PROJECT_SOURCE_DIR}/cmake/heatmass.cmake)
+# ---------------------------------------------------------------------------
 
 # Installing into a fresh prefix and using it: the test configures and builds a
 # small project of its own, a few seconds on many cores.

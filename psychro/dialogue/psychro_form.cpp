@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "psychro/refusal_messages.hpp"
+
 namespace psychro {
 namespace {
 
@@ -89,19 +91,6 @@ const form_quantity* second_on_row(int row) {
 }
 
 constexpr std::string_view wait_notice = "Plesase wait !!!!";
-
-// Why a value or a state was not taken, on row 21 from column 8.
-std::string_view refusal_text(Refusal refusal) {
-    switch (refusal) {
-        case Refusal::non_positive_pressure: return "** Error: the pressure must be above 0 Pa.";
-        case Refusal::humidity_above_100: return "** Error: the relative humidity cannot exceed 100 %.";
-        case Refusal::mass_fraction_range: return "** Error: m1 must be below 1.";
-        case Refusal::vapour_pressure: return "** Error: the vapour pressure would reach the total pressure.";
-        case Refusal::supersaturated: return "** Error: the relative humidity would exceed 100 %.";
-        case Refusal::no_state: break;
-    }
-    return "** Error: these values give no moist-air state.";
-}
 
 // ---------------------------------------------------------------------------
 // Records and writes.
@@ -223,7 +212,5 @@ void write_wait_notice(console::Console& console) {
 
 // The bell moves no cursor: sent as it is, like the writes that place themselves.
 void write_bell(console::Console& console) { console.write_raw(ansi::bell); }
-
-std::string_view refusal_message(Refusal refusal) { return refusal_text(refusal); }
 
 }  // namespace psychro

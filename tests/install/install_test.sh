@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh prefix and uses what it installed as a user and
 # another project would: each installed program on a file of answers, the
-# manual pages and the documents they name, and a small program built against
-# the installed moist-air package.
+# manual pages and the documents they name, a small program built against
+# the installed moist-air package and one against the models' package heatmass.
 #
 #   install_test.sh BUILD_DIR VERSION CXX_COMPILER [CONFIG]
 source "$(dirname "$0")/steps.sh"
@@ -78,15 +78,49 @@ if [ -n "$docdir" ]; then
   [ "$pictures" -gt 0 ] || fail "the installed validation.md shows no figure"
 fi
 
-# Another project: find_package(moistair CONFIG REQUIRED), moistair::moistair.
-[ -f "$prefix/include/moistair/moist_air.hpp" ] || fail "no header include/moistair/moist_air.hpp"
-run consumer_configure cmake -S "$source_dir/tests/install/consumer" -B "$work/consumer" \
-  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-grep -qF -- "-- moistair $version in $prefix/" "$work/consumer_configure.log" ||
-  fail "the consumer did not find moistair $version in the prefix: $(grep -- '-- moistair' "$work/consumer_configure.log")"
-run consumer_build cmake --build "$work/consumer"
-result=$(timeout 20 "$work/consumer/saturation")
-expected=$'ps = 23.39 mbar\nWs = 0.01476 kg/kg'
-[ "$result" = "$expected" ] || fail "the consumer printed \"$result\", expected \"$expected\""
+# consumer FOLDER PACKAGE PROGRAM EXPECTED HEADER...: another project,
+# tests/install/FOLDER, finds PACKAGE in the prefix (its CMakeLists.txt
+# says "-- PACKAGE VERSION in DIR"), builds, and PROGRAM prints EXPECTED.
+consumer() {
+  local folder=$1 package=$2 program=$3 expected=$4 header result
+  shift 4
+  for header in "$@"; do
+    [ -f "$prefix/include/$header" ] || fail "no header include/$header"
+  done
+  run "${folder}_configure" cmake -S "$source_dir/tests/install/$folder" -B "$work/$folder" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+  grep -qF -- "-- $package $version in $prefix/" "$work/${folder}_configure.log" ||
+    fail "$folder did not find $package $version in the prefix: $(grep -- "-- $package" "$work/${folder}_configure.log")"
+  run "${folder}_build" cmake --build "$work/$folder"
+  result=$(timeout 20 "$work/$folder/$program")
+  [ "$result" = "$expected" ] || fail "$folder printed \"$result\", expected \"$expected\""
+}
 
-finish "installed and used: $programs, their pages and documents, the moistair package $version"
+# The moist-air library: find_package(moistair CONFIG REQUIRED), moistair::moistair.
+consumer consumer moistair saturation $'ps = 23.39 mbar\nWs = 0.01476 kg/kg' moistair/moist_air.hpp
+
+# The models as libraries: find_package(heatmass CONFIG REQUIRED COMPONENTS
+# moist_air steam_air cooling_tower gas_mixture), one value of each.
+consumer heatmass_consumer heatmass one_value_each \
+  $'Twet = 17.828 C\nrho = 1.1709 kg/m3\nx1 = 0.01601\nM = 29.000 kg/kmol' \
+  psychro/moist_air_state.hpp steamair/steam_air_properties.hpp cool/moist_air_mixture.hpp molaro/gas_data.hpp
+
+# The Python package, where the build has it: installed into the
+# site-packages folder of the build's setting (under the prefix by default)
+# and imported from there with the build's interpreter.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+if ls "$build"/python/heatmass/_core* >/dev/null 2>&1; then
+  site=$(cached HEATMASS_PYTHON_SITE_PACKAGES)
+  case $site in /*) ;; *) site=$prefix/$site ;; esac
+  python=$(cached Python_EXECUTABLE)
+  result=$(cd "$work" && PYTHONPATH=$site timeout 60 "$python" -c '
+import heatmass
+air = heatmass.moist_air.state(P_Pa=101325.0, Tdry_C=25.0, RH_pct=50.0)
+print(f"{air.Twet_C:.3f}", heatmass.__file__)' 2>&1)
+  [ "$result" = "17.828 $site/heatmass/__init__.py" ] ||
+    fail "the installed Python package printed \"$result\", expected \"17.828 $site/heatmass/__init__.py\""
+else
+  echo "the build has no Python package: its installation is not tested"
+fi
+
+finish "installed and used: $programs, their pages and documents, the moistair and heatmass packages $version"

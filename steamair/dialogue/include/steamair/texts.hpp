@@ -11,6 +11,7 @@
 
 #include "console/layout.hpp"
 #include "steamair/quantities.hpp"
+#include "steamair/steam_air_properties.hpp"
 
 namespace steamair::texts {
 
@@ -40,12 +41,10 @@ extern const shown_record<input_quantity> state_record;
 extern const std::vector<shown_record<result_quantity>> result_records;
 inline constexpr std::string_view results_pause = " Hit [Enter] to continue. ";
 
-// Why a run gave no results; each is one free-form record.
-inline constexpr std::string_view air_out_of_range =
-    "*** ERROR: Temperature is out of range for calculating air property.";
-inline constexpr std::string_view steam_out_of_range =
-    "*** ERROR: Temperature is out of range for calculating steam property.";
-inline constexpr std::string_view not_representable =
-    "*** ERROR: Pressure is out of range for calculating the mixture properties.";
+// Why a run gave no results; each is one free-form record.  Worded with the
+// model, where the library's users read them too.
+inline constexpr std::string_view air_out_of_range = messages::air_out_of_range;
+inline constexpr std::string_view steam_out_of_range = messages::steam_out_of_range;
+inline constexpr std::string_view not_representable = messages::not_representable;
 
 }  // namespace steamair::texts

@@ -1,0 +1,74 @@
+// The C++ layer called directly, one line of input a call, for the tests of
+// the Python package: what heatmass.moist_air.state and
+// heatmass.steam_air.properties must give bit for bit.  Numbers in and out
+// are hexadecimal floating point (printf's %a), exact both ways.
+//
+//   moist_air P_Pa NAME VALUE NAME VALUE   (NAME: Tdry_C, Twet_K, RH_pct, m1, ...)
+//   steam_air P_Pa T_K m1
+// answers
+//   OUTCOME_NAME FLAG VALUE...              (the columns in their order; FLAG
+//                                            is 1 for a state recovered as dry air)
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "psychro/moist_air_state.hpp"
+#include "steamair/steam_air_properties.hpp"
+
+namespace {
+
+double number(std::istream& in) {
+    std::string text;
+    in >> text;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+psychro::state_value given(std::istream& in) {
+    std::string name;
+    in >> name;
+    const double value = number(in);
+    for (const psychro::given_column& g : psychro::given_columns)
+        if (g.name == name) return {g.quantity, value, g.unit};
+    std::cerr << "no such value: " << name << '\n';
+    std::exit(2);
+}
+
+void print(std::string_view outcome, bool flag, const double* values, int count) {
+    std::printf("%.*s %d", static_cast<int>(outcome.size()), outcome.data(), flag ? 1 : 0);
+    for (int i = 0; i < count; ++i) std::printf(" %a", values[i]);
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string model;
+        in >> model;
+        if (model == "moist_air") {
+            const double P_Pa = number(in);
+            const psychro::state_value a = given(in);
+            const psychro::state_value b = given(in);
+            const psychro::moist_air_result r = psychro::moist_air_state(P_Pa, a, b);
+            double values[psychro::moist_air_value_count];
+            for (int i = 0; i < psychro::moist_air_value_count; ++i)
+                values[i] = r.state.*psychro::moist_air_columns[i].member;
+            print(psychro::outcome_name(r.outcome), r.dried, values, psychro::moist_air_value_count);
+        } else if (model == "steam_air") {
+            const double P_Pa = number(in), T_K = number(in), m1 = number(in);
+            const steamair::steam_air_result r = steamair::steam_air_properties(P_Pa, T_K, m1);
+            double values[steamair::steam_air_value_count];
+            for (int i = 0; i < steamair::steam_air_value_count; ++i)
+                values[i] = r.values.*steamair::steam_air_columns[i].member;
+            print(steamair::outcome_name(r.outcome), false, values, steamair::steam_air_value_count);
+        } else {
+            std::cerr << "no such model: " << model << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}

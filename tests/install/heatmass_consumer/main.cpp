@@ -1,0 +1,26 @@
+// One value from each model of the heatmass package: the wet bulb of air at
+// 25 °C and 50 % RH, the density of a steam-air mixture, the vapour's mole
+// fraction as the towers mix moist air, and the molar mass of the first gas
+// of the species table.
+#include <cstdio>
+
+#include "cool/moist_air_mixture.hpp"
+#include "molaro/gas_data.hpp"
+#include "psychro/moist_air_state.hpp"
+#include "steamair/steam_air_properties.hpp"
+
+int main() {
+    using namespace psychro::given;
+    const psychro::moist_air_result air = psychro::moist_air_state(101325.0, Tdry_C(25.0), RH_pct(50.0));
+    const steamair::steam_air_result mixture = steamair::steam_air_properties(101325.0, 300.0, 0.01);
+    if (!air.ok() || !mixture.ok()) {
+        std::printf("%s%s\n", psychro::outcome_message(air.outcome).data(),
+                    steamair::outcome_message(mixture.outcome).data());
+        return 1;
+    }
+    std::printf("Twet = %.3f C\n", air.state.Twet_C);
+    std::printf("rho = %.4f kg/m3\n", mixture.values.rho_kg_m3);
+    std::printf("x1 = %.5f\n", static_cast<double>(cool::vapour_mole_fraction(0.01f)));
+    std::printf("M = %.3f kg/kmol\n", static_cast<double>(molaro::species(1).molar_mass));
+    return 0;
+}
