@@ -1,7 +1,7 @@
 #include "cool/branch.hpp"
 
 #include "console/asking.hpp"
-#include "cool/counterflow_screens.hpp"
+#include "cool/counterflow_dialog.hpp"
 #include "cool/crossflow_dialog.hpp"
 #include "cool/description_screens.hpp"
 #include "cool/mechanical_draft.hpp"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "cool/branch.hpp"
-#include "cool/counterflow_screens.hpp"
+#include "cool/counterflow_dialog.hpp"
 #include "cool/crossflow_rating.hpp"
 #include "cool/description_screens.hpp"
 #include "cool/inlet_air_dialogue.hpp"

@@ -1,4 +1,4 @@
-#include "cool/counterflow_screens.hpp"
+#include "cool/counterflow_dialog.hpp"
 
 #include <string>
 
