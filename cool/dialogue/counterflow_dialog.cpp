@@ -1,9 +1,12 @@
 #include "cool/counterflow_dialog.hpp"
 
-#include <string>
+#include <string_view>
 
+#include "cool/branch.hpp"
+#include "cool/branch_screens.hpp"
 #include "cool/description_screens.hpp"
 #include "cool/inlet_air_dialogue.hpp"
+#include "cool/input_fields.hpp"
 #include "cool/packing_lists.hpp"
 #include "cool/texts.hpp"
 
@@ -14,19 +17,79 @@ using console::Layout;
 using console::new_line;
 using console::RecordSink;
 
+// ---------------------------------------------------------------------------
+// The input summary: the same records on the screen and in "COOL.OUT".
+
 namespace {
 
 void write_design_lines(RecordSink& sink, const counterflow_case& c) {
-    if (c.mode == design_mode::mechanical_draft)
-        sink.write(texts::mechanical_summary, {c.A_m2, c.mG_kg_s, c.mL_kg_s});
-    else
-        sink.write(texts::natural_summary, {c.H_m, c.D_m, c.b_m, c.Zp_m, c.mL_kg_s});
-    sink.write(texts::water_summary, {c.TL_in_C, c.TL_out_C});
-    sink.write(texts::pressure_summary, {c.P_mbar});
+    const bool mechanical = c.mode == design_mode::mechanical_draft;
+    sink.write(Layout{} << blanks(texts::summary_indent)
+                        << (mechanical ? texts::mechanical_summary_title : texts::natural_summary_title) << new_line);
+    write_input_lines<counterflow_case>(sink, mechanical ? field_table<counterflow_case>(mechanical_input_fields)
+                                                         : field_table<counterflow_case>(natural_input_fields),
+                                        c);
     sink.write_free(texts::inlet_air_heading);
     write_humidity_summary(sink, c.air);
     write_packing_line(sink, c.packing);
 }
+
+}  // namespace
+
+void show_input_summary(RecordSink& screen, const counterflow_case& c) {
+    empty_lines(screen, 6, texts::seven_blanks);
+    screen.write_free(texts::input_heading);
+    empty_lines(screen, 1);
+    write_design_lines(screen, c);
+}
+
+void write_input_summary(RecordSink& file, const counterflow_case& c) {
+    empty_lines(file, 1);
+    file.write_free(texts::input_heading);
+    empty_lines(file, 1);
+    write_design_lines(file, c);
+}
+
+// ---------------------------------------------------------------------------
+// The results.
+
+bool mechanical_results_fit(const mechanical_result& r) {
+    return every_value_fits<mechanical_result>(mechanical_result_fields, r);
+}
+
+bool natural_results_fit(const natural_block& block) {
+    return every_value_fits<natural_block>(natural_result_fields, block);
+}
+
+void write_mechanical_results(RecordSink& sink, const mechanical_result& r) {
+    write_spaced_results<mechanical_result>(sink, mechanical_result_fields, r);
+}
+
+void write_outlet_relative_humidity(RecordSink& sink, const mechanical_result& r) {
+    write_conditional_results<mechanical_result>(sink, mechanical_result_fields, r);
+}
+
+void write_natural_results(RecordSink& sink, const natural_block& block) {
+    write_results_heading(sink);
+    for (const natural_field& result : natural_result_fields) write_result_line(sink, result, block);
+    sink.write(Layout{} << texts::natural_closing_rule << new_line << new_line << new_line);
+}
+
+void show_and_write_mechanical_results(RecordSink& screen, RecordSink& file, const mechanical_result& r) {
+    write_mechanical_results(screen, r);
+    write_mechanical_results(file, r);
+}
+
+void show_and_write_natural_results(RecordSink& screen, RecordSink& file, const natural_block& block) {
+    empty_lines(screen, 7, texts::three_blanks);
+    write_natural_results(screen, block);
+    write_natural_results(file, block);
+}
+
+// ---------------------------------------------------------------------------
+// The runs.
+
+namespace {
 
 void show_warning(RecordSink& screen, std::string_view first_line, std::string_view second_line = {}) {
     empty_lines(screen, 1);
@@ -45,126 +108,6 @@ void show_limit_error(RecordSink& screen, const Layout& limit, float limit_value
 }
 
 }  // namespace
-
-void show_input_overview(RecordSink& screen) {
-    Layout layout;
-    layout << new_line << new_line << new_line << new_line << new_line << texts::input_overview_heading << new_line
-           << new_line;
-    for (const std::string_view line : texts::input_overview) layout << line << new_line;
-    // With the line end of the last entry, five empty lines.
-    layout << new_line << new_line << new_line << new_line;
-    screen.write(layout);
-}
-
-void show_input_summary(RecordSink& screen, const counterflow_case& c) {
-    empty_lines(screen, 6, texts::seven_blanks);
-    screen.write_free(texts::input_heading);
-    empty_lines(screen, 1);
-    write_design_lines(screen, c);
-}
-
-void write_input_summary(RecordSink& file, const counterflow_case& c) {
-    empty_lines(file, 1);
-    file.write_free(texts::input_heading);
-    empty_lines(file, 1);
-    write_design_lines(file, c);
-}
-
-void write_packing_line(RecordSink& sink, const packing_coefficients& packing) {
-    sink.write(texts::packing_summary_line, {packing.number, packing_name(packing)});
-}
-
-namespace {
-
-// The heading of every result block, before its first line.
-void write_results_heading(RecordSink& sink) {
-    sink.write(Layout{} << new_line << new_line << new_line << texts::results_heading << new_line
-                        << texts::results_rule);
-}
-
-void write_result_line(RecordSink& sink, const result_line& line) {
-    sink.write(Layout{} << line.text.label << line.text.field << line.text.unit, {line.value});
-}
-
-// Mechanical draft: NTU … m1,out, then R.H,out for outlet air that is not
-// saturated.
-std::array<result_line, 7> mechanical_lines(const mechanical_result& r) {
-    const auto& t = texts::mechanical_results;
-    return {{{t[0], r.NTU}, {t[1], r.H_m}, {t[2], r.dP_packing_Pa}, {t[3], r.dP_fan_Pa}, {t[4], r.TG_out_C},
-             {t[5], r.m1_out}, {t[6], r.RH_out_pct}}};
-}
-constexpr std::size_t outlet_relative_humidity_line = 6;
-
-std::array<result_line, 13> natural_lines(const natural_evaluation& e, float mL_kg_s) {
-    const auto& t = texts::natural_results;
-    return {{{t[0], e.NTU}, {t[1], e.Hp_m}, {t[2], e.R}, {t[3], e.dP_packing_Pa}, {t[4], e.dP_tower_Pa},
-             {t[5], e.dP_spray_Pa}, {t[6], e.dP_mist_Pa}, {t[7], e.dP_supports_Pa}, {t[8], e.dP_buoyancy_Pa},
-             {t[9], mL_kg_s}, {t[10], e.mG_kg_s}, {t[11], e.TG_out_C}, {t[12], e.m1_out}}};
-}
-
-}  // namespace
-
-bool every_value_fits(std::span<const result_line> lines) {
-    for (const result_line& line : lines)
-        if (console::Value(line.value).format(line.text.field).find('*') != std::string::npos) return false;
-    return true;
-}
-
-bool mechanical_results_fit(const mechanical_result& r) {
-    const auto lines = mechanical_lines(r);
-    return every_value_fits(std::span(lines).first(r.unsaturated ? lines.size() : outlet_relative_humidity_line));
-}
-
-bool natural_results_fit(const natural_evaluation& e, float mL_kg_s) {
-    return every_value_fits(natural_lines(e, mL_kg_s));
-}
-
-void write_spaced_results(RecordSink& sink, std::span<const result_line> lines) {
-    write_results_heading(sink);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) sink.write_record("");
-        write_result_line(sink, lines[i]);
-    }
-}
-
-void write_mechanical_results(RecordSink& sink, const mechanical_result& r) {
-    const auto lines = mechanical_lines(r);
-    write_spaced_results(sink, std::span(lines).first(outlet_relative_humidity_line));
-}
-
-void write_outlet_relative_humidity(RecordSink& sink, const mechanical_result& r) {
-    sink.write_record("");
-    write_result_line(sink, mechanical_lines(r)[outlet_relative_humidity_line]);
-}
-
-void write_natural_results(RecordSink& sink, const natural_evaluation& e, float mL_kg_s) {
-    write_results_heading(sink);
-    for (const result_line& line : natural_lines(e, mL_kg_s)) write_result_line(sink, line);
-    sink.write(Layout{} << texts::natural_closing_rule << new_line << new_line << new_line);
-}
-
-void show_and_write_mechanical_results(RecordSink& screen, RecordSink& file, const mechanical_result& r) {
-    write_mechanical_results(screen, r);
-    write_mechanical_results(file, r);
-}
-
-void show_and_write_natural_results(RecordSink& screen, RecordSink& file, const natural_evaluation& e,
-                                    float mL_kg_s) {
-    empty_lines(screen, 7, texts::three_blanks);
-    write_natural_results(screen, e, mL_kg_s);
-    write_natural_results(file, e, mL_kg_s);
-}
-
-void write_closing_line(RecordSink& file) { file.write_free(texts::closing_line); }
-
-void show_error(RecordSink& screen, const texts::error_lines& lines) {
-    empty_lines(screen, 6, texts::two_blanks);
-    screen.write_free(texts::error_heading);
-    screen.write(Layout{} << new_line << new_line << new_line << blanks(10) << lines[0] << new_line << blanks(10)
-                          << lines[1] << new_line << new_line << new_line << new_line << new_line);
-}
-
-void show_no_result_error(RecordSink& screen) { show_error(screen, texts::no_result); }
 
 mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, const counterflow_case& c) {
     mechanical_result r = mechanical_draft_design(c);
@@ -212,11 +155,11 @@ natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const cou
     write_input_summary(file, c);
     natural_result r = natural_draft_design(c);
     for (int i = 0; i < r.printed_count; ++i) {
-        const natural_evaluation& e = r.printed[static_cast<std::size_t>(i)];
+        const natural_block block{r.printed[static_cast<std::size_t>(i)], c.mL_kg_s};
         // A block that its fields cannot show is no design: it is left out,
         // and when it is the solution the run has none.
-        if (natural_results_fit(e, c.mL_kg_s))
-            show_and_write_natural_results(screen, file, e, c.mL_kg_s);
+        if (natural_results_fit(block))
+            show_and_write_natural_results(screen, file, block);
         else if (i == r.printed_count - 1 && r.outcome == natural_outcome::solved)
             r.outcome = natural_outcome::no_property_state;
     }
@@ -240,6 +183,118 @@ natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const cou
         case natural_outcome::no_property_state: show_error(screen, texts::no_result); break;
     }
     return r;
+}
+
+// ---------------------------------------------------------------------------
+// The two designs as branches of the dialogue.
+
+namespace {
+
+void write_change_menu(console::Console& console, const counterflow_case& c) {
+    const bool mechanical = c.mode == design_mode::mechanical_draft;
+    empty_lines(console, 5);
+    console.write_free(texts::run_entry);
+    if (mechanical)
+        console.write(texts::mechanical_change_flows, {c.mG_kg_s, c.mL_kg_s});
+    else
+        console.write(texts::natural_change_dimensions, {c.H_m, c.D_m, c.b_m, c.Zp_m, c.mL_kg_s});
+    console.write(texts::change_water_temperatures, {c.TL_in_C, c.TL_out_C});
+    console.write(texts::change_pressure, {c.P_mbar});
+    console.write_free(texts::inlet_air_entry);
+    write_humidity_change_menu(console, c.air);
+    console.write(texts::change_packing, {c.packing.number, packing_line_name(c.packing)});
+    if (mechanical) console.write(texts::change_area, {c.A_m2});
+    empty_lines(console, 3, texts::seven_blanks);
+}
+
+using counterflow_prompt = value_prompt<counterflow_case>;
+
+// Change items 1 … 4 and 8 (the mechanical draft's area); item 1 of the
+// natural draft asks the four dimensions of the tower as its first entry does.
+constexpr counterflow_prompt change_air_flow[] = {
+    asked_as_entered<counterflow_case>(fields::named(mechanical_input_fields, "mG_kg_s"))};
+constexpr counterflow_prompt change_water_flow[] = {
+    asked_as_entered<counterflow_case>(fields::named(mechanical_input_fields, "mL_kg_s"))};
+constexpr counterflow_prompt change_water_in[] = {asked_as_entered<counterflow_case>(counterflow_water_in)};
+constexpr counterflow_prompt change_water_out[] = {asked_as_entered<counterflow_case>(counterflow_water_out)};
+constexpr counterflow_prompt change_area[] = {{texts::change_area_prompt, &counterflow_case::A_m2}};
+constexpr counterflow_prompt change_dimensions[] = {
+    asked_as_entered<counterflow_case>(fields::named(natural_input_fields, "H_m")),
+    asked_as_entered<counterflow_case>(fields::named(natural_input_fields, "D_m")),
+    asked_as_entered<counterflow_case>(fields::named(natural_input_fields, "b_m")),
+    asked_as_entered<counterflow_case>(fields::named(natural_input_fields, "Zp_m")),
+};
+
+constexpr change_item<counterflow_case> mechanical_changes[] = {
+    {1, change_air_flow}, {2, change_water_flow}, {3, change_water_in}, {4, change_water_out}, {8, change_area},
+};
+constexpr change_item<counterflow_case> natural_changes[] = {
+    {1, change_dimensions}, {2, change_water_flow}, {3, change_water_in}, {4, change_water_out},
+};
+
+void show_summary(console::Console& console, const counterflow_case& c) { show_input_summary(console, c); }
+
+const branch<counterflow_case> mechanical_branch{
+    [](console::Console& console, counterflow_case& c) {
+        c.mode = design_mode::mechanical_draft;
+        show_mechanical_draft_diagram(console);
+    },
+    [](console::Console& console) { console.write_free(texts::seven_blanks); },
+    choose_film_packing,
+    mechanical_input_fields,
+    inlet_air_wording::mechanical_draft,
+    show_summary,
+    write_change_menu,
+    false,
+    mechanical_changes,
+    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c, completed_runs& runs) {
+        console.write_free(texts::seven_blanks);
+        const mechanical_result r = run_mechanical_draft(console, cool_out, c);
+        if (r.ok()) runs.mechanical_draft(c, r, packing_name(c.packing));
+    },
+    texts::mechanical_wording,
+};
+
+const branch<counterflow_case> natural_branch{
+    [](console::Console& console, counterflow_case& c) {
+        c.mode = design_mode::natural_draft;
+        console.write_free(" ");
+        show_natural_draft_diagram(console);
+    },
+    nullptr,
+    choose_film_packing,
+    natural_input_fields,
+    inlet_air_wording::natural_draft,
+    show_summary,
+    write_change_menu,
+    true,
+    natural_changes,
+    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c, completed_runs& runs) {
+        console.write_free(texts::seven_blanks);
+        console.write_free();
+        console.write_free(texts::please_wait);
+        console.write_free();
+        const natural_result r = run_natural_draft(console, cool_out, c);
+        if (r.outcome == natural_outcome::solved) runs.natural_draft(c, r, packing_name(c.packing));
+    },
+    texts::natural_wording,
+};
+
+}  // namespace
+
+int change_menu(console::Console& console, const counterflow_case& c) {
+    write_change_menu(console, c);
+    return read_change_item(console);
+}
+
+void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+                               completed_runs& runs) {
+    run_branch(console, cool_out, c, mechanical_branch, runs);
+}
+
+void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+                            completed_runs& runs) {
+    run_branch(console, cool_out, c, natural_branch, runs);
 }
 
 }  // namespace cool

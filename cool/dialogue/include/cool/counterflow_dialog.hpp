@@ -1,58 +1,50 @@
-// What the counterflow designs show on the screen and keep in "COOL.OUT": the
-// list of inputs a design asks for, the input summary, the result lines of
-// the mechanical draft and the result block of the natural draft, their
-// warnings and errors, and a whole run of each design in the order in which
-// its lines appear.
+// The counterflow branch of the program: the dialogues of the mechanical and
+// the natural draft (their entry and change items, summary and change menu,
+// as branches of the one dialogue driver), and what their runs show on the
+// screen and keep in "COOL.OUT": the input summary, the result lines of the
+// mechanical draft and the result block of the natural draft from their
+// tables of fields, their warnings and errors, and a whole run of each design
+// in the order in which its lines appear.
 //
-// Every block is written to a console::RecordSink, so that the same code
-// writes the screen and the file where their layouts are the same.  Warnings
-// and errors go to the screen only.
+// Warnings and errors go to the screen only.
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "console/console.hpp"
-#include "cool/mechanical_draft.hpp"
-#include "cool/natural_draft.hpp"
-#include "cool/texts.hpp"
+#include "console/record_file.hpp"
+#include "cool/completed_runs.hpp"
+#include "cool/result_fields.hpp"
 
 namespace cool {
 
-// The screen listing what a design will ask (every design of the program).
-void show_input_overview(console::RecordSink& screen);
+// The dialogues of the two designs; each returns to the counterflow menu.
+// Every completed run is told to `runs`.
+void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+                               completed_runs& runs);
+void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+                            completed_runs& runs);
+
+// The numbered list of the case's inputs and the item number to change, read
+// without a status check (unreadable input ends the program).  A number that
+// is no item comes back as it was typed, or as −1 when it is no 32-bit integer.
+int change_menu(console::Console& console, const counterflow_case& c);
 
 // The input summary of the case's design: on the screen before the question
 // whether to change the input, in the file at the start of a run's record.
 void show_input_summary(console::RecordSink& screen, const counterflow_case& c);
 void write_input_summary(console::RecordSink& file, const counterflow_case& c);
 
-// The packing line of the input summaries.
-void write_packing_line(console::RecordSink& sink, const packing_coefficients& packing);
-
-// One line of a result block: its text (label, field, unit) and its value.
-struct result_line {
-    texts::result_text text;
-    float value;
-};
-
 // Every value of the lines shows in its field (none as asterisks): a result
 // that does not is no design.
-bool every_value_fits(std::span<const result_line> lines);
 bool mechanical_results_fit(const mechanical_result& r);
-bool natural_results_fit(const natural_evaluation& e, float mL_kg_s);
-
-// The heading " RESULTS" and the lines, each after the first following an
-// empty line (the mechanical draft and the cross-flow rating).
-void write_spaced_results(console::RecordSink& sink, std::span<const result_line> lines);
+bool natural_results_fit(const natural_block& block);
 
 // Mechanical draft: the result lines NTU … m1,out, and R.H,out for outlet air
 // that is not saturated.
 void write_mechanical_results(console::RecordSink& sink, const mechanical_result& r);
 void write_outlet_relative_humidity(console::RecordSink& sink, const mechanical_result& r);
 
-// Natural draft: the 13 lines of one result block (with its closing rule).
-void write_natural_results(console::RecordSink& sink, const natural_evaluation& e, float mL_kg_s);
+// Natural draft: the lines of one result block (with its closing rule).
+void write_natural_results(console::RecordSink& sink, const natural_block& block);
 
 // The result lines NTU … m1,out on the screen, then in the file.
 void show_and_write_mechanical_results(console::RecordSink& screen, console::RecordSink& file,
@@ -60,16 +52,7 @@ void show_and_write_mechanical_results(console::RecordSink& screen, console::Rec
 // One natural-draft result block on the screen (after seven empty lines),
 // then in the file.
 void show_and_write_natural_results(console::RecordSink& screen, console::RecordSink& file,
-                                    const natural_evaluation& e, float mL_kg_s);
-
-// The closing line of a mechanical-draft record in the file.
-void write_closing_line(console::RecordSink& file);
-
-// An error screen of the program's style: the heading and two lines of text.
-void show_error(console::RecordSink& screen, const texts::error_lines& lines);
-
-// The error of a case whose properties or results have no finite value.
-void show_no_result_error(console::RecordSink& screen);
+                                    const natural_block& block);
 
 // One mechanical-draft run: the design, then its results on the screen and in
 // the file, or its error on the screen (the file then receives nothing).
