@@ -35,6 +35,10 @@ void RecordSink::write(const Layout& layout, std::initializer_list<Value> values
     }
 }
 
+void empty_lines(RecordSink& sink, int count, std::string_view blanks) {
+    for (int i = 0; i < count; ++i) sink.write_free(blanks);
+}
+
 Console::Console(std::istream& in, std::ostream& out, bool input_is_terminal)
     : in_(in), out_(out), input_is_terminal_(input_is_terminal) {}
 

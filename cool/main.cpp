@@ -2,10 +2,12 @@
 // are also kept in "COOL.OUT" in the current folder, and with --figures DIR
 // the figures of every completed run in DIR.
 #include <iostream>
+#include <string>
 
 #include "console/program.hpp"
 #include "cool/figure_files.hpp"
 #include "cool/frame.hpp"
+#include "cool/packings.hpp"
 #include "plot/figure_folder.hpp"
 
 namespace {
@@ -14,18 +16,24 @@ constexpr console::ValueOption cool_options[] = {
     {"--figures", "DIR", "write SVG figures of every completed run into DIR"},
 };
 
-constexpr console::ProgramDescription cool_program{
+// The numbers of packings are those of the catalogue.
+const std::string cool_summary =
+    "Design of counterflow wet cooling towers with mechanical draft (the packing\n"
+    "height) or natural draft (the air flow that balances the draft), and rating\n"
+    "of cross-flow towers (the outlet temperatures), for " +
+    std::to_string(cool::film_packing_count) + " film and " + std::to_string(cool::splash_packing_count) +
+    " splash\n"
+    "packings.  It asks through menus and questions, one answer at a time.\n"
+    "With --figures DIR (created if missing) every completed run NN of the\n"
+    "session also leaves its figures there: run-NN-merkel.svg (the Merkel\n"
+    "diagram) and run-NN-demand.svg (the demand curve) of a counterflow design,\n"
+    "run-NN-crossflow.svg (the water temperatures in the packing) of a\n"
+    "cross-flow rating.  A figure that cannot be written is reported once on\n"
+    "standard error, and the program goes on without figures.\n";
+
+const console::ProgramDescription cool_program{
     .name = "cool",
-    .summary = "Design of counterflow wet cooling towers with mechanical draft (the packing\n"
-               "height) or natural draft (the air flow that balances the draft), and rating\n"
-               "of cross-flow towers (the outlet temperatures), for 12 film and 8 splash\n"
-               "packings.  It asks through menus and questions, one answer at a time.\n"
-               "With --figures DIR (created if missing) every completed run NN of the\n"
-               "session also leaves its figures there: run-NN-merkel.svg (the Merkel\n"
-               "diagram) and run-NN-demand.svg (the demand curve) of a counterflow design,\n"
-               "run-NN-crossflow.svg (the water temperatures in the packing) of a\n"
-               "cross-flow rating.  A figure that cannot be written is reported once on\n"
-               "standard error, and the program goes on without figures.\n",
+    .summary = cool_summary,
     .output_file = "COOL.OUT",
     .options = cool_options,
 };

@@ -1,10 +1,8 @@
 #include "cool/branch.hpp"
 
 #include "console/asking.hpp"
-#include "cool/counterflow_screens.hpp"
+#include "cool/branch_screens.hpp"
 #include "cool/crossflow_dialog.hpp"
-#include "cool/description_screens.hpp"
-#include "cool/mechanical_draft.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {
@@ -43,8 +41,8 @@ namespace {
 
 // The change menu until item 0; item 7 goes through the packing list and
 // comes back to it.
-template <class Case>
-void change_menu_loop(console::Console& console, Case& c, const branch<Case>& b) {
+template <class Case, class Record>
+void change_menu_loop(console::Console& console, Case& c, const branch<Case, Record>& b) {
     for (;;) {
         b.show_change_menu(console, c);
         const int item = read_change_item(console);
@@ -75,16 +73,19 @@ void change_menu_loop(console::Console& console, Case& c, const branch<Case>& b)
 
 }  // namespace
 
-template <class Case>
-void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case>& b,
+template <class Case, class Record>
+void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case, Record>& b,
                 completed_runs& runs) {
     if (b.on_entry) b.on_entry(console, c);
     for (;;) {  // "R"etry starts here
         if (b.before_entry) b.before_entry(console);
         b.choose_packing(console, c.packing);
         show_input_overview(console);
-        for (const value_prompt<Case>& v : b.entry_values) c.*v.field = ask_real(console, v.prompt);
-        c.P_mbar = ask_pressure(console, b.texts.pressure_prompt);
+        for (const fields::quantity<Record, float>& input : b.entry_values)
+            if (input.member == &Record::P_mbar)
+                c.P_mbar = ask_pressure(console, input.prompt);
+            else
+                c.*input.member = ask_real(console, input.prompt);
         console.write_free(b.texts.before_inlet_air);
         inlet_air_dialogue(console, b.wording, c.air, c.P_mbar);
 
@@ -105,7 +106,7 @@ void run_branch(console::Console& console, console::RecordFile& cool_out, Case& 
 
 template void run_branch(console::Console&, console::RecordFile&, counterflow_case&, const branch<counterflow_case>&,
                          completed_runs&);
-template void run_branch(console::Console&, console::RecordFile&, crossflow_inputs&, const branch<crossflow_inputs>&,
-                         completed_runs&);
+template void run_branch(console::Console&, console::RecordFile&, crossflow_inputs&,
+                         const branch<crossflow_inputs, crossflow_case>&, completed_runs&);
 
 }  // namespace cool

@@ -3,11 +3,13 @@
 #include <string_view>
 
 #include "cool/branch.hpp"
-#include "cool/counterflow_screens.hpp"
+#include "cool/branch_screens.hpp"
 #include "cool/crossflow_rating.hpp"
 #include "cool/description_screens.hpp"
 #include "cool/inlet_air_dialogue.hpp"
+#include "cool/input_fields.hpp"
 #include "cool/packing_lists.hpp"
+#include "cool/result_fields.hpp"
 #include "cool/texts.hpp"
 #include "cool/typed_input.hpp"
 
@@ -40,7 +42,8 @@ void show_crossflow_diagram(console::Console& console) {
 // The input summary: the same records on the screen and in "COOL.OUT".
 
 void write_input_records(console::RecordSink& sink, const crossflow_inputs& in) {
-    sink.write(texts::crossflow_summary, {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C, in.P_mbar});
+    sink.write(Layout{} << blanks(texts::summary_indent) << texts::crossflow_summary_title << console::new_line);
+    write_input_lines<crossflow_case>(sink, crossflow_input_fields, in);
     sink.write_free(texts::inlet_air_heading);
     write_humidity_summary(sink, in.air);
     write_packing_line(sink, in.packing);
@@ -60,14 +63,8 @@ void show_input_summary(console::Console& console, const crossflow_inputs& in) {
 // ---------------------------------------------------------------------------
 // A run: the rating, its results on the screen and in "COOL.OUT".
 
-std::array<result_line, 6> result_lines(const crossflow_result& r) {
-    const auto& t = texts::crossflow_results;
-    return {{{t[0], r.NTU}, {t[1], r.dP_packing_Pa}, {t[2], r.dP_fan_Pa}, {t[3], r.TL_avg_C}, {t[4], r.TG_avg_C},
-             {t[5], r.m1_out}}};
-}
-
 void write_results(console::RecordSink& sink, const crossflow_result& r) {
-    write_spaced_results(sink, result_lines(r));
+    write_spaced_results<crossflow_result>(sink, crossflow_result_fields, r);
 }
 
 // A case the rating refuses: the screen says why; nothing goes to the file.
@@ -107,24 +104,15 @@ void show_change_menu(console::Console& console, const crossflow_inputs& in) {
     console.write(texts::change_pressure, {in.P_mbar});
     console.write_free(texts::inlet_air_entry);
     write_humidity_change_menu(console, in.air);
-    console.write(texts::change_packing, {in.packing.number, packing_name(in.packing)});
+    console.write(texts::change_packing, {in.packing.number, packing_line_name(in.packing)});
     empty_lines(console, 3, seven_blanks);
 }
 
 // ---------------------------------------------------------------------------
 // The branch: its entry and change items and its wording.
 
-constexpr value_prompt<crossflow_inputs> entry[] = {
-    {texts::packing_height_prompt, &crossflow_inputs::H_m},
-    {texts::packing_width_prompt, &crossflow_inputs::W_m},
-    {texts::packing_depth_prompt, &crossflow_inputs::X_m},
-    {texts::air_flow_prompt, &crossflow_inputs::mG_kg_s},
-    {texts::water_flow_prompt, &crossflow_inputs::mL_kg_s},
-    {texts::water_in_prompt, &crossflow_inputs::TL_in_C},
-};
-
 constexpr value_prompt<crossflow_inputs> change_dimensions[] = {
-    {texts::packing_height_prompt, &crossflow_inputs::H_m},
+    asked_as_entered<crossflow_inputs>(fields::named(crossflow_input_fields, "H_m")),
     {texts::change_packing_width_prompt, &crossflow_inputs::W_m},
     {texts::change_packing_depth_prompt, &crossflow_inputs::X_m},
 };
@@ -139,14 +127,14 @@ constexpr change_item<crossflow_inputs> changes[] = {
     {1, change_dimensions}, {2, change_air_flow}, {3, change_water_flow}, {4, change_water_in},
 };
 
-const branch<crossflow_inputs> crossflow_branch{
+const branch<crossflow_inputs, crossflow_case> crossflow_branch{
     nullptr,
     [](console::Console& console) {
         console.write_free(seven_blanks);
         show_crossflow_diagram(console);
     },
     choose_splash_packing,
-    entry,
+    crossflow_input_fields,
     inlet_air_wording::cross_flow,
     show_input_summary,
     show_change_menu,
@@ -159,14 +147,7 @@ const branch<crossflow_inputs> crossflow_branch{
 }  // namespace
 
 crossflow_case rating_case(const crossflow_inputs& in) {
-    crossflow_case c;
-    c.H_m = in.H_m;
-    c.W_m = in.W_m;
-    c.X_m = in.X_m;
-    c.mG_kg_s = in.mG_kg_s;
-    c.mL_kg_s = in.mL_kg_s;
-    c.TL_in_C = in.TL_in_C;
-    c.P_mbar = in.P_mbar;
+    crossflow_case c = in;
     c.TG_in_C = in.air.TG_in_C;
     c.m1_in = in.air.m1_in;
     c.pv_in_mbar = in.air.pv_in_mbar;
@@ -177,7 +158,7 @@ crossflow_case rating_case(const crossflow_inputs& in) {
 bool report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
                           const crossflow_result& result) {
     // A result that its fields cannot show is no rating either.
-    if (!result.ok() || !every_value_fits(result_lines(result))) {
+    if (!result.ok() || !every_value_fits<crossflow_result>(crossflow_result_fields, result)) {
         show_refusal(console, result.ok() ? crossflow_outcome::no_property_state : result.outcome);
         return false;
     }

@@ -8,10 +8,6 @@ void write_free_lines(console::RecordSink& sink, std::span<const std::string_vie
     for (const std::string_view line : lines) sink.write_free(line);
 }
 
-void empty_lines(console::RecordSink& sink, int count, std::string_view blanks) {
-    for (int i = 0; i < count; ++i) sink.write_free(blanks);
-}
-
 void show_counterflow_description(console::Console& console) {
     write_free_lines(console, texts::counterflow_description);
     console.pause(texts::press_enter_to_continue);

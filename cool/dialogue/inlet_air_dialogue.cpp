@@ -1,22 +1,11 @@
 #include "cool/inlet_air_dialogue.hpp"
 
+#include <string>
+
 #include "cool/texts.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {
-
-namespace {
-
-const texts::humidity_wording& wording_of(inlet_air_wording wording) {
-    switch (wording) {
-        case inlet_air_wording::natural_draft: return texts::natural_humidity_wording;
-        case inlet_air_wording::cross_flow: return texts::crossflow_humidity_wording;
-        case inlet_air_wording::mechanical_draft: break;
-    }
-    return texts::mechanical_humidity_wording;
-}
-
-}  // namespace
 
 std::string_view inlet_air_fault_message(inlet_air_fault fault) {
     switch (fault) {
@@ -44,35 +33,39 @@ void change_pressure(console::Console& console, std::string_view prompt, inlet_a
     console.pause();
 }
 
+namespace {
+
+// The heading, one entry of each method, then an empty line, after which the
+// layout ends.
+void show_humidity_menu(console::Console& console) {
+    console::Layout menu;
+    for (const std::string_view line : texts::humidity_menu_heading) menu << line << console::new_line;
+    for (const humidity_method_row& m : humidity_methods())
+        menu << texts::humidity_menu_entry << std::to_string(static_cast<int>(m.method)) << texts::humidity_menu_choice
+             << m.choice << console::new_line;
+    menu << console::new_line;
+    console.write(menu);
+}
+
+}  // namespace
+
 void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, inlet_air& record,
                         float P_mbar) {
-    const texts::humidity_wording& words = wording_of(wording);
+    const auto words = static_cast<std::size_t>(wording);
     inlet_air entry = record;  // the record changes only when the entry is accepted
     for (;;) {
-        console::Layout menu;
-        for (const std::string_view line : texts::humidity_menu) menu << line << console::new_line;
-        // The last item of the menu is the empty line; the layout ends after it.
-        console.write(menu);
-
-        const int method =
-            ask_entry_number(console, words.method_prompt, humidity_from_wet_bulb, humidity_from_mass_fraction);
-        entry.humidity_method = method;
-
-        const auto index = static_cast<std::size_t>(method - 1);
-        const texts::humidity_questions& prompts = texts::humidity_method_questions[index];
-        console.write_free(words.titles[index]);
-        console.write_free(prompts.blank);
-        entry.TG_in_C = ask_real(console, prompts.first_prompt);
-        const float second = ask_real(console, prompts.second_prompt);
-        switch (method) {
-            case humidity_from_wet_bulb: entry.Twb_C = second; break;
-            case humidity_from_dew_point: entry.Tdew_C = second; break;
-            case humidity_from_relative_humidity: entry.RH_in_pct = second; break;
-            default: entry.m1_in = second; break;
-        }
+        show_humidity_menu(console);
+        const int number = ask_entry_number(console, texts::method_prompts[words], 1,
+                                            static_cast<int>(humidity_methods().size()));
+        const humidity_method_row& method = humidity_method(humidity_method_numbered(number));
+        entry.humidity_method = method.method;
+        console.write_free(method.titles[words]);
+        console.write_free(method.blank_after_title);
+        entry.TG_in_C = ask_real(console, method.prompts[0]);
+        entry.*method.entered->member = ask_real(console, method.prompts[1]);
 
         const inlet_air_fault fault = check_inlet_air(entry, P_mbar);
-        if (fault == inlet_air_fault::none || fault == inlet_air_fault::pressure_not_positive) break;
+        if (fault == inlet_air_fault::none) break;
         console.write_free();
         console.write_free(inlet_air_fault_message(fault));
         console.write_free();
@@ -91,45 +84,34 @@ struct block_style {
     std::string_view title_indent;
     std::string_view value_indent;
     std::string_view result_indent;
-    bool two_empty_lines_after_each;  // the change menu ends every method with two
+    bool change_menu;  // the change menu ends every method with two empty lines
 };
 
 void write_block(console::RecordSink& sink, const inlet_air& a, const block_style& s) {
     using console::exponent;
+    using console::field;
     using console::fixed;
     using console::new_line;
-    if (a.humidity_method < humidity_from_wet_bulb || a.humidity_method > humidity_from_mass_fraction)
-        return;  // no block for a method outside the menu
-    const auto& labels = texts::humidity_blocks[static_cast<std::size_t>(a.humidity_method - 1)];
-    const bool wet_bulb = a.humidity_method == humidity_from_wet_bulb;
-    const bool mass_fraction = a.humidity_method == humidity_from_mass_fraction;
-    // The second entered value: a temperature, or a relative humidity or mass
-    // fraction with one decimal.
-    float second = a.m1_in;
-    if (wet_bulb) second = a.Twb_C;
-    if (a.humidity_method == humidity_from_dew_point) second = a.Tdew_C;
-    if (a.humidity_method == humidity_from_relative_humidity) second = a.RH_in_pct;
-    const int second_decimals = a.humidity_method >= humidity_from_relative_humidity ? 1 : 2;
+    const humidity_method_row& m = humidity_method(a.humidity_method);
 
     console::Layout layout;
-    layout << s.indent << s.title_indent << labels.title << new_line;
-    layout << s.indent << s.value_indent << labels.entered[0] << fixed(6, 2) << new_line;
-    layout << s.indent << s.value_indent << labels.entered[1] << fixed(6, second_decimals) << new_line;
-    // Only the wet-bulb method shows the relative humidity it gives.
-    if (wet_bulb)
+    layout << s.indent << s.title_indent << m.block_title << new_line;
+    layout << s.indent << s.value_indent << m.labels[0] << fixed(6, 2) << new_line;
+    layout << s.indent << s.value_indent << m.labels[1] << field(m.entered_layout) << new_line;
+    if (m.shows_relative_humidity)
         layout << new_line << s.indent << s.result_indent << texts::relative_humidity_label << fixed(6, 2)
                << texts::relative_humidity_unit << new_line;
     // The derived mass and mole fractions, the last line of every method.
     layout << s.indent << s.result_indent << texts::mass_fraction_label << exponent(10, 4) << console::blanks(5)
            << texts::mole_fraction_label << exponent(10, 4) << new_line;
-    if (mass_fraction) layout << new_line;
-    if (wet_bulb)
-        sink.write(layout, {a.TG_in_C, second, a.RH_in_pct, a.m1_in, a.x1_in});
+    const float entered = m.entered->of(a);
+    if (m.shows_relative_humidity)
+        sink.write(layout, {a.TG_in_C, entered, a.RH_in_pct, a.m1_in, a.x1_in});
     else
-        sink.write(layout, {a.TG_in_C, second, a.m1_in, a.x1_in});
-    // The layout ends with one empty line (the mass fraction's with two); the
-    // change menu has a second after every method.
-    if (s.two_empty_lines_after_each && !mass_fraction) sink.write_record("");
+        sink.write(layout, {a.TG_in_C, entered, a.m1_in, a.x1_in});
+    // The layout ends with one empty record.
+    const int empty_records = s.change_menu ? 2 : m.empty_lines_after_summary;
+    for (int i = 1; i < empty_records; ++i) sink.write_record("");
 }
 
 }  // namespace

@@ -9,31 +9,6 @@ using console::new_line;
 using console::text;
 
 // clang-format off
-const Layout mechanical_summary = Layout{}
-    << blanks(5) << "  ** Counterflow, mechanical draft ** " << new_line << new_line
-    << blanks(5) << "  ┌  Cross-sectional area of packing ; A [m²] = " << fixed(10, 3) << new_line
-    << blanks(5) << "  │  Flow-rate of air   ;   m°G [kg/s] = " << fixed(10, 3) << new_line
-    << blanks(5) << "  │  Flow-rate of water ;   m°L [kg/s] = " << fixed(10, 3);
-const Layout natural_summary = Layout{}
-    << blanks(5) << "  ** Counterflow, natural draft ** " << new_line << new_line
-    << blanks(5) << "  ┌  Height of cooling tower ;    H [m] = " << fixed(7, 3) << new_line
-    << blanks(5) << "  │  Base diameter           ;    D [m] = " << fixed(7, 3) << new_line
-    << blanks(5) << "  │  Height of air inlet     ;    b [m] = " << fixed(7, 3) << new_line
-    << blanks(5) << "  │  Height of spray effect  ;    Zp[m] = " << fixed(7, 3) << new_line
-    << blanks(5) << "  │  Flow-rate of water      ;   m°L [kg/s] = " << fixed(10, 3);
-const Layout water_summary = Layout{}
-    << blanks(5) << "  │  Inlet temperature of water  ; TL,in [°C]  = " << fixed(6, 2) << new_line
-    << blanks(5) << "  │  Outlet temperature of water ; TL,out [°C] = " << fixed(6, 2);
-const Layout pressure_summary = Layout{} << blanks(5) << "  │  Barometric pressure  [millibars] ; P = " << fixed(7, 2);
-const Layout crossflow_summary = Layout{}
-    << blanks(5) << "  ** Cross-flow, mechanical draft ** " << new_line << new_line
-    << blanks(5) << "  ┌  Height of packing; H [m] = " << fixed(10, 3) << new_line
-    << blanks(5) << "  │  Width of packing ; W [m] = " << fixed(10, 3) << new_line
-    << blanks(5) << "  │  Depth of packing ; X [m] = " << fixed(10, 3) << new_line
-    << blanks(5) << "  │  Flow-rate of air   ;  m°G [kg/s] = " << fixed(10, 3) << new_line
-    << blanks(5) << "  │  Flow-rate of water ;  m°L [kg/s] = " << fixed(10, 3) << new_line
-    << blanks(5) << "  │  Inlet temperature of water  ; TL,in [°C]  = " << fixed(6, 2) << new_line
-    << blanks(5) << "  │  Barometric pressure  [millibars] ; P = " << fixed(7, 2);
 const Layout packing_summary_line = Layout{} << blanks(5) << "  *  Packing ( [" << integer(2) << "] " << text(50);
 
 const Layout mechanical_change_flows = Layout{}

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cool/humidity_methods.hpp"
+#include "cool/input_fields.hpp"
+#include "cool/result_fields.hpp"
 #include "packing_caption.hpp"
 #include "plot/figure.hpp"
 #include "plot/svg_text.hpp"
@@ -31,9 +34,43 @@ struct tower_duty {
     std::vector<std::string> subtitle;
 };
 
-std::string inlet_air_text(const counterflow_case& c) {
-    return "TG,in = " + fixed_text(c.air.TG_in_C, 2, "°C") + ", m1,in = " + fixed_text(c.air.m1_in, 6) +
-           ", P = " + fixed_text(c.P_mbar, 2, "mbar");
+using fields::named;
+
+// What the subtitles show of the inputs and results, with their digits.
+constexpr shown_quantity<counterflow_case> mechanical_inputs_shown[] = {
+    {&named(mechanical_input_fields, "TL_in_C"), 2}, {&named(mechanical_input_fields, "TL_out_C"), 2},
+    {&named(mechanical_input_fields, "mL_kg_s"), 3}, {&named(mechanical_input_fields, "mG_kg_s"), 3},
+    {&named(mechanical_input_fields, "A_m2"), 3},
+};
+constexpr shown_quantity<counterflow_case> natural_inputs_shown[] = {
+    {&named(natural_input_fields, "TL_in_C"), 2}, {&named(natural_input_fields, "TL_out_C"), 2},
+    {&named(natural_input_fields, "mL_kg_s"), 3}, {&named(natural_input_fields, "H_m"), 2},
+    {&named(natural_input_fields, "D_m"), 2},     {&named(natural_input_fields, "b_m"), 2},
+    {&named(natural_input_fields, "Zp_m"), 2},
+};
+constexpr shown_quantity<inlet_air> inlet_air_shown[] = {
+    {&named(inlet_air_fields, "TG_in_C"), 2},
+    {&named(inlet_air_fields, "m1_in"), 6},
+};
+constexpr shown_quantity<counterflow_case> pressure_shown[] = {{&named(mechanical_input_fields, "P_mbar"), 2}};
+constexpr shown_quantity<mechanical_result> mechanical_results_shown[] = {
+    {&named(mechanical_result_fields, "NTU"), 5},
+    {&named(mechanical_result_fields, "Hp_m"), 3},
+    {&named(mechanical_result_fields, "TG_out_C"), 2},
+    {&named(mechanical_result_fields, "m1_out"), 6},
+};
+constexpr shown_quantity<natural_block> natural_results_shown[] = {
+    {&named(natural_result_fields, "NTU"), 5},  {&named(natural_result_fields, "R"), 4},
+    {&named(natural_result_fields, "mG_kg_s"), 2}, {&named(natural_result_fields, "Hp_m"), 3},
+    {&named(natural_result_fields, "TG_out_C"), 2},
+};
+
+// The inputs of a design, its inlet air, its pressure and its packing.
+std::string inputs_caption(std::span<const shown_quantity<counterflow_case>> inputs, const counterflow_case& c,
+                           std::string_view packing_name) {
+    return quantities_caption(inputs, c) + ", " + quantities_caption<inlet_air>(inlet_air_shown, c.air) + ", " +
+           quantities_caption<counterflow_case>(pressure_shown, c) + ", " +
+           packing_caption(c.packing.number, packing_name);
 }
 
 tower_duty duty_of(const counterflow_case& c, float TL_out_C, const operating_line& line,
@@ -51,12 +88,8 @@ tower_duty duty_of(const counterflow_case& c, float TL_out_C, const operating_li
 tower_duty mechanical_duty(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name) {
     tower_duty d = duty_of(c, c.TL_out_C, r.line, r.merkel);
     d.title = "counterflow tower, mechanical draft";
-    d.subtitle = {"TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TL,out = " + fixed_text(c.TL_out_C, 2, "°C") +
-                      ", m°L = " + fixed_text(c.mL_kg_s, 3, "kg/s") + ", m°G = " + fixed_text(c.mG_kg_s, 3, "kg/s") +
-                      ", A = " + fixed_text(c.A_m2, 3, "m²") + ", " + inlet_air_text(c) + ", " +
-                      packing_caption(c.packing.number, packing_name),
-                  "NTU = " + fixed_text(r.NTU, 5) + ", H = " + fixed_text(r.H_m, 3, "m") +
-                      ", TG,out = " + fixed_text(r.TG_out_C, 2, "°C") + ", m1,out = " + fixed_text(r.m1_out, 6)};
+    d.subtitle = {inputs_caption(mechanical_inputs_shown, c, packing_name),
+                  quantities_caption<mechanical_result>(mechanical_results_shown, r)};
     return d;
 }
 
@@ -64,14 +97,11 @@ tower_duty natural_duty(const counterflow_case& c, const natural_result& r, std:
     const natural_evaluation& e = r.last;
     tower_duty d = duty_of(c, e.TLt_C, e.line, e.merkel);
     d.title = "counterflow tower, natural draft";
-    d.subtitle = {"TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TL,out = " + fixed_text(e.TLt_C, 2, "°C") +
-                      ", m°L = " + fixed_text(c.mL_kg_s, 3, "kg/s") + ", H = " + fixed_text(c.H_m, 2, "m") +
-                      ", D = " + fixed_text(c.D_m, 2, "m") + ", b = " + fixed_text(c.b_m, 2, "m") +
-                      ", Zp = " + fixed_text(c.Zp_m, 2, "m") + ", " + inlet_air_text(c) + ", " +
-                      packing_caption(c.packing.number, packing_name),
-                  "NTU = " + fixed_text(e.NTU, 5) + ", m°L/m°G = " + fixed_text(e.R, 4) +
-                      ", m°G = " + fixed_text(e.mG_kg_s, 2, "kg/s") + ", Hp = " + fixed_text(e.Hp_m, 3, "m") +
-                      ", TG,out = " + fixed_text(e.TG_out_C, 2, "°C")};
+    // The case with the outlet water temperature at which the draft balanced.
+    counterflow_case balanced = c;
+    balanced.TL_out_C = e.TLt_C;
+    d.subtitle = {inputs_caption(natural_inputs_shown, balanced, packing_name),
+                  quantities_caption<natural_block>(natural_results_shown, natural_block{e, c.mL_kg_s})};
     return d;
 }
 
@@ -268,9 +298,10 @@ std::string merkel_diagram_svg(const counterflow_case& c, const natural_result& 
 }
 
 std::string demand_curve_svg(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name) {
-    return demand_figure(mechanical_duty(c, r, packing_name), packing_capability(c, r),
-                         "NTU of the packing at H = " + fixed_text(r.H_m, 3, "m") + ", m°L = " +
-                             fixed_text(c.mL_kg_s, 3, "kg/s"));
+    const std::string capability = "NTU of the packing at " +
+                                   quantity_caption(named(mechanical_result_fields, "Hp_m"), r.H_m, 3) + ", " +
+                                   quantity_caption(named(mechanical_input_fields, "mL_kg_s"), c.mL_kg_s, 3);
+    return demand_figure(mechanical_duty(c, r, packing_name), packing_capability(c, r), capability);
 }
 
 std::string demand_curve_svg(const counterflow_case& c, const natural_result& r, std::string_view packing_name) {

@@ -4,13 +4,34 @@
 #include <string_view>
 #include <vector>
 
+#include "cool/humidity_methods.hpp"
+#include "cool/input_fields.hpp"
+#include "cool/result_fields.hpp"
 #include "packing_caption.hpp"
 #include "plot/figure.hpp"
 #include "plot/svg_text.hpp"
 
 namespace cool {
 
-using plot::fixed_text;
+namespace {
+
+using fields::named;
+
+// What the subtitle shows of the inputs and results, with their digits.
+constexpr shown_quantity<crossflow_case> inputs_shown[] = {
+    {&named(crossflow_input_fields, "H_m"), 3},     {&named(crossflow_input_fields, "W_m"), 3},
+    {&named(crossflow_input_fields, "X_m"), 3},     {&named(crossflow_input_fields, "mG_kg_s"), 3},
+    {&named(crossflow_input_fields, "mL_kg_s"), 3}, {&named(crossflow_input_fields, "TL_in_C"), 2},
+};
+constexpr shown_quantity<crossflow_case> pressure_shown[] = {{&named(crossflow_input_fields, "P_mbar"), 2}};
+constexpr shown_quantity<crossflow_result> results_shown[] = {
+    {&named(crossflow_result_fields, "NTU"), 5},
+    {&named(crossflow_result_fields, "TL_avg_C"), 2},
+    {&named(crossflow_result_fields, "TG_avg_C"), 2},
+    {&named(crossflow_result_fields, "m1_out"), 6},
+};
+
+}  // namespace
 
 std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result& r, int packing_number,
                                 std::string_view packing_name) {
@@ -52,14 +73,14 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
         TG_hi = std::max(TG_hi, double(T));
     }
 
+    // The inlet air, which the rating's case holds as the inlet-air record gave it.
     const std::vector<std::string> subtitle{
-        "H = " + fixed_text(c.H_m, 3, "m") + ", W = " + fixed_text(c.W_m, 3, "m") + ", X = " +
-            fixed_text(c.X_m, 3, "m") + ", m°G = " + fixed_text(c.mG_kg_s, 3, "kg/s") + ", m°L = " +
-            fixed_text(c.mL_kg_s, 3, "kg/s") + ", TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", TG,in = " +
-            fixed_text(c.TG_in_C, 2, "°C") + ", m1,in = " + fixed_text(c.m1_in, 6) + ", P = " +
-            fixed_text(c.P_mbar, 2, "mbar") + ", " + packing_caption(packing_number, packing_name),
-        "NTU = " + fixed_text(r.NTU, 5) + ", TL,avg = " + fixed_text(r.TL_avg_C, 2, "°C") + ", TG,avg = " +
-            fixed_text(r.TG_avg_C, 2, "°C") + ", m1,out = " + fixed_text(r.m1_out, 6)};
+        quantities_caption<crossflow_case>(inputs_shown, c) + ", " +
+            quantity_caption(named(inlet_air_fields, "TG_in_C"), c.TG_in_C, 2) + ", " +
+            quantity_caption(named(inlet_air_fields, "m1_in"), c.m1_in, 6) + ", " +
+            quantities_caption<crossflow_case>(pressure_shown, c) + ", " +
+            packing_caption(packing_number, packing_name),
+        quantities_caption<crossflow_result>(results_shown, r)};
 
     plot::Figure figure("Cross-flow rating — water temperature in the packing, air temperature at the outlet face",
                         subtitle, 1160, 620);
@@ -75,9 +96,9 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
     // The outlet air crosses the narrow panel from corner to corner: its
     // legend stands beside it.
     air.place_legend_outside();
-    air.add_line("inlet-air", "TG,in = " + fixed_text(c.TG_in_C, 2, "°C"),
+    air.add_line("inlet-air", quantity_caption(named(inlet_air_fields, "TG_in_C"), c.TG_in_C, 2),
                  {{c.TG_in_C, 0.0}, {c.TG_in_C, c.H_m}}, {plot::Colour::grey, 1.4, false, true});
-    air.add_line("outlet-air-mean", "TG,avg = " + fixed_text(r.TG_avg_C, 2, "°C"),
+    air.add_line("outlet-air-mean", quantity_caption(named(crossflow_result_fields, "TG_avg_C"), r.TG_avg_C, 2),
                  {{r.TG_avg_C, 0.0}, {r.TG_avg_C, c.H_m}}, {plot::Colour::red, 1.4, true});
     air.add_line("outlet-air", "", outlet, {plot::Colour::red, 2.2});
     air.add_markers("outlet-air-rows", "air leaving each row", outlet,

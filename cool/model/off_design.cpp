@@ -341,11 +341,11 @@ natural_rating_result natural_rating(const counterflow_case& c, float Hp_m) {
 }
 
 float inlet_wet_bulb_C(const inlet_air& air, float P_mbar) {
-    if (air.humidity_method == humidity_from_wet_bulb) return air.Twb_C;
+    if (air.humidity_method == humidity_from::wet_bulb) return air.Twb_C;
     // The psychrometer relation gives a mass fraction that rises with the wet
     // bulb, up to saturation at the dry bulb: halve [TG,in − 100 K, TG,in].
     inlet_air trial_air = air;
-    trial_air.humidity_method = humidity_from_wet_bulb;
+    trial_air.humidity_method = humidity_from::wet_bulb;
     float lo = air.TG_in_C - 100.0f, hi = air.TG_in_C;
     while (!adjacent(lo, hi)) {
         const float mid = lo + (hi - lo) / 2.0f;
@@ -376,7 +376,7 @@ std::vector<performance_point> performance_curves(const counterflow_case& c, flo
             p.TG_in_C = Twb + depression_K;
             counterflow_case point_case = c;
             point_case.mL_kg_s = c.mL_kg_s * (pct / percent);
-            point_case.air.humidity_method = humidity_from_wet_bulb;
+            point_case.air.humidity_method = humidity_from::wet_bulb;
             point_case.air.TG_in_C = p.TG_in_C;
             point_case.air.Twb_C = Twb;
             p.air_valid = update_inlet_air_checked(point_case.air, c.P_mbar) == inlet_air_fault::none;

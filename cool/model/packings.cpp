@@ -1,6 +1,5 @@
 #include "cool/packings.hpp"
 
-
 #include <cmath>
 
 #include "cool/units.hpp"
@@ -47,6 +46,13 @@ packing_coefficients splash_packing(int number) {
     p.C = splash_packing_table[static_cast<std::size_t>(number - 1)];
     return p;
 }
+
+const packing_row& packing_of(const packing_coefficients& packing) {
+    const auto index = static_cast<std::size_t>(packing.number - 1);
+    return packing.kind == packing_kind::film ? film_packings[index] : splash_packings[index];
+}
+
+std::string_view packing_name(const packing_coefficients& packing) { return packing_of(packing).name; }
 
 float flat_sheet_loss_coefficient(const flat_sheet_corners& corners, float L_kg_s_m2, float V_m_s) {
     constexpr float L1 = flat_sheet_low_water_loading_kg_s_m2;

@@ -61,6 +61,10 @@ protected:
     virtual void write_without_line_end(std::string_view record) { write_record(record); }
 };
 
+// `count` free-form records of `blanks` only, which show as empty lines; the
+// screens of the programs scroll with runs of these.
+void empty_lines(RecordSink& sink, int count, std::string_view blanks = "");
+
 class Console : public RecordSink {
 public:
     // `input_is_terminal`: the user's typed answers are echoed by the terminal

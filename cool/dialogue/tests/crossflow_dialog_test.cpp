@@ -288,7 +288,7 @@ crossflow_inputs worked_inputs() {
     inputs.mL_kg_s = 8;
     inputs.TL_in_C = 40;
     inputs.P_mbar = 1013.25f;
-    inputs.air.humidity_method = humidity_from_mass_fraction;
+    inputs.air.humidity_method = humidity_from::mass_fraction;
     inputs.air.TG_in_C = 25;
     inputs.air.m1_in = 0.01f;
     update_inlet_air(inputs.air, inputs.P_mbar);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "console/program.hpp"
+#include "cool/branch.hpp"
+#include "cool/counterflow_dialog.hpp"
 #include "counterflow_cases.hpp"
 #include "typed_console.hpp"
 
@@ -54,7 +56,7 @@ TEST(ModifyRetryBack, AsksUntilTheAnswerIsOneOfTheThreeLetters) {
 // Relative humidity, and a packing other than the first of each form.
 counterflow_case mechanical_case() {
     counterflow_case c = test_cases::mechanical(7);
-    c.air.humidity_method = humidity_from_relative_humidity;
+    c.air.humidity_method = humidity_from::relative_humidity;
     c.air.RH_in_pct = 50.0f;
     update_inlet_air(c.air, c.P_mbar);
     return c;

@@ -18,9 +18,9 @@ using test_support::typed_console;
 
 TEST(InletAirDialogue, AsksTheMethodAgainUntilItIsInTheMenu) {
     typed_console t("0\n5\nx\n2\n24\n12\n");
-    inlet_air a = entered(3, 1.0f, 55.0f);
+    inlet_air a = entered(humidity_from::relative_humidity, 1.0f, 55.0f);
     inlet_air_dialogue(t.console, inlet_air_wording::mechanical_draft, a, 1013.0f);
-    EXPECT_EQ(a.humidity_method, 2);
+    EXPECT_EQ(a.humidity_method, humidity_from::dew_point);
     EXPECT_EQ(a.TG_in_C, 24.0f);
     EXPECT_EQ(a.Tdew_C, 12.0f);
     EXPECT_EQ(a.m1_in, compute_inlet_air(a, 1013.0f).m1_in);
@@ -39,9 +39,9 @@ TEST(InletAirDialogue, ValuesWithoutAStateOfMoistAirAreRefusedAndTheDialogueStar
     // A dry bulb above boiling, then a wet bulb far below the dry bulb, then
     // an ordinary relative humidity.
     typed_console t("3\n120\n10\n1\n60\n10\n3\n25\n50\n");
-    inlet_air a = entered(4, 20.0f, 0.01f);
+    inlet_air a = entered(humidity_from::mass_fraction, 20.0f, 0.01f);
     inlet_air_dialogue(t.console, inlet_air_wording::mechanical_draft, a, 1013.0f);
-    EXPECT_EQ(a.humidity_method, 3);
+    EXPECT_EQ(a.humidity_method, humidity_from::relative_humidity);
     EXPECT_EQ(a.TG_in_C, 25.0f);
     EXPECT_EQ(a.RH_in_pct, 50.0f);
     EXPECT_EQ(a.m1_in, compute_inlet_air(a, 1013.0f).m1_in);
@@ -88,7 +88,7 @@ std::string summary_of(const inlet_air& a, bool change_menu) {
 }
 
 TEST(HumidityBlocks, SummaryOfTheWetBulbMethod) {
-    inlet_air a = entered(1, 25.0f, 20.0f);
+    inlet_air a = entered(humidity_from::wet_bulb, 25.0f, 20.0f);
     update_inlet_air(a, 1013.0f);
     EXPECT_EQ(summary_of(a, false),
               "           ( Humidity from wet & dry bulb temperature )\n"
@@ -101,7 +101,7 @@ TEST(HumidityBlocks, SummaryOfTheWetBulbMethod) {
 }
 
 TEST(HumidityBlocks, TheMassFractionIsShownTwiceAndTwoEmptyLinesFollow) {
-    inlet_air a = entered(4, 20.0f, 0.01f);
+    inlet_air a = entered(humidity_from::mass_fraction, 20.0f, 0.01f);
     update_inlet_air(a, 1013.0f);
     EXPECT_EQ(summary_of(a, false),
               "           ( Humidity from mass fraction )\n"
@@ -112,7 +112,7 @@ TEST(HumidityBlocks, TheMassFractionIsShownTwiceAndTwoEmptyLinesFollow) {
 }
 
 TEST(HumidityBlocks, ChangeMenuIndentsOtherwiseAndEndsEveryMethodWithTwoEmptyLines) {
-    inlet_air a = entered(3, 30.0f, 45.0f);
+    inlet_air a = entered(humidity_from::relative_humidity, 30.0f, 45.0f);
     update_inlet_air(a, 1013.0f);
     EXPECT_EQ(summary_of(a, true),
               "            ( Humidity from relative humidity )\n"
@@ -120,7 +120,7 @@ TEST(HumidityBlocks, ChangeMenuIndentsOtherwiseAndEndsEveryMethodWithTwoEmptyLin
               "                    Relative humidity (%)       =   45.0\n"
               "                     * m1,in = 0.1179E-01     x1,in = 0.1886E-01\n"
               "\n\n");
-    inlet_air d = entered(2, 30.0f, 10.0f);
+    inlet_air d = entered(humidity_from::dew_point, 30.0f, 10.0f);
     update_inlet_air(d, 1013.0f);
     const std::string dew = summary_of(d, true);
     EXPECT_EQ(dew.substr(0, dew.find('\n', dew.find('\n') + 1) + 1),

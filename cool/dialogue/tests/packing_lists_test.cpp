@@ -11,8 +11,10 @@ namespace cool {
 namespace {
 
 TEST(PackingNames, BelongToTheChosenListAndNumber) {
-    EXPECT_EQ(packing_name(splash_packing(3)), " Ecodyne T-bar, 4\"x8\" spacing)");
-    EXPECT_EQ(packing_name(film_packing(12)), " Vertical plastic honeycomb, Brentwood Industries)");
+    EXPECT_EQ(packing_line_name(splash_packing(3)), " Ecodyne T-bar, 4\"x8\" spacing)");
+    EXPECT_EQ(packing_line_name(film_packing(12)), " Vertical plastic honeycomb, Brentwood Industries)");
+    // The flat sheets' parenthesis comes after a blank.
+    EXPECT_EQ(packing_line_name(film_packing(4)), " Flat asbestos sheets )");
 }
 
 using test_support::typed_console;

@@ -15,10 +15,9 @@ namespace {
 
 using namespace figure_tests;
 
-// Packing names as the packing line of the input summary shows them: the
-// titles drop the blanks around them and the parenthesis that closes the line.
-constexpr std::string_view flat_sheets_name = " Flat asbestos sheets )";
-constexpr std::string_view munters_name = " 60° corrugated plastic, Munters M12060)";
+// Packing names as the catalogue has them, which the dialogue hands on.
+const std::string_view flat_sheets_name = packing_name(film_packing(1));
+const std::string_view munters_name = packing_name(film_packing(5));
 
 // Merkel's integral along the run's operating line at another ratio.
 merkel_result integral_at(const operating_line& line, float ratio, const counterflow_case& c) {

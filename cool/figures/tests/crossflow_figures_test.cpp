@@ -10,9 +10,9 @@ namespace {
 
 using namespace figure_tests;
 
-// Packing names as the packing line of the input summary shows them.
-constexpr std::string_view doron_name = " Doron V-bar, 4\"x8\" spacing)";
-constexpr std::string_view lath_name = " Wood lath, perpendicular to air flow)";
+// Packing names as the catalogue has them, which the dialogue hands on.
+const std::string_view doron_name = packing_name(splash_packing(1));
+const std::string_view lath_name = packing_name(splash_packing(6));
 
 // The worked tower of the rating, with splash packing 1 … 8.
 crossflow_case worked_case(int packing) {

@@ -16,7 +16,7 @@ inline counterflow_case mechanical(int packing = 5) {
     c.TL_in_C = 40.0f;
     c.TL_out_C = 30.0f;
     c.P_mbar = 1013.0f;
-    c.air.humidity_method = humidity_from_wet_bulb;
+    c.air.humidity_method = humidity_from::wet_bulb;
     c.air.TG_in_C = 25.0f;
     c.air.Twb_C = 20.0f;
     update_inlet_air(c.air, c.P_mbar);
@@ -28,7 +28,7 @@ inline counterflow_case mechanical(int packing = 5) {
 // line ends below the saturation curve at the inlet-air temperature.
 inline counterflow_case unsaturated_outlet() {
     counterflow_case c = mechanical(5);
-    c.air.humidity_method = humidity_from_relative_humidity;
+    c.air.humidity_method = humidity_from::relative_humidity;
     c.air.TG_in_C = 30.0f;
     c.air.RH_in_pct = 10.0f;
     update_inlet_air(c.air, c.P_mbar);
@@ -63,7 +63,7 @@ inline counterflow_case natural(float TL_out_C = 30.0f, int packing = 5) {
     c.TL_in_C = 40.0f;
     c.TL_out_C = TL_out_C;
     c.P_mbar = 1013.0f;
-    c.air.humidity_method = humidity_from_relative_humidity;
+    c.air.humidity_method = humidity_from::relative_humidity;
     c.air.TG_in_C = 20.0f;
     c.air.RH_in_pct = 60.0f;
     update_inlet_air(c.air, c.P_mbar);
@@ -83,7 +83,7 @@ inline counterflow_case tall_flat_sheet_tower(float TL_in_C, float TL_out_C) {
     c.mL_kg_s = 40450.0f;
     c.TL_in_C = TL_in_C;
     c.P_mbar = 885.59f;
-    c.air.humidity_method = humidity_from_wet_bulb;
+    c.air.humidity_method = humidity_from::wet_bulb;
     c.air.TG_in_C = 26.6f;
     c.air.Twb_C = 22.3f;
     update_inlet_air(c.air, c.P_mbar);

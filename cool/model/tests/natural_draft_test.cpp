@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "counterflow_cases.hpp"
+#include "inlet_air_cases.hpp"
 #include "moistair/moist_air.hpp"
 #include "printed_digits.hpp"
 
@@ -27,9 +28,7 @@ counterflow_case tower_of(const tower_row& k) {
     counterflow_case c = tower();
     c.H_m = k.H_m, c.D_m = k.D_m, c.b_m = k.b_m, c.Zp_m = k.Zp_m, c.mL_kg_s = k.mL_kg_s;
     c.TL_in_C = k.TL_in_C, c.TL_out_C = k.TL_out_C, c.P_mbar = k.P_mbar;
-    c.air.humidity_method = k.method;
-    c.air.TG_in_C = k.TG_in_C;
-    (k.method == humidity_from_wet_bulb ? c.air.Twb_C : c.air.RH_in_pct) = k.humidity;
+    c.air = test_cases::entered(humidity_method_numbered(k.method), k.TG_in_C, k.humidity);
     update_inlet_air(c.air, c.P_mbar);
     c.packing = film_packing(k.packing);
     return c;

@@ -193,7 +193,7 @@ TEST(InletWetBulb, IsTheTypedOneOrThePsychrometerRelationsInverse) {
     EXPECT_EQ(inlet_wet_bulb_C(c.air, c.P_mbar), 20.0f);
     // The same air given by its mass fraction.
     inlet_air same = c.air;
-    same.humidity_method = humidity_from_mass_fraction;
+    same.humidity_method = humidity_from::mass_fraction;
     update_inlet_air(same, c.P_mbar);
     EXPECT_NEAR(inlet_wet_bulb_C(same, c.P_mbar), 20.0f, 1e-4f);
 }

@@ -37,6 +37,15 @@ constexpr number_layout scaled_general(int width, int digits) {
     return {layout_kind::scaled_general, width, digits};
 }
 
+// The line of a screen or file that shows one quantity: the text before its
+// number, the number's layout, the text after it
+// ("           Height of packing, H              : ", fixed 10.3, " [m]").
+struct record_line {
+    std::string_view label;
+    number_layout layout;
+    std::string_view after = {};
+};
+
 // A quantity held in a member of type Real of a record.  `present` tells
 // whether a record has the quantity at all (the outlet RH of air that is not
 // saturated); null for a quantity every record has.
@@ -47,7 +56,12 @@ struct quantity {
     std::string_view unit;    // as the screens show it: "°C"; empty for a pure number
     Real Record::*member;
     bool (*present)(const Record&) = nullptr;
-    number_layout layout = {};         // its number field on the screens and in the files
+    // The line that shows it, the same on the screen and in the output file
+    // (empty for a quantity that no line of its own shows).
+    record_line line = {};
+    // The question that asks it, for an input.
+    std::string_view prompt = {};
+    number_layout layout = {};         // its number field where no line of its own shows it
     std::string_view label = {};       // the words a screen names it with, where it does not show
                                        // the symbol ("Temperature"); empty: the symbol
     bool (*accepted)(Real) = nullptr;  // of an input: whether the model takes the value; null: any
@@ -159,6 +173,20 @@ constexpr bool is_identifier(std::string_view name) {
     for (const char c : name)
         if (!naming::ascii_letter(c) && !naming::ascii_digit(c) && c != '_') return false;
     return true;
+}
+
+// The row of a table with this machine name, or null.  In a constant
+// expression, `named` of a name that no row has does not compile, so that a
+// row read by its name cannot go missing unnoticed.
+template <class Row, std::size_t N>
+constexpr const Row* find(const Row (&table)[N], std::string_view name) {
+    for (const Row& row : table)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+template <class Row, std::size_t N>
+constexpr const Row& named(const Row (&table)[N], std::string_view name) {
+    return *find(table, name);
 }
 
 }  // namespace fields

@@ -2,8 +2,9 @@
 // natural counterflow draft, the cross-flow rating): the first entry of every
 // input, the summary and the question whether to change it, the change menu,
 // the run, and the question "M"odify, "R"etry or "B"ack after every run.  A
-// branch is a small description: its entry steps, its change items with
-// their prompts and fields, its screens and its run, and its wording.
+// branch is a small description: its entry steps, the table of the inputs
+// its first entry asks, its change items with their prompts and fields, its
+// screens and its run, and its wording.
 #pragma once
 
 #include <span>
@@ -15,6 +16,7 @@
 #include "cool/inlet_air_dialogue.hpp"
 #include "cool/packings.hpp"
 #include "cool/texts.hpp"
+#include "fields/fields.hpp"
 
 namespace cool {
 
@@ -24,6 +26,12 @@ struct value_prompt {
     std::string_view prompt;
     float Case::*field;
 };
+
+// An input asked again with the question of its first entry.
+template <class Case, class Record>
+constexpr value_prompt<Case> asked_as_entered(const fields::quantity<Record, float>& input) {
+    return {input.prompt, input.member};
+}
 
 // A change item that asks values again, read without a status check.
 template <class Case>
@@ -54,14 +62,18 @@ after_run ask_modify_retry_back(console::Console& console, const branch_texts& t
 // back as it was typed, or as −1 when it is no 32-bit integer.
 int read_change_item(console::Console& console);
 
-template <class Case>
+// `Record` is the part of the case that its table of inputs describes (the
+// case itself, or the rating case of the cross-flow inputs).
+template <class Case, class Record = Case>
 struct branch {
     // Once, when the branch is entered from its menu (may be empty).
     void (*on_entry)(console::Console&, Case&);
     // Before every first entry, also after "R"etry (may be empty).
     void (*before_entry)(console::Console&);
     int (*choose_packing)(console::Console&, packing_coefficients&);
-    std::span<const value_prompt<Case>> entry_values;  // then the pressure
+    // The inputs of the first entry in their order, the pressure (asked until
+    // it is one at which the inlet air converts) among them; then the inlet air.
+    std::span<const fields::quantity<Record, float>> entry_values;
     inlet_air_wording wording;
     void (*show_summary)(console::Console&, const Case&);
     void (*show_change_menu)(console::Console&, const Case&);
@@ -77,8 +89,8 @@ struct branch {
 // The branch until the user goes back ("B"); every run is flushed to the file,
 // every completed run told to `runs`.  The case must have the fields
 // `packing`, `P_mbar` and `air`.
-template <class Case>
-void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case>& b,
+template <class Case, class Record>
+void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case, Record>& b,
                 completed_runs& runs);
 
 }  // namespace cool

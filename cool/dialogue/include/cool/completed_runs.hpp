@@ -17,8 +17,7 @@ class completed_runs {
 public:
     virtual ~completed_runs() = default;
 
-    // `packing_name`: the packing's name as the packing line of the input
-    // summary shows it.
+    // `packing_name`: the packing's name in the catalogue (packings.hpp).
     virtual void mechanical_draft(const counterflow_case&, const mechanical_result&, std::string_view packing_name);
     // A design whose draft balanced at the required TL,out; its last result
     // block is the solution.

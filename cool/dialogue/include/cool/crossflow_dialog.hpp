@@ -23,12 +23,11 @@ void show_crossflow_description(console::Console& console);
 void crossflow_dialog(console::Console& console, console::RecordFile& cool_out);
 void crossflow_dialog(console::Console& console, console::RecordFile& cool_out, completed_runs& runs);
 
-// The inputs of the branch, kept from one run to the next.
-struct crossflow_inputs {
-    float H_m = 0, W_m = 0, X_m = 0;  // packing height, width and depth
-    float mG_kg_s = 0, mL_kg_s = 0;   // air and water flow rates
-    float TL_in_C = 0;                // inlet water temperature
-    float P_mbar = 0;                 // barometric pressure
+// The inputs of the branch, kept from one run to the next: the rating case as
+// its inputs (crossflow_input_fields) are entered, with the inlet-air record
+// and the splash packing, from which `rating_case` takes the inlet air's
+// TG,in, m1,in, pv,in and the packing's coefficients.
+struct crossflow_inputs : crossflow_case {
     inlet_air air;
     packing_coefficients packing = splash_packing(1);
 };

@@ -2,7 +2,7 @@
 // the description page of the counterflow program and the drawings of the
 // mechanical-draft and natural-draft towers.  Each screen ends with its own
 // pause, which waits for one line (whatever it holds) and discards it.  Also
-// the writers of free-form lines that every screen of the program uses.
+// the writer of free-form lines that every screen of the program uses.
 #pragma once
 
 #include <span>
@@ -18,9 +18,5 @@ void show_natural_draft_diagram(console::Console& console);
 
 // Each text as one free-form record (a blank, then the text).
 void write_free_lines(console::RecordSink& sink, std::span<const std::string_view> lines);
-
-// `count` free-form records of `blanks` only, which show as empty lines; the
-// screens of the program scroll with runs of these.
-void empty_lines(console::RecordSink& sink, int count, std::string_view blanks = "");
 
 }  // namespace cool

@@ -1,17 +1,15 @@
 // The inlet-air dialogue: the humidity menu and its questions, the refusal
 // of entries that give no state of moist air, and the humidity blocks of the
-// input summaries and change menus.
+// input summaries and change menus, each method as its row of
+// `humidity_methods` has it.
 #pragma once
 
 #include <string_view>
 
 #include "console/console.hpp"
-#include "cool/inlet_air.hpp"
+#include "cool/humidity_methods.hpp"
 
 namespace cool {
-
-// The wording differences of the dialogue between the three designs.
-enum class inlet_air_wording { mechanical_draft, natural_draft, cross_flow };
 
 // The one-line error the dialogues show for a fault.
 std::string_view inlet_air_fault_message(inlet_air_fault fault);
@@ -22,12 +20,12 @@ std::string_view inlet_air_fault_message(inlet_air_fault fault);
 // earlier pressure and inlet air then stay.
 void change_pressure(console::Console& console, std::string_view prompt, inlet_air& record, float& P_mbar);
 
-// The humidity menu, the method (asked until it is one of 1 … 4) and its two
-// values, stored in the record with the derived values at P.  Values that give
-// no state of moist air are refused with their error and the dialogue starts
-// again from its menu; the record keeps its earlier entries meanwhile.  (At a
-// pressure that is not acceptable nothing could be accepted, so there the
-// values are taken as they are.)
+// The humidity menu, the method (asked until it is one of the menu) and its
+// two values, stored in the record with the derived values at P, a pressure
+// that `pressure_acceptable` takes (every dialogue asks its pressure so).
+// Values that give no state of moist air are refused with their error and the
+// dialogue starts again from its menu; the record keeps its earlier entries
+// meanwhile.
 void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, inlet_air& record,
                         float P_mbar);
 

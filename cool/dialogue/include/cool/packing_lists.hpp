@@ -1,16 +1,17 @@
 // The packing lists: the two choice screens, the question "Which packing ?"
-// and the names that the input summaries and change menus show.
+// and the names that the input summaries and change menus show, all from the
+// catalogue of packings (packings.hpp).
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "console/console.hpp"
 #include "cool/packings.hpp"
 
 namespace cool {
 
-// The name of the chosen packing, as written in `text 50` on the packing line.
-std::string_view packing_name(const packing_coefficients& packing);
+// The name of the chosen packing as written in `text 50` on the packing line.
+std::string packing_line_name(const packing_coefficients& packing);
 
 // The list screens (everything up to the question).
 void show_film_packing_list(console::RecordSink& screen);

@@ -4,6 +4,14 @@
 // record begins with a blank that is its line control and is not displayed;
 // a record of blanks only shows as an empty line.
 //
+// What belongs to one quantity, one humidity method or one packing is kept
+// with it in the model's tables, which a batch or a script reads as well:
+// the summary line and first question of each input (input_fields.hpp), the
+// line of each result (result_fields.hpp), the menu entry, questions and
+// block of each humidity method (humidity_methods.cpp), and the name and
+// description of each packing (packings.hpp).  Here are the texts around
+// them.
+//
 // The texts are the program's own, character for character, and users and
 // the records of "COOL.OUT" rely on them.  Some look like slips and are kept
 // on purpose, not to be corrected: "Bouyancy" in the natural-draft result
@@ -17,6 +25,8 @@
 #include <string_view>
 
 #include "console/layout.hpp"
+#include "cool/humidity_methods.hpp"
+#include "cool/input_fields.hpp"
 
 namespace cool::texts {
 
@@ -204,122 +214,42 @@ inline constexpr std::string_view packing_list_heading =
     " No.         Description of Packing            [Source,   Designation]";
 inline constexpr std::string_view packing_list_rule =
     "──────────────────────────────────────────────────────────────────────────────";  // 78 characters
-inline constexpr std::string_view which_film_packing = "                  Which packing ? (Enter 1-12) : ";
-inline constexpr std::string_view which_splash_packing = "                  Which packing ? (Enter 1-8) : ";
+// "Which packing ? (Enter 1-N) : ", N the length of the list.
+inline constexpr std::string_view which_packing = "                  Which packing ? (Enter 1-";
+inline constexpr std::string_view which_packing_end = ") : ";
+// An entry of a list: its number in three columns, then the description of
+// the catalogue.  Entries longer than 80 characters wrap on the console as
+// they are.
+inline constexpr std::string_view after_entry_number = ".  ";
 
-// Entries longer than 80 characters wrap on the console as they are.
-inline constexpr std::array<std::string_view, 12> film_packing_entries{
-    "  1.  Flat asbestos sheets,  pitch 4.45cm  [Renstad]",
-    "  2.  Flat asbestos sheets,  pitch 3.81cm  [Renstad]",
-    "  3.  Flat asbestos sheets,  pitch 3.18cm  [Renstad]",
-    "  4.  Flat asbestos sheets,  pitch 2.54cm  [Renstad]",
-    "  5.  60° angle corrugated plastic, Munters M12060, pitch 1.17\", [EPRI GS-6370]",
-    "  6.  60° angle corrugated plastic, Munters M19060, pitch 1.8\", [EPRI GS-6370]",
-    "  7.  Vertical corrugated plastic, American Tower Plastics Coolfilm, pitch 1.63\"      [EPRI GS-6370]",
-    "  8.  Horizontal plastic screen, American Tower Plastics Cooldrop, pitch 8\" &         2\" grid [EPRI GS-6370]",
-    "  9.  Horizontal plastic grid, Ecodyne Shape 10, pitch 12\" [EPRI GS-6370]",
-    " 10.  Angled corrugated plastic, Marley MC67, pitch 1.88\" [EPRI GS-6370]",
-    " 11.  Dimpled sheets, Toschi Asbestos-Free Cement, pitch 0.72\" [EPRI GS-6370]",
-    " 12.  Vertical plastic honeycomb, Brentwood Industries Accu-Pac, pitch 1.75\"           [EPRI GS-6370]",
-};
-
-inline constexpr std::array<std::string_view, 8> splash_packing_entries{
-    "  1.  Doron V-bar, 4\"x8\" spacing [EPRI GS-6370]",
-    "  2.  Doron V-bar, 8\"x8\" spacing [EPRI GS-6370]",
-    "  3.  Ecodyne T-bar, 4\"x8\" spacing [EPRI GS-6370]",
-    "  4.  Ecodyne T-bar, 8\"x8\" spacing [EPRI GS-6370]",
-    "  5.  Wood lath, parallel to air flow, 4\"x4\" spacing [EPRI GS-6370]",
-    "  6.  Wood lath, perpendicular to air flow, 4\"x4\" spacing [EPRI GS-6370]",
-    "  7.  Marley α-bar, perpendicular to airflow, 16\"x4\" spacing [EPRI GS-6370]",
-    "  8.  Marley ladder, perpendicular to airflow, 8\"x2\" spacing [EPRI GS-6370]",
-};
-
-// The names on the packing line of the input summaries and change menus, in
-// `text 50`.  The closing parenthesis closes the "( [" of that line.
-inline constexpr std::array<std::string_view, 12> film_packing_names{
-    " Flat asbestos sheets )",
-    " Flat asbestos sheets )",
-    " Flat asbestos sheets )",
-    " Flat asbestos sheets )",
-    " 60° corrugated plastic, Munters M12060)",
-    " 60° corrugated plastic, Munters M19060)",
-    " Vertical corrugated plastic, American Tower)",
-    " Horizontal plastic screen, American Tower)",
-    " Horizontal plastic grid, Ecodyne Shape 10)",
-    " Angled corrugated plastic, Marley MC67)",
-    " Dimpled sheets, Toschi Asbestos-Free Cement)",
-    " Vertical plastic honeycomb, Brentwood Industries)",
-};
-
-inline constexpr std::array<std::string_view, 8> splash_packing_names{
-    " Doron V-bar, 4\"x8\" spacing)",
-    " Doron V-bar, 8\"x8\" spacing)",
-    " Ecodyne T-bar, 4\"x8\" spacing)",
-    " Ecodyne T-bar, 8\"x8\" spacing)",
-    " Wood lath, parallel to air flow)",
-    " Wood lath, perpendicular to air flow)",
-    " Marley α-bar, perpendicular to airflow)",
-    " Marley ladder, perpendicular to airflow)",
-};
+// The name on the packing line of the input summaries and change menus, in
+// `text 50`: after a blank, and closed by the parenthesis that closes the
+// line's "( [" — for the flat sheets after one more blank.
+inline constexpr std::string_view before_packing_name = " ";
+inline constexpr std::string_view after_packing_name = ")";
+inline constexpr std::string_view after_flat_sheet_name = " )";
 
 // ---------------------------------------------------------------------------
 // The inlet air: the humidity menu, its questions in the wording of each
 // branch, its refusals, and the labels of the humidity blocks.
 
-inline constexpr std::string_view humidity_menu[] = {
+// The humidity menu: its heading, then one entry of each method (its number
+// and its choice after these texts), then an empty line.
+inline constexpr std::string_view humidity_menu_heading[] = {
     "        Inlet temperature and humidity of air ",
     "",
     "                            MENU ",
-    "          1. Calculate humidity from wet & dry bulb temperature",
-    "          2. Calculate humidity from dew-point temperature",
-    "          3. Calculate humidity from relative humidity",
-    "          4. Calculate humidity from mass fraction (m1,in)",
-    "",
 };
+inline constexpr std::string_view humidity_menu_entry = "          ";
+inline constexpr std::string_view humidity_menu_choice = ". Calculate humidity ";
 
-// The method question and the title of each method.
-struct humidity_wording {
-    std::string_view method_prompt;
-    std::array<std::string_view, 4> titles;
-};
-
-inline constexpr humidity_wording mechanical_humidity_wording{
+// The method question of each wording (the titles of the methods are their
+// rows' in humidity_methods).
+inline constexpr std::array<std::string_view, inlet_air_wordings> method_prompts{
     "       - Which one do you want ? (# 1,2,...) : ",
-    {"           1. Calculate humidity from wet & dry bulb Temp. ",
-     "           2. Calculate humidity from Dew-Point temperature",
-     "           3. Calculate humidity from relative humidity",
-     "           4. Calculate humidity from mass fraction (m1,in)"},
-};
-
-inline constexpr humidity_wording natural_humidity_wording{
     "          - Which one do you want ? (# 1,2,...): ",
-    {"           1. Calculate humidity from wet & dry bulb temp. ",
-     "           2. Calculate humidity from Dew-point temperature",
-     "          3. Calculate humidity from relative humidity",
-     "           4. Calculate humidity from mass fraction (m1,in)"},
+    "       - Which one do you want ? (# 1,2,...) : ",
 };
-
-// The cross-flow branch asks as the mechanical draft, with the natural
-// draft's second title.
-inline constexpr humidity_wording crossflow_humidity_wording{
-    mechanical_humidity_wording.method_prompt,
-    {mechanical_humidity_wording.titles[0], natural_humidity_wording.titles[1],
-     mechanical_humidity_wording.titles[2], mechanical_humidity_wording.titles[3]},
-};
-
-// Per method: the blank record after the title and the two value prompts.
-struct humidity_questions {
-    std::string_view blank;
-    std::string_view first_prompt;
-    std::string_view second_prompt;
-};
-
-inline constexpr std::array<humidity_questions, 4> humidity_method_questions{{
-    {"  ", "                  Dry-bulb temperature (C°) ? = ", "                  Wet-bulb temperature (C°) ? = "},
-    {"   ", "                  Dry-bulb temperature (C°) ?  = ", "                  Dew-point temperature (C°) ? = "},
-    {"  ", "                 Dry-bulb temperature (C°)   ? = ", "                 Relative humidity (%)       ? = "},
-    {"  ", "                 Dry-bulb temperature (C°)   ? = ", "                 Mass fraction     m1        ? = "},
-}};
 
 // Inlet air that gives no state of moist air.
 inline constexpr std::string_view pressure_not_positive = "** Error: the barometric pressure must be above 0 millibars.";
@@ -334,49 +264,19 @@ inline constexpr std::string_view relative_humidity_above_100 = "** Error: the r
 inline constexpr std::string_view mass_fraction_above_saturation =
     "** Error: the mass fraction exceeds that of saturated air at this temperature and pressure.";
 
-// The humidity blocks: per method its title and the labels of the entered
-// values, then the derived values.  The summary and the change menu indent
-// them in their own ways.
-struct humidity_block_labels {
-    std::string_view title;
-    std::array<std::string_view, 2> entered;
-};
-
-inline constexpr std::array<humidity_block_labels, 4> humidity_blocks{{
-    {"( Humidity from wet & dry bulb temperature )", {"dry-bulb temperature [°C] = ", "wet-bulb temperature [°C] = "}},
-    {"( Humidity from dew-point temperature )", {"dry-bulb temperature  [°C] = ", "dew-point temperature [°C] = "}},
-    {"( Humidity from relative humidity )", {"dry-bulb temperature [°C]   = ", "Relative humidity (%)       = "}},
-    {"( Humidity from mass fraction )", {"dry-bulb temperature [°C]   = ", "Mass fraction       m1,in   = "}},
-}};
+// The humidity blocks show, after the method's title and entries (its row in
+// humidity_methods), the values derived from them.  The summary and the
+// change menu indent them in their own ways.
 inline constexpr std::string_view relative_humidity_label = "* R.H.= ";  // then `fixed 6.2`
 inline constexpr std::string_view relative_humidity_unit = "%";
 inline constexpr std::string_view mass_fraction_label = "* m1,in = ";   // then `exponent 10.4`
 inline constexpr std::string_view mole_fraction_label = "x1,in = ";     // after five blanks, then `exponent 10.4`
 
 // ---------------------------------------------------------------------------
-// The counterflow questions.
+// The questions of the change menus that are not those of the first entry
+// (those are their inputs' in input_fields.hpp).
 
-// First entry of a mechanical-draft design.
-inline constexpr std::string_view area_prompt = "      Cross-sectional area [m²] = ";
-inline constexpr std::string_view air_flow_prompt = "      Flow-rate of air    m°G [kg/s] = ";
-inline constexpr std::string_view water_flow_prompt = "      Flow-rate of water  m°L [kg/s] = ";
-inline constexpr std::string_view water_in_prompt = "      Inlet temperature of water  TL,in  [°C] = ";
-inline constexpr std::string_view water_out_prompt = "      Outlet temperature of water TL,out [°C] = ";
-inline constexpr std::string_view mechanical_pressure_prompt = "      Barometric Pressure  P[millibars] = ";
-// First entry of a natural-draft design.
-inline constexpr std::string_view tower_height_prompt = "      Height of cooling tower H [m] = ";
-inline constexpr std::string_view base_diameter_prompt = "      Base diameter           D [m] = ";
-inline constexpr std::string_view air_inlet_prompt = "      Height of air inlet     b [m] = ";
-inline constexpr std::string_view spray_height_prompt = "      Height of spray effect  Zp[m] = ";
-inline constexpr std::string_view natural_water_flow_prompt = "      Flow-rate of water  m°L  [kg/s] = ";
-// The pressure as the natural draft, the cross-flow branch and every change menu ask it.
-inline constexpr std::string_view pressure_prompt = "      Barometric pressure  P[millibars] = ";
 inline constexpr std::string_view change_area_prompt = "      Cross-sectional area A [m²] = ";
-
-// The cross-flow questions: first entry, then the change menu's.
-inline constexpr std::string_view packing_height_prompt = "      Height of packing H [m] = ";
-inline constexpr std::string_view packing_width_prompt = "      Width of packing  W [m] = ";
-inline constexpr std::string_view packing_depth_prompt = "      Depth of packing  X [m] = ";
 inline constexpr std::string_view change_packing_width_prompt = "      Width of packing W [m]  = ";
 inline constexpr std::string_view change_packing_depth_prompt = "      Depth of packing X [m]  = ";
 inline constexpr std::string_view change_air_flow_prompt = "      Flow-rate of air m°G [kg/s] = ";
@@ -388,7 +288,6 @@ inline constexpr std::string_view change_water_in_prompt = "      Inlet temperat
 // record of blanks only.
 
 struct branch_wording {
-    std::string_view pressure_prompt;           // first entry
     std::string_view before_inlet_air;          // blank before the humidity menu
     std::string_view before_change_question;    // blank, written twice
     std::string_view change_question;           // "Do you want to change input ?"
@@ -403,16 +302,17 @@ inline constexpr std::string_view modify_retry_back = "    \"M\"odify above data
 inline constexpr std::string_view choose_modify_retry_back = "             Choose one of these ( M, R, B ). ";
 inline constexpr std::string_view only_modify_retry_back = "                  Enter \"M\", \"R\", or \"B\" only !! ";
 
+using input_lines::pressure_prompt;
+
 inline constexpr branch_wording mechanical_wording{
-    mechanical_pressure_prompt, "", "", mechanical_change_question, pressure_prompt, modify_retry_back, "",
-    choose_modify_retry_back,
+    "", "", mechanical_change_question, pressure_prompt, modify_retry_back, "", choose_modify_retry_back,
 };
 inline constexpr branch_wording natural_wording{
-    pressure_prompt, "", "", "           Do you want to change input ?  (Y/N) ", pressure_prompt, modify_retry_back,
+    "", "", "           Do you want to change input ?  (Y/N) ", pressure_prompt, modify_retry_back,
     "", "             Choose one of these ( M, R, B ).   ",
 };
 inline constexpr branch_wording crossflow_wording{
-    pressure_prompt, seven_blanks, two_blanks, mechanical_change_question, pressure_prompt,
+    seven_blanks, two_blanks, mechanical_change_question, pressure_prompt,
     "    \"M\"odify above data, \"R\"etry, or \"B\"ack to the men ? ", two_blanks, choose_modify_retry_back,
 };
 
@@ -432,19 +332,20 @@ inline constexpr std::string_view input_overview[] = {
     "      * Barometric pressure ( millibars ); P ",
     "      * Inlet temperature and humidity of air ; ",
     "               ┌ Calculate the humidity of inlet air ",
-    "               │      ∙ from wet & dry bulb temperature",
-    "               │      ∙ from dew-point temperature",
-    "               │      ∙ from relative humidity",
-    "               └      ∙ from mass fraction (m1,in)",
 };
+// Then the choice of each method after these, the last after its own.
+inline constexpr std::string_view input_overview_method = "               │      ∙ ";
+inline constexpr std::string_view input_overview_last_method = "               └      ∙ ";
 
+// The summary: its heading, the design's title and an empty record, the
+// lines of the design's inputs (input_fields.hpp, each after five blanks),
+// the inlet air and the packing.
 inline constexpr std::string_view input_heading = "    <Input> ";
+inline constexpr std::string_view mechanical_summary_title = "  ** Counterflow, mechanical draft ** ";
+inline constexpr std::string_view natural_summary_title = "  ** Counterflow, natural draft ** ";
+inline constexpr std::string_view crossflow_summary_title = "  ** Cross-flow, mechanical draft ** ";
+inline constexpr int summary_indent = 5;
 inline constexpr std::string_view inlet_air_heading = "      └  Inlet air temperature and humidity ";
-extern const Layout mechanical_summary;    // A, mG, mL
-extern const Layout natural_summary;       // H, D, b, Zp, mL
-extern const Layout water_summary;         // TL,in, TL,out
-extern const Layout pressure_summary;      // P
-extern const Layout crossflow_summary;     // H, W, X, mG, mL, TL,in, P
 extern const Layout packing_summary_line;  // number, name
 
 // ---------------------------------------------------------------------------
@@ -467,50 +368,7 @@ extern const Layout change_area;                // A
 inline constexpr std::string_view results_heading = " RESULTS";
 inline constexpr std::string_view results_rule = " =======";
 
-struct result_text {
-    std::string_view label;
-    console::Field field;
-    std::string_view unit;
-};
-
-// NTU, H, dP,packing, dP,fan, TG,out, m1,out and, for outlet air that is not
-// saturated, R.H,out.
-inline constexpr std::array<result_text, 7> mechanical_results{{
-    {"           Number of transfer units, NTU     : ", console::fixed(10, 5), ""},
-    {"           Height of packing, H              : ", console::fixed(10, 3), " [m]"},
-    {"           Pressure drop through packing     : ", console::exponent(10, 4), " [Pa]"},
-    {"           Fan exit and miscellaneous losses : ", console::exponent(10, 4), " [Pa]"},
-    {"           Air temperature at outlet, TG,out : ", console::fixed(10, 2), " [°C]"},
-    {"           m1,out                            : ", console::fixed(10, 6), ""},
-    {"           R.H,out                           : ", console::fixed(10, 2), " [%]"},
-}};
-
-// NTU, Hp, R, the five pressure drops, dP,buoyancy, mL, mG, TG,out, m1,out.
-inline constexpr std::array<result_text, 13> natural_results{{
-    {"           Number of transfer units, NTU        : ", console::fixed(10, 5), ""},
-    {"           Height of packing, H                  : ", console::fixed(10, 3), " [m]"},
-    {"           ( m°L / m°G )                         : ", console::fixed(10, 6), ""},
-    {"           Pressure drop through packing         : ", console::exponent(10, 4), " [Pa]"},
-    {"           Pressure drop through tower           : ", console::exponent(10, 4), " [Pa]"},
-    {"           Pressure drop through spray           : ", console::exponent(10, 4), " [Pa]"},
-    {"           Pressure drop through mist eliminator : ", console::exponent(10, 4), " [Pa]"},
-    {"           Pressure drop through supports, pipes : ", console::exponent(10, 4), " [Pa]"},
-    {"           Bouyancy pressure differential        : ", console::exponent(10, 4), " [Pa]"},
-    {"           Water flow rate, m°L                  : ", console::exponent(10, 4), " [kg/s] "},
-    {"           Air flow rate  , m°G                  : ", console::exponent(10, 4), " [kg/s] "},
-    {"           Air temperature at outlet, TG,out     : ", console::fixed(10, 2), " [°C]"},
-    {"           m1,out                                : ", console::fixed(10, 6), ""},
-}};
-
-// NTU, dP,packing, dP,fan, TL,avg, TG,avg, m1,out.
-inline constexpr std::array<result_text, 6> crossflow_results{{
-    {"           Number of transfer units, NTU     : ", console::fixed(10, 5), ""},
-    {"           Pressure drop through packing     : ", console::exponent(10, 4), " [Pa]"},
-    {"           Fan exit and miscellaneous losses : ", console::exponent(10, 4), " [Pa]"},
-    {"           Water temperature at outlet, TL,avg : ", console::fixed(10, 2), " [°C]"},
-    {"           Air temperature at outlet, TG,avg   : ", console::fixed(10, 2), " [°C]"},
-    {"           m1,out                            : ", console::fixed(10, 6), ""},
-}};
+// Then the lines of the results (result_fields.hpp).
 
 // The closing line of a mechanical-draft or cross-flow record in the file:
 // two blanks and 69 underscores; a natural-draft block ends with 73

@@ -6,16 +6,14 @@
 
 namespace cool {
 
-// How the humidity of the inlet air is given.
-inline constexpr int humidity_from_wet_bulb = 1;
-inline constexpr int humidity_from_dew_point = 2;
-inline constexpr int humidity_from_relative_humidity = 3;
-inline constexpr int humidity_from_mass_fraction = 4;
+// How the humidity of the inlet air is given, by its number in the humidity
+// menu.  Each method is a row of `humidity_methods` (humidity_methods.hpp).
+enum class humidity_from { wet_bulb = 1, dew_point, relative_humidity, mass_fraction };
 
 // The inlet-air record.  The entered values of every method stay in it; only
 // those of `humidity_method` take effect.
 struct inlet_air {
-    int humidity_method = humidity_from_wet_bulb;  // 1 … 4
+    humidity_from humidity_method = humidity_from::wet_bulb;
     float TG_in_C = 0;     // dry-bulb temperature (every method)
     float Twb_C = 0;       // wet-bulb temperature (method 1)
     float Tdew_C = 0;      // dew-point temperature (method 2)
@@ -61,7 +59,8 @@ enum class inlet_air_fault {
 // (not including) 1, pv,in below P, every value a number.
 inlet_air_fault check_inlet_air(const inlet_air& record, float P_mbar);
 
-// A barometric pressure the program can work with: a positive number.
+// A barometric pressure the program can work with: a positive number.  The
+// dialogues take no other, so that the inlet air is only ever converted at one.
 bool pressure_acceptable(float P_mbar);
 
 // The derived values at a new pressure, stored only when the state there is

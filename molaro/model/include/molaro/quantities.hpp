@@ -58,41 +58,41 @@ inline constexpr fields::number_layout shown_layout = fields::scaled_general(11,
 
 // Items 4 and 5 of the INPUT block.
 inline constexpr std::array<input_quantity, 2> state_inputs{{
-    {"T", "T_K", "K", &mixture_input::temperature, nullptr, shown_layout, "Temperature",
+    {"T", "T_K", "K", &mixture_input::temperature, nullptr, {}, {}, shown_layout, "Temperature",
      [](double T_K) { return T_K > 0.0; }},
-    {"P", "P_Pa", "Pa", &mixture_input::pressure, nullptr, shown_layout, "Pressure",
+    {"P", "P_Pa", "Pa", &mixture_input::pressure, nullptr, {}, {}, shown_layout, "Pressure",
      [](double P_Pa) { return P_Pa > 0.0; }},
 }};
 
 // Item 3 of the INPUT block; the OUTPUT block shows it in `shown_layout`.
 inline constexpr position_input mass_fraction{"m({i})", "m_{i}", "", &mixture_input::mass_fraction, nullptr,
-                                              shown_layout, "Mass fraction"};
+                                              {}, {}, shown_layout, "Mass fraction"};
 inline constexpr bool mass_fraction_taken(double m) { return 0.0 <= m && m <= 1.0; }
 
 // In the order of the OUTPUT block.
 inline constexpr std::array<mixture_quantity, 7> mixture_results{{
-    {"rho", "rho_kg_m3", "kg/m(3)", &mixture_result::density, nullptr, shown_layout},
-    {"c", "c_kmol_m3", "kmol/m(3)", &mixture_result::concentration, nullptr, shown_layout},
-    {"cp", "cp_J_kgK", "J/kg K", &mixture_result::cp, nullptr, shown_layout},
-    {"k", "k_W_mK", "W/m K", &mixture_result::conductivity, nullptr, shown_layout},
-    {"µ", "mu_kg_ms", "kg/m s", &mixture_result::viscosity, nullptr, shown_layout},
-    {"nu", "nu_m2_s", "m²/s", &mixture_result::kinematic_viscosity, nullptr, shown_layout},
-    {"Pr", "Pr", "", &mixture_result::prandtl, nullptr, shown_layout},
+    {"rho", "rho_kg_m3", "kg/m(3)", &mixture_result::density, nullptr, {}, {}, shown_layout},
+    {"c", "c_kmol_m3", "kmol/m(3)", &mixture_result::concentration, nullptr, {}, {}, shown_layout},
+    {"cp", "cp_J_kgK", "J/kg K", &mixture_result::cp, nullptr, {}, {}, shown_layout},
+    {"k", "k_W_mK", "W/m K", &mixture_result::conductivity, nullptr, {}, {}, shown_layout},
+    {"µ", "mu_kg_ms", "kg/m s", &mixture_result::viscosity, nullptr, {}, {}, shown_layout},
+    {"nu", "nu_m2_s", "m²/s", &mixture_result::kinematic_viscosity, nullptr, {}, {}, shown_layout},
+    {"Pr", "Pr", "", &mixture_result::prandtl, nullptr, {}, {}, shown_layout},
 }};
 
 // The mole fraction and the partial pressure stand beside the mass fraction
 // at the head of the block, the diffusion coefficient in the mixture at its
 // end.  Its name is Dm, not D_<species>_m, which would read as a pair.
 inline constexpr std::array<position_result, 3> position_results{{
-    {"x({i})", "x_{i}", "", &mixture_result::mole_fraction, nullptr, shown_layout},
-    {"P({i})", "P_{i}_Pa", "Pa", &mixture_result::partial_pressure, nullptr, shown_layout},
-    {"D({i},m)", "Dm_{i}_m2_s", "m²/s", &mixture_result::diffusion_in_mixture, nullptr, shown_layout},
+    {"x({i})", "x_{i}", "", &mixture_result::mole_fraction, nullptr, {}, {}, shown_layout},
+    {"P({i})", "P_{i}_Pa", "Pa", &mixture_result::partial_pressure, nullptr, {}, {}, shown_layout},
+    {"D({i},m)", "Dm_{i}_m2_s", "m²/s", &mixture_result::diffusion_in_mixture, nullptr, {}, {}, shown_layout},
 }};
 
 // Symmetric; shown for i < j.
 inline constexpr std::array<pair_result, 2> pair_results{{
-    {"D({i},{j})", "D_{i}_{j}_m2_s", "m²/s", &mixture_result::diffusion, nullptr, shown_layout},
-    {"Sc({i},{j})", "Sc_{i}_{j}", "", &mixture_result::schmidt, nullptr, shown_layout},
+    {"D({i},{j})", "D_{i}_{j}_m2_s", "m²/s", &mixture_result::diffusion, nullptr, {}, {}, shown_layout},
+    {"Sc({i},{j})", "Sc_{i}_{j}", "", &mixture_result::schmidt, nullptr, {}, {}, shown_layout},
 }};
 
 }  // namespace molaro

@@ -44,15 +44,15 @@ constexpr fields::number_layout shown_in(int digits) { return fields::scaled_gen
 constexpr form_quantity alike(std::string_view symbol, std::string_view name, std::string_view unit,
                               double ShownState::*member, int digits, int key, Quantity changed, int row,
                               int column = value_column, std::string_view words = {}) {
-    const shown_quantity q{symbol, name, unit, member, nullptr, shown_in(digits), words};
+    const shown_quantity q{symbol, name, unit, member, nullptr, {}, {}, shown_in(digits), words};
     return {q, q, key, changed, row, column};
 }
 
 // A temperature: K or C on the form.
 constexpr form_quantity temperature(std::string_view symbol, std::string_view name_K, std::string_view name_C,
                                     double ShownState::*member, int key, Quantity changed, int row) {
-    return {{symbol, name_K, "K", member, nullptr, shown_in(4)},
-            {symbol, name_C, "C", member, nullptr, shown_in(4)},
+    return {{symbol, name_K, "K", member, nullptr, {}, {}, shown_in(4)},
+            {symbol, name_C, "C", member, nullptr, {}, {}, shown_in(4)},
             key, changed, row, value_column};
 }
 }  // namespace detail

@@ -26,11 +26,11 @@ inline constexpr fields::number_layout shown_layout = fields::scaled_general(11,
 namespace detail {
 constexpr input_quantity input(std::string_view symbol, std::string_view name, std::string_view unit,
                                double steamair_state::*member, std::string_view words, bool (*accepted)(double)) {
-    return {symbol, name, unit, member, nullptr, shown_layout, words, accepted};
+    return {symbol, name, unit, member, nullptr, {}, {}, shown_layout, words, accepted};
 }
 constexpr result_quantity result(std::string_view symbol, std::string_view name, std::string_view unit,
                                  double steamair_result::*member) {
-    return {symbol, name, unit, member, nullptr, shown_layout};
+    return {symbol, name, unit, member, nullptr, {}, {}, shown_layout};
 }
 }  // namespace detail
 

@@ -1,27 +1,19 @@
-#include "cool/counterflow_screens.hpp"
+#include "cool/counterflow_dialog.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "cool/branch_screens.hpp"
 #include "counterflow_cases.hpp"
+#include "typed_console.hpp"
+#include "worked_results.hpp"
 
 namespace cool {
 namespace {
 
-// Records as composed, line-control character included.
-struct record_list : console::RecordSink {
-    std::vector<std::string> records;
-    void write_record(std::string_view record) override { records.emplace_back(record); }
-    // All records, one per line.
-    std::string text() const {
-        std::string all;
-        for (const std::string& r : records) all += r + "\n";
-        return all;
-    }
-    bool contains(std::string_view part) const { return text().find(part) != std::string::npos; }
-};
+using test_support::record_list;
 
 const std::string closing_line = "   " + std::string(69, '_');
 
@@ -49,21 +41,7 @@ TEST(MechanicalRun, WritesTheWholeRecordToTheFile) {
               "                 * m1,in = 0.1266E-01     x1,in = 0.2024E-01\n"
               "\n"
               "       *  Packing ( [ 5]  60° corrugated plastic, Munters M12060)          \n"
-              "\n\n\n"
-              " RESULTS\n"
-              " =======\n"
-              "           Number of transfer units, NTU     :    0.88260\n"
-              "\n"
-              "           Height of packing, H              :      0.300 [m]\n"
-              "\n"
-              "           Pressure drop through packing     : 0.7513E+01 [Pa]\n"
-              "\n"
-              "           Fan exit and miscellaneous losses : 0.6028E+01 [Pa]\n"
-              "\n"
-              "           Air temperature at outlet, TG,out :      30.30 [°C]\n"
-              "\n"
-              "           m1,out                            :   0.027080\n" +
-                  closing_line + "\n \n \n \n");
+              + test_cases::results_heading + test_cases::mechanical_result_lines + closing_line + "\n \n \n \n");
     // The screen shows the same result lines, without the input summary.
     EXPECT_TRUE(screen.contains("           Number of transfer units, NTU     :    0.88260\n"));
     EXPECT_FALSE(screen.contains("<Input>"));
@@ -177,22 +155,8 @@ TEST(NaturalRun, WritesTheSummaryFirstThenTheResultBlock) {
               0u);
     EXPECT_TRUE(file.contains("       │  Flow-rate of water      ;   m°L [kg/s] =  10000.000\n"));
     EXPECT_TRUE(file.contains("            ( Humidity from relative humidity )\n"));
-    const std::string block =
-        "\n\n\n RESULTS\n =======\n"
-        "           Number of transfer units, NTU        :    0.79832\n"
-        "           Height of packing, H                  :      0.356 [m]\n"
-        "           ( m°L / m°G )                         :   1.517879\n"
-        "           Pressure drop through packing         : 0.1464E+02 [Pa]\n"
-        "           Pressure drop through tower           : 0.2126E+02 [Pa]\n"
-        "           Pressure drop through spray           : 0.6651E+01 [Pa]\n"
-        "           Pressure drop through mist eliminator : 0.6791E+01 [Pa]\n"
-        "           Pressure drop through supports, pipes : 0.9054E+01 [Pa]\n"
-        "           Bouyancy pressure differential        : 0.5840E+02 [Pa]\n"
-        "           Water flow rate, m°L                  : 0.1000E+05 [kg/s] \n"
-        "           Air flow rate  , m°G                  : 0.6588E+04 [kg/s] \n"
-        "           Air temperature at outlet, TG,out     :      31.55 [°C]\n"
-        "           m1,out                                :   0.029124\n" +
-        std::string(73, '_') + "\n\n\n\n";
+    const std::string block = test_cases::results_heading + test_cases::natural_result_lines +
+                              std::string(73, '_') + "\n\n\n\n";
     EXPECT_EQ(all.substr(all.size() - block.size()), block);
     // On the screen seven empty lines come first.
     EXPECT_TRUE(screen.contains("    \n    \n    \n    \n    \n    \n    \n" + block));
