@@ -81,6 +81,11 @@ fi
 # consumer FOLDER PACKAGE PROGRAM EXPECTED HEADER...: another project,
 # tests/install/FOLDER, finds PACKAGE in the prefix (its CMakeLists.txt
 # says "-- PACKAGE VERSION in DIR"), builds, and PROGRAM prints EXPECTED.
+# A build with the sanitizers installs instrumented libraries: a project that
+# links them is built with the same instrumentation.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+sanitizer_flags=
+[ "$(cached SUITE_SANITIZE)" = ON ] && sanitizer_flags="-fsanitize=address,undefined"
 consumer() {
   local folder=$1 package=$2 program=$3 expected=$4 header result
   shift 4
@@ -88,7 +93,8 @@ consumer() {
     [ -f "$prefix/include/$header" ] || fail "no header include/$header"
   done
   run "${folder}_configure" cmake -S "$source_dir/tests/install/$folder" -B "$work/$folder" \
-    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+    ${sanitizer_flags:+-DCMAKE_CXX_FLAGS="$sanitizer_flags" -DCMAKE_EXE_LINKER_FLAGS="$sanitizer_flags"}
   grep -qF -- "-- $package $version in $prefix/" "$work/${folder}_configure.log" ||
     fail "$folder did not find $package $version in the prefix: $(grep -- "-- $package" "$work/${folder}_configure.log")"
   run "${folder}_build" cmake --build "$work/$folder"
@@ -108,7 +114,6 @@ consumer heatmass_consumer heatmass one_value_each \
 # The Python package, where the build has it: installed into the
 # site-packages folder of the build's setting (under the prefix by default)
 # and imported from there with the build's interpreter.
-cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 if ls "$build"/python/heatmass/_core* >/dev/null 2>&1; then
   site=$(cached HEATMASS_PYTHON_SITE_PACKAGES)
   case $site in /*) ;; *) site=$prefix/$site ;; esac
