@@ -55,9 +55,9 @@ void change_menu_loop(console::Console& console, Case& c, const branch<Case, Rec
         switch (item) {
             case run_item: return;
             case pressure_item:
-                // The same humidity entries at the new pressure; a pressure at
-                // which they give no state of moist air is refused and the
-                // earlier one kept.
+                // The same humidity entries at the new pressure; a pressure
+                // that `judge_pressure` refuses, or at which they give no
+                // state of moist air, is refused and the earlier one kept.
                 change_pressure(console, b.texts.change_pressure_prompt, c.air, c.P_mbar);
                 break;
             case inlet_air_item: inlet_air_dialogue(console, b.wording, c.air, c.P_mbar); break;

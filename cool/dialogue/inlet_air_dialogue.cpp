@@ -23,14 +23,26 @@ std::string_view inlet_air_fault_message(inlet_air_fault fault) {
 
 void change_pressure(console::Console& console, std::string_view prompt, inlet_air& record, float& P_mbar) {
     const float typed = read_real_unchecked(console, prompt);
-    const inlet_air_fault fault = update_inlet_air_checked(record, typed);
-    if (fault == inlet_air_fault::none) {
-        P_mbar = typed;
+    // Each message stands after an empty line and before a pause, so that it
+    // is read before the menu comes back.
+    const auto pausing = [&](const auto& write_message) {
+        console.write_free();
+        write_message();
+        console.pause();
+    };
+    const typed_pressure verdict = judge_pressure(typed);
+    if (!pressure_taken(verdict)) {
+        pausing([&] { write_pressure_message(console, verdict, typed); });
         return;
     }
-    console.write_free();
-    console.write_free(inlet_air_fault_message(fault));
-    console.pause();
+    const inlet_air_fault fault = update_inlet_air_checked(record, typed);
+    if (fault != inlet_air_fault::none) {
+        pausing([&] { console.write_free(inlet_air_fault_message(fault)); });
+        return;
+    }
+    P_mbar = typed;
+    if (verdict != typed_pressure::within_atmosphere)
+        pausing([&] { write_pressure_message(console, verdict, typed); });
 }
 
 namespace {

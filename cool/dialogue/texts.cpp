@@ -3,6 +3,7 @@
 namespace cool::texts {
 
 using console::blanks;
+using console::field;
 using console::fixed;
 using console::integer;
 using console::new_line;
@@ -32,9 +33,15 @@ const Layout crossflow_change_inputs = Layout{}
     << "      2.  Flow-rate of air   ;  m°G [kg/s] = " << fixed(10, 3) << new_line
     << "      3.  Flow-rate of water ;  m°L [kg/s] = " << fixed(10, 3) << new_line
     << "      4.  Inlet temperature of water  ; TL,in [°C] = " << fixed(6, 2);
-const Layout change_pressure = Layout{} << "      5.  Barometric pressure [ millibars ]; P = " << fixed(7, 2);
+const Layout change_pressure = Layout{} << "      5.  Barometric pressure [ millibars ]; P = "
+                                        << field(input_lines::pressure);
 const Layout change_packing = Layout{} << "      7.  Packing ( [" << integer(2) << "] " << text(50);
 const Layout change_area = Layout{} << "      8.  Cross-sectional area [m²] ; A = " << fixed(7, 3);
+
+const Layout pressure_beyond_field = Layout{}
+    << " ** Error: the barometric pressure cannot exceed " << field(input_lines::pressure) << " millibars.";
+const Layout pressure_outside_atmosphere = Layout{}
+    << " ** Warning: P = " << field(input_lines::pressure) << " millibars is outside the atmosphere at any site";
 
 const Layout maximum_TG_out = Layout{}
     << new_line << new_line << new_line

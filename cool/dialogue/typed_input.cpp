@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "console/asking.hpp"
-#include "cool/inlet_air_dialogue.hpp"
+#include "console/layout.hpp"
+#include "cool/input_fields.hpp"
+#include "cool/texts.hpp"
 
 namespace cool {
 
@@ -23,12 +26,51 @@ float read_real_unchecked(console::Console& console, std::string_view prompt) {
     return to_float(console.read_number_unchecked(console::NumberKind::real));
 }
 
+typed_pressure judge_pressure(float P_mbar) {
+    if (!(P_mbar > 0.0f)) return typed_pressure::not_positive;
+    // An infinity, too, shows as asterisks.
+    const std::string shown = console::Value(P_mbar).format(console::field(input_lines::pressure));
+    if (shown.find('*') != std::string::npos) return typed_pressure::beyond_field;
+    if (P_mbar < lowest_site_pressure_mbar) return typed_pressure::below_atmosphere;
+    if (P_mbar > highest_site_pressure_mbar) return typed_pressure::above_atmosphere;
+    return typed_pressure::within_atmosphere;
+}
+
+float largest_pressure_shown_mbar() {
+    // `fixed w.d`: w − d − 1 digits before the point, d after it.
+    const fields::number_layout shown = input_lines::pressure;
+    return to_float(std::pow(10.0, shown.width - shown.digits - 1) - std::pow(10.0, -shown.digits));
+}
+
+void write_pressure_message(console::RecordSink& sink, typed_pressure verdict, float P_mbar) {
+    switch (verdict) {
+        case typed_pressure::not_positive: sink.write_free(texts::pressure_not_positive); break;
+        case typed_pressure::beyond_field:
+            sink.write(texts::pressure_beyond_field, {largest_pressure_shown_mbar()});
+            sink.write_free(texts::pressure_in_pascals);
+            break;
+        case typed_pressure::below_atmosphere:
+            sink.write(texts::pressure_outside_atmosphere, {P_mbar});
+            sink.write_free(texts::pressure_below_atmosphere);
+            break;
+        case typed_pressure::above_atmosphere:
+            sink.write(texts::pressure_outside_atmosphere, {P_mbar});
+            sink.write_free(texts::pressure_above_atmosphere);
+            break;
+        case typed_pressure::within_atmosphere: break;
+    }
+}
+
 float ask_pressure(console::Console& console, std::string_view prompt) {
-    return to_float(console::ask_number_until(console, prompt, console::NumberKind::real, [&](double typed) {
-        if (pressure_acceptable(to_float(typed))) return true;
-        console.write_free(inlet_air_fault_message(inlet_air_fault::pressure_not_positive));
-        return false;
-    }));
+    const float P_mbar =
+        to_float(console::ask_number_until(console, prompt, console::NumberKind::real, [&](double typed) {
+            const typed_pressure verdict = judge_pressure(to_float(typed));
+            if (pressure_taken(verdict)) return true;
+            write_pressure_message(console, verdict, to_float(typed));
+            return false;
+        }));
+    write_pressure_message(console, judge_pressure(P_mbar), P_mbar);  // the warning, once
+    return P_mbar;
 }
 
 int entry_number(double typed) {

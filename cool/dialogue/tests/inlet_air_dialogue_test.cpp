@@ -74,6 +74,50 @@ TEST(InletAirDialogue, TheWordingFollowsTheDesign) {
     }
 }
 
+// Change item 5: a pressure refused keeps the old one and the record, after
+// its message and a pause; a pressure outside the atmosphere is kept, the
+// record recomputed at it, after its warning and a pause; a refusal of the
+// inlet air at a pressure outside it comes alone.
+TEST(ChangedPressure, IsRefusedWarnedAboutOrTakenEachAsItsMessageSays) {
+    const std::string pascals = "** Error: the barometric pressure cannot exceed 9999.99 millibars.";
+    const std::string kilopascals = "; was it typed in kilopascals or bars?";
+    const std::string mistyped = "; was a digit mistyped?";
+    const std::string not_positive = "** Error: the barometric pressure must be above 0 millibars.";
+    const std::string boiling = "** Error: a temperature is at or above the boiling point at this pressure.";
+    const struct {
+        const char* typed;
+        bool kept;
+        std::string message;  // "" for none
+    } cases[] = {
+        {"101325", false, pascals}, {"10000", false, pascals},  {"0", false, not_positive},
+        {"-950", false, not_positive}, {"5", false, boiling},   {"300", true, kilopascals},
+        {"499.99", true, kilopascals}, {"500", true, ""},       {"1100", true, ""},
+        {"1100.01", true, mistyped},   {"9999.99", true, mistyped},
+    };
+    for (const auto& c : cases) {
+        typed_console t(std::string(c.typed) + "\n\n");  // the empty line ends the pause
+        inlet_air a = entered(humidity_from::relative_humidity, 25.0f, 50.0f);
+        update_inlet_air(a, 1013.0f);
+        const inlet_air before = a;
+        float P_mbar = 1013.0f;
+        change_pressure(t.console, " P = ", a, P_mbar);
+        EXPECT_EQ(P_mbar, c.kept ? std::stof(c.typed) : 1013.0f) << c.typed;
+        EXPECT_EQ(a.m1_in, compute_inlet_air(a, P_mbar).m1_in) << c.typed;
+        if (!c.kept) {
+            EXPECT_EQ(a.x1_in, before.x1_in) << c.typed;
+        }
+        EXPECT_EQ(t.count("** Error"), !c.kept ? 1u : 0u) << c.typed;
+        EXPECT_EQ(t.count("** Warning"), c.kept && !c.message.empty() ? 1u : 0u) << c.typed;
+        if (c.message.empty()) {
+            EXPECT_EQ(t.out.str(), "P = ") << c.typed;
+        } else {
+            EXPECT_NE(t.out.str().find("P = \n\n"), std::string::npos) << c.typed;
+            EXPECT_NE(t.out.str().find(c.message), std::string::npos) << c.typed;
+            EXPECT_EQ(t.count("\nHit [Enter] to continue."), 1u) << c.typed;
+        }
+    }
+}
+
 std::string summary_of(const inlet_air& a, bool change_menu) {
     std::istringstream in;
     std::ostringstream out;

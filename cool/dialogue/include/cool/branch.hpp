@@ -72,7 +72,8 @@ struct branch {
     void (*before_entry)(console::Console&);
     int (*choose_packing)(console::Console&, packing_coefficients&);
     // The inputs of the first entry in their order, the pressure (asked until
-    // it is one at which the inlet air converts) among them; then the inlet air.
+    // `judge_pressure` takes it, warned about outside the atmosphere) among
+    // them; then the inlet air.
     std::span<const fields::quantity<Record, float>> entry_values;
     inlet_air_wording wording;
     void (*show_summary)(console::Console&, const Case&);

@@ -17,7 +17,10 @@ std::string_view inlet_air_fault_message(inlet_air_fault fault);
 // A new barometric pressure typed at a change menu (read without a status
 // check): kept with the inlet air recomputed at it, or refused with its error
 // and a pause, so that the message is read before the menu comes back; the
-// earlier pressure and inlet air then stay.
+// earlier pressure and inlet air then stay.  Refused are the pressures that
+// `judge_pressure` refuses and those at which the entries give no state of
+// moist air; a pressure kept that lies outside the atmosphere at any site is
+// warned about, with a pause too.
 void change_pressure(console::Console& console, std::string_view prompt, inlet_air& record, float& P_mbar);
 
 // The humidity menu, the method (asked until it is one of the menu) and its

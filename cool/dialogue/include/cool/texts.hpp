@@ -251,8 +251,23 @@ inline constexpr std::array<std::string_view, inlet_air_wordings> method_prompts
     "       - Which one do you want ? (# 1,2,...) : ",
 };
 
-// Inlet air that gives no state of moist air.
+// A barometric pressure refused or warned about (the limits: typed_input.hpp).
 inline constexpr std::string_view pressure_not_positive = "** Error: the barometric pressure must be above 0 millibars.";
+// Too large for its field: the largest pressure the field shows, then the
+// likely slip.
+extern const Layout pressure_beyond_field;  // the largest pressure shown
+inline constexpr std::string_view pressure_in_pascals =
+    "          Was it typed in pascals?  1 millibar is 100 pascals.";
+// Outside the atmosphere at any site (500 to 1100 millibars, the limits
+// `lowest_site_pressure_mbar` and `highest_site_pressure_mbar`): the pressure,
+// then the range and the likely slip below or above it.
+extern const Layout pressure_outside_atmosphere;  // P
+inline constexpr std::string_view pressure_below_atmosphere =
+    "            (500 to 1100 millibars); was it typed in kilopascals or bars?";
+inline constexpr std::string_view pressure_above_atmosphere =
+    "            (500 to 1100 millibars); was a digit mistyped?";
+
+// Inlet air that gives no state of moist air.
 inline constexpr std::string_view temperature_at_boiling =
     "** Error: a temperature is at or above the boiling point at this pressure.";
 inline constexpr std::string_view no_moist_air_state = "** Error: these values give no state of moist air.";

@@ -20,8 +20,40 @@ float ask_real(console::Console& console, std::string_view prompt);
 // check (unreadable input ends the program).
 float read_real_unchecked(console::Console& console, std::string_view prompt);
 
-// The barometric pressure (mbar) of a first entry, asked until the humidity of
-// the inlet air can be computed at it.
+// The barometric pressures of the atmosphere at any site where a tower may
+// stand, mbar: from some 5500 m above sea level to the shores of the Dead Sea
+// (about 1070 mbar).  A pressure outside them is taken, with a warning that
+// names the likely slip (a pressure typed in kilopascals or bars, a digit
+// mistyped).
+inline constexpr float lowest_site_pressure_mbar = 500.0f;
+inline constexpr float highest_site_pressure_mbar = 1100.0f;
+
+// What the dialogues make of a typed barometric pressure.
+enum class typed_pressure {
+    within_atmosphere,  // taken
+    below_atmosphere,   // taken, with a warning
+    above_atmosphere,   // taken, with a warning
+    not_positive,       // refused: zero, negative or no number
+    beyond_field,       // refused: its field in the summaries and change menus
+                        // would show asterisks (a pressure typed in pascals)
+};
+typed_pressure judge_pressure(float P_mbar);
+constexpr bool pressure_taken(typed_pressure verdict) {
+    return verdict == typed_pressure::within_atmosphere || verdict == typed_pressure::below_atmosphere ||
+           verdict == typed_pressure::above_atmosphere;
+}
+
+// The largest pressure that the pressure's field shows, mbar (9999.99 for
+// `fixed 7.2`).
+float largest_pressure_shown_mbar();
+
+// The refusal or the warning of a judged pressure (nothing for one within the
+// atmosphere).
+void write_pressure_message(console::RecordSink& sink, typed_pressure verdict, float P_mbar);
+
+// The barometric pressure (mbar) of a first entry, asked until
+// `judge_pressure` takes it (each refusal with its message); a pressure
+// outside the atmosphere is then taken after its warning.
 float ask_pressure(console::Console& console, std::string_view prompt);
 
 // A typed integer as an entry number; −1, which no menu has, for one outside
