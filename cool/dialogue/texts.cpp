@@ -40,6 +40,8 @@ const Layout change_area = Layout{} << "      8.  Cross-sectional area [m²] ; A
 
 const Layout pressure_beyond_field = Layout{}
     << " ** Error: the barometric pressure cannot exceed " << field(input_lines::pressure) << " millibars.";
+const Layout pressure_below_least = Layout{}
+    << " ** Error: the barometric pressure cannot be below " << console::integer(3) << " millibars.";
 const Layout pressure_outside_atmosphere = Layout{}
     << " ** Warning: P = " << field(input_lines::pressure) << " millibars is outside the atmosphere at any site";
 

@@ -31,8 +31,10 @@ typed_pressure judge_pressure(float P_mbar) {
     // An infinity, too, shows as asterisks.
     const std::string shown = console::Value(P_mbar).format(console::field(input_lines::pressure));
     if (shown.find('*') != std::string::npos) return typed_pressure::beyond_field;
-    if (P_mbar < lowest_site_pressure_mbar) return typed_pressure::below_atmosphere;
-    if (P_mbar > highest_site_pressure_mbar) return typed_pressure::above_atmosphere;
+    const double shown_mbar = std::stod(shown);
+    if (shown_mbar < double(least_pressure_mbar)) return typed_pressure::below_least;
+    if (shown_mbar < double(lowest_site_pressure_mbar)) return typed_pressure::below_atmosphere;
+    if (shown_mbar > double(highest_site_pressure_mbar)) return typed_pressure::above_atmosphere;
     return typed_pressure::within_atmosphere;
 }
 
@@ -48,6 +50,10 @@ void write_pressure_message(console::RecordSink& sink, typed_pressure verdict, f
         case typed_pressure::beyond_field:
             sink.write(texts::pressure_beyond_field, {largest_pressure_shown_mbar()});
             sink.write_free(texts::pressure_in_pascals);
+            break;
+        case typed_pressure::below_least:
+            sink.write(texts::pressure_below_least, {static_cast<int>(least_pressure_mbar)});
+            sink.write_free(texts::pressure_in_bars);
             break;
         case typed_pressure::below_atmosphere:
             sink.write(texts::pressure_outside_atmosphere, {P_mbar});

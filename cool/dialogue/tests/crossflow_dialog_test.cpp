@@ -196,11 +196,11 @@ TEST(CrossflowDialog, PressureAtWhichTheHumidityHasNoMeaningIsRefused) {
         const char* pressure;  // the new pressure of item 5
         const char* message;
     };
-    const char* boiling = "** Error: a temperature is at or above the boiling point at this pressure.";
+    const char* bars = "** Error: the barometric pressure cannot be below 100 millibars.";
     const char* no_pressure = "** Error: the barometric pressure must be above 0 millibars.";
     const refused cases[] = {
-        {"wet bulb above boiling at 5 mbar", "1\n25\n18\n", "5", boiling},
-        {"dew point above boiling at 10 mbar", "2\n10\n8\n", "10", boiling},
+        {"5 mbar, at which the air would boil", "1\n25\n18\n", "5", bars},
+        {"10 mbar, at which the dew point would be above boiling", "2\n10\n8\n", "10", bars},
         {"wet bulb 10 K below the dry bulb at 5000 mbar: a negative mass fraction", "1\n30\n20\n", "5000",
          "** Error: these values give no state of moist air."},
         {"no pressure", "4\n25\n0.01\n", "0", no_pressure},

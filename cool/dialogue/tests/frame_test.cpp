@@ -138,12 +138,13 @@ TEST(MechanicalDraftDialogue, ANewPressureRecomputesTheHumidityWithTheSameEntrie
 
 TEST(MechanicalDraftDialogue, APressureWithoutAStateOfMoistAirIsRefused) {
     // At the first entry 0 and −5 are asked again; from the change menu 20 mbar
-    // (water boils below 25 °C there) is refused and 1013 mbar kept.
+    // (water boils below 25 °C there, a pressure typed in bars or so) is
+    // refused and 1013 mbar kept.
     const std::string entry = "1\n\n1\n\n5\n10\n20\n20\n40\n30\n0\n-5\n1013\n3\n25\n50\n";
     const program_run r = run_program(entry + "y\n5\n20\n\n0\nB\n3\n3\n");  // the refusal pauses
     const auto refusals = [&](std::string_view part) { return occurrences(r.screen, part); };
     EXPECT_EQ(refusals("** Error: the barometric pressure must be above 0 millibars."), 2u);
-    EXPECT_EQ(refusals("** Error: a temperature is at or above the boiling point at this pressure."), 1u);
+    EXPECT_EQ(refusals("** Error: the barometric pressure cannot be below 100 millibars."), 1u);
     EXPECT_EQ(refusals("Barometric Pressure  P[millibars] = "), 3u);
     EXPECT_EQ(refusals("Hit [Enter] to continue."), 1u);
     EXPECT_NE(r.file.find("Barometric pressure  [millibars] ; P = 1013.00"), std::string::npos);

@@ -81,6 +81,7 @@ TEST(InletAirDialogue, TheWordingFollowsTheDesign) {
 TEST(ChangedPressure, IsRefusedWarnedAboutOrTakenEachAsItsMessageSays) {
     const std::string pascals = "** Error: the barometric pressure cannot exceed 9999.99 millibars.";
     const std::string kilopascals = "; was it typed in kilopascals or bars?";
+    const std::string bars = "** Error: the barometric pressure cannot be below 100 millibars.";
     const std::string mistyped = "; was a digit mistyped?";
     const std::string not_positive = "** Error: the barometric pressure must be above 0 millibars.";
     const std::string boiling = "** Error: a temperature is at or above the boiling point at this pressure.";
@@ -90,7 +91,7 @@ TEST(ChangedPressure, IsRefusedWarnedAboutOrTakenEachAsItsMessageSays) {
         std::string message;  // "" for none
     } cases[] = {
         {"101325", false, pascals}, {"10000", false, pascals},  {"0", false, not_positive},
-        {"-950", false, not_positive}, {"5", false, boiling},   {"300", true, kilopascals},
+        {"-950", false, not_positive}, {"5", false, bars},   {"300", true, kilopascals},
         {"499.99", true, kilopascals}, {"500", true, ""},       {"1100", true, ""},
         {"1100.01", true, mistyped},   {"9999.99", true, mistyped},
     };

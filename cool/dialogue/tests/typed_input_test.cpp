@@ -46,10 +46,15 @@ TEST(TypedPressure, IsJudgedByItsFieldAndTheAtmosphereAtAnySite) {
         {-1013.25f, typed_pressure::not_positive},
         {-inf, typed_pressure::not_positive},
         {std::nanf(""), typed_pressure::not_positive},
-        {0.001f, typed_pressure::below_atmosphere},  // shows as 0.00, but is a pressure
+        {0.001f, typed_pressure::below_least},  // shows as 0.00
+        {1.013f, typed_pressure::below_least},  // bars: water would boil below −20 °C
+        {99.99f, typed_pressure::below_least},
+        {99.999f, typed_pressure::below_atmosphere},  // shows as 100.00
+        {100.0f, typed_pressure::below_atmosphere},
         {101.325f, typed_pressure::below_atmosphere},  // kilopascals
         {300.0f, typed_pressure::below_atmosphere},
         {499.99f, typed_pressure::below_atmosphere},
+        {499.999f, typed_pressure::within_atmosphere},  // shows as 500.00
         {500.0f, typed_pressure::within_atmosphere},
         {1013.25f, typed_pressure::within_atmosphere},
         {1100.0f, typed_pressure::within_atmosphere},

@@ -258,6 +258,11 @@ inline constexpr std::string_view pressure_not_positive = "** Error: the baromet
 extern const Layout pressure_beyond_field;  // the largest pressure shown
 inline constexpr std::string_view pressure_in_pascals =
     "          Was it typed in pascals?  1 millibar is 100 pascals.";
+// Too low for any inlet air to be below the boiling point: the least
+// pressure taken, then the likely slip.
+extern const Layout pressure_below_least;  // the least pressure taken
+inline constexpr std::string_view pressure_in_bars =
+    "          Was it typed in bars?  1 bar is 1000 millibars.";
 // Outside the atmosphere at any site (500 to 1100 millibars, the limits
 // `lowest_site_pressure_mbar` and `highest_site_pressure_mbar`): the pressure,
 // then the range and the likely slip below or above it.

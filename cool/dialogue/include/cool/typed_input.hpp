@@ -27,6 +27,10 @@ float read_real_unchecked(console::Console& console, std::string_view prompt);
 // mistyped).
 inline constexpr float lowest_site_pressure_mbar = 500.0f;
 inline constexpr float highest_site_pressure_mbar = 1100.0f;
+// Below this pressure water boils below 46 °C, so that the inlet air of any
+// tower would be refused as boiling and the dialogue could not go on; a
+// pressure this low is a slip (one typed in bars), refused.
+inline constexpr float least_pressure_mbar = 100.0f;
 
 // What the dialogues make of a typed barometric pressure.
 enum class typed_pressure {
@@ -34,6 +38,7 @@ enum class typed_pressure {
     below_atmosphere,   // taken, with a warning
     above_atmosphere,   // taken, with a warning
     not_positive,       // refused: zero, negative or no number
+    below_least,        // refused: below `least_pressure_mbar` (a pressure typed in bars)
     beyond_field,       // refused: its field in the summaries and change menus
                         // would show asterisks (a pressure typed in pascals)
 };
@@ -43,6 +48,9 @@ constexpr bool pressure_taken(typed_pressure verdict) {
            verdict == typed_pressure::above_atmosphere;
 }
 
+// A pressure is judged as its field shows it: 499.999 mbar, shown 500.00, is
+// within the atmosphere.
+//
 // The largest pressure that the pressure's field shows, mbar (9999.99 for
 // `fixed 7.2`).
 float largest_pressure_shown_mbar();
