@@ -33,8 +33,12 @@ std::string performance_curves_svg(const counterflow_case& c, const mechanical_r
     // One curve a water flow, through the wet bulbs whose rating has a result.
     std::vector<std::vector<Point>> curves(std::size(performance_flows_pct));
     double lo = Twb_from, hi = c.TL_out_C;
+    int without_rating = 0;
     for (const performance_point& p : points) {
-        if (!p.air_valid || !p.rating.ok()) continue;
+        if (!p.air_valid || !p.rating.ok()) {
+            ++without_rating;
+            continue;
+        }
         const auto flow = static_cast<std::size_t>(
             std::find(std::begin(performance_flows_pct), std::end(performance_flows_pct), p.flow_pct) -
             std::begin(performance_flows_pct));
@@ -66,6 +70,9 @@ std::string performance_curves_svg(const counterflow_case& c, const mechanical_r
     panel.add_markers("design", "this design: Twb = " + fixed_text(Twb_own, 2, "°C") + ", TL,out = " +
                                     fixed_text(c.TL_out_C, 2, "°C"),
                       {{Twb_own, c.TL_out_C}}, {plot::Colour::red, plot::MarkerShape::diamond, 5, true});
+    if (without_rating > 0)
+        panel.add_note("Where a curve stops, this tower has no design at that wet bulb and water flow: the air "
+                       "would leave it hotter than the water enters, or the inlet air is no state of moist air.");
     return figure.svg();
 }
 

@@ -22,6 +22,9 @@ struct trial {
     float x = 0;
     std::optional<float> residual;  // none: no design at x
     Design design{};
+    // An end of the first bracket that is no trial (TL,in, where no packing
+    // is needed): never the answer while a trial's design is at hand.
+    bool bound = false;
     bool has_design() const { return residual.has_value(); }
 };
 
@@ -74,7 +77,7 @@ search_end<Design> brent_root(Evaluate&& evaluate, trial<Design> above, trial<De
             const float xm = (c.x - b.x) / 2.0f;
             if (std::abs(xm) <= tol || fb == 0.0f || adjacent(b.x, c.x)) {
                 // The end nearer the root that holds a design.
-                if (b.has_design()) return {std::move(b)};
+                if (b.has_design() && !b.bound) return {std::move(b)};
                 return {std::move(c)};
             }
             if (std::abs(e) >= tol && std::abs(fa) > std::abs(fb)) {
@@ -142,8 +145,19 @@ trial<mechanical_result> height_trial(counterflow_case c, float counterflow_case
     return t;
 }
 
+// Flows, area, pressure and packing height above zero, and the water and
+// the air numbers.
 bool positive_flows(const counterflow_case& c, float Hp_m) {
-    return c.mL_kg_s > 0.0f && c.A_m2 > 0.0f && Hp_m > 0.0f && std::isfinite(Hp_m);
+    return c.mL_kg_s > 0.0f && c.A_m2 > 0.0f && Hp_m > 0.0f && std::isfinite(Hp_m) && c.P_mbar > 0.0f &&
+           std::isfinite(c.TL_in_C) && std::isfinite(c.air.TG_in_C) && std::isfinite(c.air.m1_in);
+}
+
+// The end of the first bracket at the inlet water: no cooling, no packing.
+template <class Design>
+trial<Design> inlet_water_bound(const counterflow_case& c, float Hp_m) {
+    trial<Design> t{c.TL_in_C, -Hp_m, {}};
+    t.bound = true;
+    return t;
 }
 
 }  // namespace
@@ -166,11 +180,11 @@ off_design_result mechanical_rating(const counterflow_case& c, float Hp_m) {
     }
     auto evaluate = [&](float TL_out_C) { return height_trial(c, &counterflow_case::TL_out_C, TL_out_C, Hp_m); };
     trial<mechanical_result> above{T_limit, std::nullopt, {}};
-    trial<mechanical_result> below{c.TL_in_C, -Hp_m, {}};  // no cooling, no packing
-    const auto end = brent_root(evaluate, std::move(above), std::move(below), r.evaluations);
+    const auto end = brent_root(evaluate, std::move(above), inlet_water_bound<mechanical_result>(c, Hp_m),
+                                r.evaluations);
     r.TL_out_C = end.root.x;
     r.design = end.root.design;
-    if (!end.root.design.ok()) {
+    if (end.root.bound || !end.root.design.ok()) {
         // Not one outlet temperature between the limit and TL,in has a design.
         r.outcome = off_design_outcome::no_cooling;
         r.design.wet_bulb_C = T_limit;
@@ -303,7 +317,8 @@ std::optional<natural_evaluation> balanced_draft(const counterflow_case& c, floa
 natural_rating_result natural_rating(const counterflow_case& c, float Hp_m) {
     natural_rating_result r;
     if (!(c.H_m > 0.0f && c.D_m > 0.0f && c.b_m > 0.0f && c.mL_kg_s > 0.0f && Hp_m > 0.0f &&
-          std::isfinite(Hp_m))) {
+          std::isfinite(Hp_m) && c.P_mbar > 0.0f && std::isfinite(c.TL_in_C) && std::isfinite(c.air.TG_in_C) &&
+          std::isfinite(c.air.m1_in))) {
         r.outcome = off_design_outcome::non_positive_input;
         return r;
     }
@@ -326,11 +341,11 @@ natural_rating_result natural_rating(const counterflow_case& c, float Hp_m) {
         return t;
     };
     trial<natural_evaluation> above{T_limit, std::nullopt, {}};
-    trial<natural_evaluation> below{c.TL_in_C, -Hp_m, {}};  // no cooling, no packing
-    const auto end = brent_root(evaluate, std::move(above), std::move(below), r.evaluations);
+    const auto end = brent_root(evaluate, std::move(above), inlet_water_bound<natural_evaluation>(c, Hp_m),
+                                r.evaluations);
     r.TL_out_C = end.root.x;
     r.solution = end.root.design;
-    if (end.root.x == c.TL_in_C) {
+    if (end.root.bound) {
         r.outcome = off_design_outcome::no_cooling;
     } else if (end.limit_reached) {
         r.outcome = off_design_outcome::height_unreachable;

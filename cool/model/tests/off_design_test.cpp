@@ -124,6 +124,29 @@ TEST(MechanicalRating, RefusesWhatNoTowerCanDo) {
     EXPECT_GT(r.design.wet_bulb_C, 20.0f);
 }
 
+// Air of 34 °C and 28 °C wet bulb over water of 33 °C: every trial's outlet
+// air would leave hotter than the water enters, so no outlet temperature
+// has a design.  A packing of a micrometre (a millimetre in the natural
+// draft) leaves the water a hair colder
+// than it came.  A pressure or a temperature that is no number is no input.
+TEST(MechanicalRating, TellsNoCoolingFromAHeightOutOfReachAndBadInput) {
+    counterflow_case c = case_of({"warm humid air over warm water", 10, 10, 20, 20, 33, 30, 980, 34, 28});
+    EXPECT_EQ(mechanical_rating(c, 5.995f).outcome, off_design_outcome::no_cooling);
+    c = case_of(towers[0]);
+    const off_design_result tiny = mechanical_rating(c, 1e-6f);
+    ASSERT_TRUE(tiny.ok());
+    EXPECT_LT(tiny.TL_out_C, c.TL_in_C);
+    EXPECT_GT(tiny.TL_out_C, c.TL_in_C - 0.01f);
+    c.P_mbar = 0.0f;
+    EXPECT_EQ(mechanical_rating(c, 2.0f).outcome, off_design_outcome::non_positive_input);
+    c = case_of(towers[0]);
+    c.TL_in_C = NAN;
+    EXPECT_EQ(mechanical_rating(c, 2.0f).outcome, off_design_outcome::non_positive_input);
+    const natural_rating_result natural_tiny = natural_rating(test_cases::natural(), 1e-3f);
+    ASSERT_TRUE(natural_tiny.ok());
+    EXPECT_GT(natural_tiny.TL_out_C, 39.99f);
+}
+
 TEST(MechanicalAirFlow, GivesBackTheAirFlowOfTheDesignedHeight) {
     for_each_designed_tower([](const counterflow_case& c, const mechanical_result& design) {
         const off_design_result r = mechanical_air_flow(c, design.H_m);

@@ -25,8 +25,10 @@ namespace cool {
 
 enum class off_design_outcome {
     ok,
-    non_positive_input,   // a flow, the area or the packing height is zero or negative
-    no_cooling,           // no outlet water temperature below TL,in has a design (air as warm as the water)
+    non_positive_input,   // a flow, the area, a dimension, the pressure or the packing height is
+                          // zero or negative, or a temperature no number
+    no_cooling,           // no outlet water temperature below TL,in has a design (the inlet air's
+                          // wet bulb at or above TL,in, or the air leaving hotter than the water enters)
     height_unreachable,   // no tower of these flows reaches the height: the limits say how far it gets
     no_air_flow,          // no air flow within the searched range gives the height
 };
