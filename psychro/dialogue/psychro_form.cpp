@@ -94,6 +94,7 @@ std::string_view refusal_text(Refusal refusal) {
         case Refusal::mass_fraction_range: return "** Error: m1 must be below 1.";
         case Refusal::vapour_pressure: return "** Error: the vapour pressure would reach the total pressure.";
         case Refusal::supersaturated: return "** Error: the relative humidity would exceed 100 %.";
+        case Refusal::above_saturation: return "** Error: the air would hold more vapour than saturated air.";
         case Refusal::no_state: break;
     }
     return "** Error: these values give no moist-air state.";
