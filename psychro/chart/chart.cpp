@@ -7,6 +7,7 @@
 
 #include "plot/figure.hpp"
 #include "plot/svg_text.hpp"
+#include "line_labels.hpp"
 
 namespace psychro {
 
@@ -71,31 +72,6 @@ std::vector<double> temperatures(const chart_range& r) {
     for (int k = 0; k <= steps; ++k) out.push_back(r.T_lo + curve_step_K * k);
     return out;
 }
-
-// The points of a curve inside the chart where its label may stand, every
-// few steps from its first (or, `from_end`, its last) point on, and its
-// other end; at most `most` of them.
-std::vector<Point> label_anchors(const std::vector<Point>& curve, const chart_range& r, bool from_end,
-                                 std::size_t most = 1000) {
-    constexpr std::size_t every = 3;
-    std::vector<Point> inside;
-    for (const Point& p : curve)
-        if (p.x >= r.T_lo && p.x <= r.T_hi && p.y >= 0 && p.y <= r.w_hi) inside.push_back(p);
-    if (from_end) std::reverse(inside.begin(), inside.end());
-    std::vector<Point> out;
-    for (std::size_t k = 0; k < inside.size() && out.size() < most; k += every) out.push_back(inside[k]);
-    if (!inside.empty() && out.size() < most) out.push_back(inside.back());
-    return out;
-}
-
-// A label of a curve, added after the labels of the state so that these
-// get the first places.
-struct CurveLabel {
-    std::string text;
-    std::vector<Point> anchors;
-    plot::Colour colour;
-    plot::Side side;
-};
 
 // A line of constant wet bulb Twet from saturation (Tdry = Twet) towards dry
 // air, ending at w = 0 or at `T_end`.
@@ -188,7 +164,7 @@ std::vector<std::string> legend_lines(const ShownState& s, Unit unit) {
             "w = " + fixed_text(s.w * grams_per_kg, 3, "g/kg dry air"),
             "m1 = " + fixed_text(s.m1, 5),
             "x1 = " + fixed_text(s.x1, 5),
-            "h = " + fixed_text(s.h, 2, "kJ/kg"),
+            "h = " + fixed_text(s.h, 2, "kJ/kg mixture"),
             "ρ = " + fixed_text(s.rho, 4, "kg/m³"),
             "v = " + fixed_text(s.v, 4, "m³/kg")};
 }
@@ -205,7 +181,7 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
                             ")",
                         {"Lines of constant relative humidity, wet-bulb temperature and enthalpy; "
                          "the state of the calculator marked"},
-                        1020, 640);
+                        figure_width_px, figure_height_px);
     plot::Panel& chart = figure.add_panel({"Dry-bulb temperature Tdry", "°C", r.T_lo, r.T_hi},
                                           {"Humidity ratio w", "g/kg dry air", 0, r.w_hi, plot::Scale::linear,
                                            grams_per_kg});
@@ -223,17 +199,18 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         h_step = step;
         if ((h_hi - h_lo) / step <= most_enthalpy_lines) break;
     }
-    std::vector<CurveLabel> enthalpy_labels, wet_bulb_labels, humidity_labels;
+    const ChartWindow window{r.T_lo, r.T_hi, r.w_hi};
+    std::vector<LabelledLine> enthalpy_labels, wet_bulb_labels, humidity_labels;
     bool first = true;
     for (double h = h_step * std::ceil(h_lo / h_step); h <= h_hi; h += h_step) {
         const std::vector<Point> line = enthalpy_line(P, h, r);
         if (line.size() < 2) continue;
-        chart.add_line("enthalpy-" + fixed_text(h, 0), first ? "enthalpy h [kJ/kg]" : "", line,
+        chart.add_line("enthalpy-" + fixed_text(h, 0), first ? "enthalpy h [kJ/kg mixture]" : "", line,
                        {plot::Colour::grey, 1, true});
         first = false;
-        // From the dry (or warm) end up along the line.
-        enthalpy_labels.push_back({"h = " + fixed_text(h, 0), label_anchors(line, r, false), plot::Colour::grey,
-                                   plot::Side::above_right});
+        // Beside dry air, or where it meets saturation (or leaves the
+        // chart), or else along it from the dry end.
+        enthalpy_labels.push_back({"h = " + fixed_text(h, 0), line, label_anchors(line, window, {0, 1}, 0, 8)});
     }
 
     // Wet bulb: every 5 °C.
@@ -244,9 +221,10 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         chart.add_line("wet-bulb-" + fixed_text(Twet, 0), first ? "wet bulb Twet" : "", line,
                        {plot::Colour::teal, 1});
         first = false;
-        // At the saturation end first, outside the curves, then along the line.
-        wet_bulb_labels.push_back({"Twet = " + fixed_text(Twet, 0, "°C"), label_anchors(line, r, false),
-                                   plot::Colour::teal, plot::Side::left});
+        // At the saturation end first, outside the curves, then at the dry
+        // end or along the line.
+        wet_bulb_labels.push_back(
+            {"Twet = " + fixed_text(Twet, 0, "°C"), line, label_anchors(line, window, {0, 1}, 0, 8)});
     }
 
     // Relative humidity 10 … 100 %.
@@ -264,23 +242,37 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
                        {plot::Colour::blue, saturation ? 2.2 : 1.1});
         // At its top or right end, or a little back along it: not down where
         // the lines run together.
-        humidity_labels.push_back({std::to_string(RH) + " %", label_anchors(line, r, true, 6), plot::Colour::blue,
-                                   plot::Side::left});
+        humidity_labels.push_back({std::to_string(RH) + " %", line, label_anchors(line, window, {1}, 1, 5)});
     }
 
     // The state: its dew point at the same humidity ratio, its wet bulb on
     // the line of constant wet bulb through it.
-    chart.add_line("state-dew-point", "", {{s.Tdew, s.w}, {s.Tdry, s.w}}, {plot::Colour::red, 1.2, false, true});
+    const std::vector<Point> dew_point_line = {{s.Tdew, s.w}, {s.Tdry, s.w}};
+    chart.add_line("state-dew-point", "", dew_point_line, {plot::Colour::red, 1.2, false, true});
     std::vector<Point> to_wet_bulb = wet_bulb_line(P, s.Twet, s.Tdry);
     if (!to_wet_bulb.empty() && to_wet_bulb.back().x < s.Tdry) to_wet_bulb.push_back({s.Tdry, s.w});
     chart.add_line("state-wet-bulb", "", to_wet_bulb, {plot::Colour::red, 1.2, false, true});
     chart.add_markers("state", "the state:", {{s.Tdry, s.w}}, {plot::Colour::red, plot::MarkerShape::circle, 5.5, true});
     chart.add_label("state", {s.Tdry, s.w}, plot::Colour::red, plot::Side::below_right);
     if (s.Tdew >= r.T_lo) chart.add_label("Tdew", {s.Tdew, s.w}, plot::Colour::red, plot::Side::left);
-    // Each label of a line stays at its line or is left out where the chart
-    // is too dense for it; the ends of the lines of relative humidity first.
+    // Each label of a line stands beside its own line or is left out where
+    // the chart is too dense for it; the ends of the lines of relative
+    // humidity first.
+    std::vector<std::vector<Point>> curves = {dew_point_line, to_wet_bulb};
     for (const auto* labels : {&humidity_labels, &wet_bulb_labels, &enthalpy_labels})
-        for (const CurveLabel& l : *labels) chart.add_curve_label(l.text, l.anchors, l.colour, l.side);
+        for (const LabelledLine& l : *labels) curves.push_back(l.line);
+    struct Kind {
+        const std::vector<LabelledLine>* labels;
+        plot::Colour colour;
+        plot::Side side;
+    };
+    for (const Kind& kind : {Kind{&humidity_labels, plot::Colour::blue, plot::Side::left},
+                             Kind{&wet_bulb_labels, plot::Colour::teal, plot::Side::left},
+                             Kind{&enthalpy_labels, plot::Colour::grey, plot::Side::above_right}}) {
+        const std::vector<std::vector<Point>> anchors = anchors_beside_own_line(*kind.labels, curves, window);
+        for (std::size_t k = 0; k < anchors.size(); ++k)
+            chart.add_curve_label((*kind.labels)[k].text, anchors[k], kind.colour, kind.side);
+    }
 
     // The curves fill every corner of a chart: the legend stands beside it.
     chart.place_legend_outside();

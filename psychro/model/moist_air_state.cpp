@@ -206,6 +206,7 @@ moist_air_outcome outcome_of(Refusal refusal) {
         case Refusal::mass_fraction_range: return moist_air_outcome::mass_fraction_range;
         case Refusal::vapour_pressure: return moist_air_outcome::vapour_pressure;
         case Refusal::supersaturated: return moist_air_outcome::supersaturated;
+        case Refusal::above_saturation: return moist_air_outcome::above_saturation;
         case Refusal::no_state: break;
     }
     return moist_air_outcome::no_state;
@@ -214,7 +215,8 @@ moist_air_outcome outcome_of(Refusal refusal) {
 namespace {
 std::optional<Refusal> refusal_of(moist_air_outcome outcome) {
     for (const Refusal r : {Refusal::non_positive_pressure, Refusal::humidity_above_100, Refusal::mass_fraction_range,
-                            Refusal::vapour_pressure, Refusal::supersaturated, Refusal::no_state})
+                            Refusal::vapour_pressure, Refusal::supersaturated, Refusal::above_saturation,
+                            Refusal::no_state})
         if (outcome_of(r) == outcome) return r;
     return std::nullopt;
 }

@@ -70,47 +70,6 @@ Check vapour_pressure_below_total(const State& s) {
     return {};
 }
 
-// The relative humidity of saturated air above which a state is refused, %.
-// The rules measure RH against the Hyland-Wexler pressure, while saturated air
-// (the dew point, the wet bulb) follows Goff-Gratch with the enhancement
-// factor: air saturated at the dry bulb shows a little above 100 % (0.7 % more
-// at 1 atm and 20 °C, 2.3 % at 5 bar), and that RH is the limit where it lies
-// above 100 %.  The wet-bulb balance adds its own offset (the dry-air enthalpy
-// is 0.0021 kJ/kg lower at and below 20 °C, and it holds mixing terms): air
-// whose wet bulb equals its dry bulb shows up to 0.9 % RH more than saturated
-// air at 1 atm down to -40 °C, which the allowance covers.
-inline constexpr double saturation_allowance_percent = 1.0;
-
-double saturation_limit_percent(const State& s) {
-    double limit_percent = 100.0;
-    const moistair::Result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
-    if (Ws.ok()) {
-        State saturated = s;
-        saturated.w = Ws.value;
-        from_humidity_ratio(saturated);
-        const double RH_saturated = moistair::relative_humidity(saturated.pv, saturation_pressure(s));
-        if (RH_saturated > limit_percent) limit_percent = RH_saturated;
-    }
-    return limit_percent + saturation_allowance_percent;
-}
-
-// Air holds no more vapour than saturated air at its dry bulb: neither by the
-// RH it holds (which some rules keep as typed) nor by its vapour pressure,
-// measured against the saturation pressure at its own dry bulb.
-Check at_most_saturated(const State& s) {
-    const double limit_percent = saturation_limit_percent(s);
-    if (s.RH > limit_percent) return Refusal::supersaturated;
-    if (moistair::relative_humidity(s.pv, saturation_pressure(s)) > limit_percent) return Refusal::supersaturated;
-    return {};
-}
-
-// RH from the vapour pressure, refused beyond saturation before any solver
-// looks for a wet bulb or a dew point that such air does not have.
-Check set_relative_humidity(State& s) {
-    s.RH = moistair::relative_humidity(s.pv, saturation_pressure(s));
-    return at_most_saturated(s);
-}
-
 // Saturated air exists only below the boiling point at P, where the
 // Goff-Gratch pressure that the saturation humidity ratio is built on stays
 // below P.  Far above it the enhancement factor collapses and the saturation
@@ -119,6 +78,37 @@ Check set_relative_humidity(State& s) {
 // to this test.  A temperature without a pressure (below absolute zero) is
 // left to the library, whose outcome refuses it.
 bool below_boiling_point(double P_mbar, double T_C) { return !(moistair::saturation_pressure_gg(T_C) >= P_mbar); }
+
+// Air holds no more vapour than saturated air at its dry bulb, within the
+// allowance by which the model's own routines place saturated air.  The test
+// is on the humidity ratio itself: the RH measures the vapour pressure against
+// the Hyland-Wexler pressure, while saturated air follows Goff-Gratch with the
+// enhancement factor, and near the boiling point an RH of 100 % holds far
+// more vapour than saturated air.  At or above the boiling point at P (also
+// where f·es reaches P) any vapour pressure below P is unsaturated air.
+Check at_most_saturated(const State& s) {
+    if (!below_boiling_point(s.P, s.Tdry)) return {};
+    const moistair::Result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
+    if (Ws.outcome == Outcome::above_boiling) return {};
+    if (!Ws.ok()) return Refusal::no_state;
+    if (s.w > saturated_humidity_limit(s.Tdry, Ws.value)) return Refusal::above_saturation;
+    return {};
+}
+
+// RH from the vapour pressure, and the state held to saturation before any
+// solver looks for a wet bulb or a dew point that such air does not have.
+Check set_relative_humidity(State& s) {
+    s.RH = moistair::relative_humidity(s.pv, saturation_pressure(s));
+    return at_most_saturated(s);
+}
+
+// A wet bulb or dew point typed above the dry bulb that the rule keeps is air
+// beyond saturation; equal to it, the air is saturated.  (With m1 fixed a new
+// wet bulb moves the dry bulb, and the humidity ratio decides.)
+Check not_above_dry_bulb(double T_C, const State& s) {
+    if (T_C > s.Tdry) return Refusal::supersaturated;
+    return {};
+}
 
 // A wet bulb of exactly zero humidity ratio is found for 1e-8, which the
 // solver leaves in the state's w.
@@ -166,11 +156,13 @@ RuleEnd wet_bulb_and_dew_point(State& s) {
 
 // A new P or Tdry: option 1 keeps RH, option 2 keeps m1.  Under option 1 the
 // kept RH of a hot dry bulb, or at a low pressure, can ask for more vapour
-// pressure than the total: no such air exists.
+// pressure than the total: no such air exists; and the RH of saturated air
+// at one P and Tdry can be beyond saturation at another.
 RuleEnd new_pressure_or_dry_bulb(State& s, Option option) {
     if (option == Option::fixed_tdry) {
         from_relative_humidity(s);
         if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
+        if (const Check c = at_most_saturated(s)) return refused(*c);
     } else {
         from_mass_fraction(s);
         if (const Check c = set_relative_humidity(s)) return refused(*c);
@@ -186,6 +178,7 @@ RuleEnd new_wet_bulb(State& s, Option option) {
     if (option == Option::fixed_tdry) {
         // A wet bulb at or above the boiling point is one that no dry bulb allows.
         if (!below_boiling_point(s.P, s.Twet)) return negative_humidity;
+        if (const Check c = not_above_dry_bulb(s.Twet, s)) return refused(*c);
         const RuleEnd end = take_humidity_ratio(s, moistair::humidity_ratio_from_wet_bulb(s.P, s.Tdry, s.Twet));
         if (end.negative_humidity || end.refusal) return end;
         from_humidity_ratio(s);
@@ -209,6 +202,7 @@ RuleEnd new_wet_bulb(State& s, Option option) {
 // A new dew point (both options): the air is saturated at the dew point.
 RuleEnd new_dew_point(State& s) {
     if (!below_boiling_point(s.P, s.Tdew)) return negative_humidity;
+    if (const Check c = not_above_dry_bulb(s.Tdew, s)) return refused(*c);
     const RuleEnd end = take_humidity_ratio(s, moistair::saturation_humidity_ratio(s.P, s.Tdew));
     if (end.negative_humidity || end.refusal) return end;
     from_humidity_ratio(s);
@@ -223,6 +217,7 @@ RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSi
     if (option == Option::fixed_tdry) {
         from_relative_humidity(s);
         if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
+        if (const Check c = at_most_saturated(s)) return refused(*c);
         return wet_bulb_and_dew_point(s);
     }
     from_mass_fraction(s);
@@ -240,6 +235,7 @@ RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSi
     if (Tdry.outcome == Outcome::not_finite) return refused(Refusal::no_state);
     s.Tdry = Tdry.value;
     if (const Check c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
+    if (const Check c = at_most_saturated(s)) return refused(*c);
     return wet_bulb_and_dew_point(s);
 }
 
@@ -335,6 +331,11 @@ moistair::moist_air_state<double> in_library_units(const ShownState& shown, Unit
     return s;
 }
 
+double saturated_humidity_limit(double Tdry_C, double Ws) {
+    const double es_atm = moistair::saturation_pressure_gg(Tdry_C) / moistair::atm_mbar<double>;
+    return Ws * (1.0 + saturation_allowance_per_atm * es_atm) + saturation_allowance_kg_kg;
+}
+
 std::optional<double> humidity_ratio_at_relative_humidity(double P_mbar, double Tdry_C, double RH_pct) {
     State s{};
     s.P = P_mbar;
@@ -419,8 +420,8 @@ RecomputeResult recompute(const ShownState& shown, Quantity changed, Option opti
         end = apply_rule(s, Quantity::humidity_ratio, option, newton_message);
     }
     if (end.refusal) return refuse(*end.refusal);
-    // Also where the rule kept the RH: at a new P or Tdry the saturated air
-    // that bounds it is another.
+    // Every state taken is held to saturation, also one whose humidity no
+    // rule changed.
     if (const Check c = at_most_saturated(s)) return refuse(*c);
 
     set_derived_quantities(s);

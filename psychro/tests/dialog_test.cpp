@@ -159,7 +159,9 @@ TEST(Dialog, RefusedValueKeepsTheStateAndSaysWhy) {
         {"6\n1\n", "** Error: m1 must be below 1."},
         {"2\n130\n", "** Error: the vapour pressure would reach the total pressure."},
         {"4\n30\n", "** Error: the relative humidity would exceed 100 %."},
-        {"c\n2\n2\n10\n", "** Error: the relative humidity would exceed 100 %."},
+        {"3\n25.1\n", "** Error: the relative humidity would exceed 100 %."},
+        {"c\n2\n2\n10\n", "** Error: the air would hold more vapour than saturated air."},
+        {"7\n0.0203\n", "** Error: the air would hold more vapour than saturated air."},
     };
     const Session before = type_in(worked_state);
     for (const Case& c : cases) {
@@ -176,6 +178,19 @@ TEST(Dialog, RefusedValueKeepsTheStateAndSaysWhy) {
         EXPECT_EQ(next.screen.row_text(21), std::string(80, ' '));
         EXPECT_EQ(value(next.screen, 5), "  40.0    ");
     }
+}
+
+TEST(Dialog, ADewPointAboveTheDryBulbOfTheFirstFormIsRefused) {
+    // 300 K shown as 26.85 °C: a dew point of 27 °C lies above it; one of
+    // 26.85 °C is saturated air.
+    const Session refused = type_in("C\n3\n4\n27\n");
+    EXPECT_EQ(refused.screen.text(21, 8, 51), "** Error: the relative humidity would exceed 100 %.");
+    EXPECT_EQ(value(refused.screen, 4), "-43.87    ");  // the first form recomputed in °C
+    EXPECT_EQ(refused.screen.bells(), 1);
+    const Session saturated = type_in("C\n3\n4\n26.85\n");
+    EXPECT_EQ(saturated.screen.row_text(21), std::string(80, ' '));
+    EXPECT_EQ(value(saturated.screen, 4), " 26.85    ");
+    EXPECT_EQ(saturated.screen.bells(), 0);
 }
 
 TEST(Dialog, DewPointAboveTheBoilingPointGivesDryAirWithTheBell) {

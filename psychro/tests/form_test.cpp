@@ -171,7 +171,8 @@ TEST(Form, EchoWaitNoticeAndBell) {
 
 TEST(Form, RefusalMessagesFitBesideTheBox) {
     for (const Refusal r : {Refusal::non_positive_pressure, Refusal::humidity_above_100, Refusal::mass_fraction_range,
-                            Refusal::vapour_pressure, Refusal::supersaturated, Refusal::no_state}) {
+                            Refusal::vapour_pressure, Refusal::supersaturated, Refusal::no_state,
+                            Refusal::above_saturation}) {
         const std::string_view message = refusal_message(r);
         EXPECT_EQ(message.substr(0, 10), "** Error: ");
         EXPECT_LE(message.size() + 7, 80u) << message;

@@ -279,7 +279,8 @@ TEST(MoistAirState, ValuesThatTheFormNeverReceivesHaveOutcomesOfTheirOwn) {
         {-5.0, given::Tdry_C(25.0), given::RH_pct(50.0), moist_air_outcome::non_positive_pressure},
         {101325.0, given::Tdry_C(25.0), given::RH_pct(100.5), moist_air_outcome::humidity_above_100},
         {101325.0, given::m1(1.0), given::RH_pct(50.0), moist_air_outcome::mass_fraction_range},
-        {101325.0, given::Tdry_C(25.0), given::m1(0.05), moist_air_outcome::supersaturated},
+        {101325.0, given::Tdry_C(25.0), given::m1(0.05), moist_air_outcome::above_saturation},
+        {101325.0, given::Tdry_C(25.0), given::Tdew_C(26.0), moist_air_outcome::supersaturated},
         {101325.0, given::Tdry_C(-300.0), given::RH_pct(50.0), moist_air_outcome::no_state},
     };
     for (const auto& c : cases) {

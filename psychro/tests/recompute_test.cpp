@@ -422,41 +422,176 @@ TEST(Recompute, HotDryAirAboveTheBoilingPointIsAState) {
     EXPECT_LT(moved.state.Twet, 100.0);
 }
 
-TEST(Recompute, SaturatedAirIsTakenWithTheModelsOwnRhNear100) {
-    // The dew point equal to the dry bulb at any pressure, the wet bulb equal
-    // to it near one atmosphere, and a typed RH of 100 % under both options.
-    struct Case { double P_Pa; double T_C; };
-    const std::vector<Case> dew_points = {{10000, -40}, {101325, -40}, {101325, -20}, {101325, 0.5},
-                                          {101325, 20},  {101325, 60},  {101325, 95},  {500000, 20},
-                                          {500000, 80}};
-    const std::vector<Case> wet_bulbs = {{80000, -20}, {101325, -40}, {101325, -20}, {101325, 0.5},
-                                         {101325, 20}, {101325, 60},  {101325, 95},  {200000, 20}};
-    for (const Quantity changed : {Quantity::dew_point, Quantity::wet_bulb}) {
-        for (const Case& c : changed == Quantity::dew_point ? dew_points : wet_bulbs) {
-            SCOPED_TRACE(name(changed) + " at " + std::to_string(c.P_Pa) + " Pa, " + std::to_string(c.T_C));
-            ShownState s = worked_state_celsius();
-            s.P = c.P_Pa;
-            s.Tdry = c.T_C;
-            s.RH = 20.0;
-            s = recompute(s, Quantity::dry_bulb, Option::fixed_tdry, Unit::celsius).state;
-            const RecomputeResult at =
-                recompute(with_value(s, changed, c.T_C), changed, Option::fixed_tdry, Unit::celsius);
-            ASSERT_FALSE(at.refusal);
-            EXPECT_NEAR(at.state.RH, 100.0, 2.5);
+// The boiling point at P [mbar], °C: the highest temperature at which
+// saturated air has a humidity ratio, to 1e-9 K.
+double boiling_point_C(double P_mbar) {
+    double below = -100.0, above = 400.0;
+    for (int i = 0; i < 60; ++i) {
+        const double T = 0.5 * (below + above);
+        const bool saturable = moistair::saturation_pressure_gg(T) < P_mbar &&
+                               moistair::saturation_humidity_ratio(P_mbar, T).ok();
+        (saturable ? below : above) = T;
+    }
+    return below;
+}
 
-            // Half a kelvin more is beyond saturation.
-            const RecomputeResult beyond =
-                recompute(with_value(s, changed, c.T_C + 0.5), changed, Option::fixed_tdry, Unit::celsius);
-            ASSERT_TRUE(beyond.refusal);
-            EXPECT_EQ(*beyond.refusal, Refusal::supersaturated);
+// Air of 20 % RH at P [mbar] and T, in `unit`; the dry bulb shown is T in that unit.
+ShownState air_at(double P_mbar, double T_C, Unit unit) {
+    ShownState s = start_state();
+    s.P = P_mbar * Pa_per_mbar;
+    s.Tdry = unit == Unit::kelvin ? T_C + celsius_zero_K : T_C;
+    s.RH = 20.0;
+    const RecomputeResult r = recompute(s, Quantity::dry_bulb, Option::fixed_tdry, unit);
+    EXPECT_FALSE(r.refusal);
+    return r.state;
+}
+
+std::string option_name(Option o) { return o == Option::fixed_tdry ? "Tdry fixed" : "m1 fixed"; }
+Unit other_unit(Unit u) { return u == Unit::kelvin ? Unit::celsius : Unit::kelvin; }
+
+TEST(Recompute, SaturatedAirReachedByEveryKeyIsTaken) {
+    // Air is saturated by a dew point equal to the dry bulb (either option),
+    // by a wet bulb equal to it (Tdry fixed), and, with m1 fixed, by the wet
+    // bulb of saturated air, which moves the dry bulb along its line of
+    // constant air enthalpy.  The rules place that air a little apart from
+    // saturation_humidity_ratio (up to 1.96 % above it), and every key that
+    // keeps it (the same P, Tdry, RH, m1, w or x1 typed again, an option
+    // change, the unit switch) must take it.  From -40 °C to half a kelvin
+    // below the boiling point (closer to it the library finds no wet bulb of
+    // saturated air), across the steps of the model at 0 and 20 °C, from
+    // 150 mbar to 5 bar.
+    int taken = 0;
+    for (const double P : {150.0, 500.0, 800.0, 1013.25, 1100.0, 2000.0, 5000.0}) {
+        const double Tb = boiling_point_C(P);
+        for (const double T : {-40.0, -20.0, -1e-3, 0.0, 1e-3, 19.99, 20.0, 20.018, 25.0, 60.0, Tb - 5.0, Tb - 2.0,
+                               Tb - 0.5}) {
+            if (T > Tb - 0.5) continue;  // the low pressures boil below 60 °C
+            for (const Unit unit : {Unit::celsius, Unit::kelvin}) {
+                const ShownState air = air_at(P, T, unit);
+                struct Saturating { std::string how; RecomputeResult r; };
+                std::vector<Saturating> saturated;
+                for (const Option o : {Option::fixed_tdry, Option::fixed_m1})
+                    saturated.push_back({"Tdew = Tdry, " + option_name(o),
+                                         recompute(with_value(air, Quantity::dew_point, air.Tdry), Quantity::dew_point,
+                                                   o, unit)});
+                saturated.push_back({"Twet = Tdry, Tdry fixed",
+                                     recompute(with_value(air, Quantity::wet_bulb, air.Tdry), Quantity::wet_bulb,
+                                               Option::fixed_tdry, unit)});
+                for (std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+                    const ShownState from = saturated[i].r.state;
+                    saturated.push_back({"its Twet with m1 fixed, after " + saturated[i].how,
+                                         recompute(from, Quantity::wet_bulb, Option::fixed_m1, unit)});
+                    saturated.push_back({"its Tdry as Twet with m1 fixed, after " + saturated[i].how,
+                                         recompute(with_value(from, Quantity::wet_bulb, from.Tdry),
+                                                   Quantity::wet_bulb, Option::fixed_m1, unit)});
+                }
+                for (const Saturating& sat : saturated) {
+                    SCOPED_TRACE(std::to_string(P) + " mbar, " + std::to_string(T) + " °C, " +
+                                 (unit == Unit::kelvin ? "K: " : "°C: ") + sat.how);
+                    ASSERT_FALSE(sat.r.refusal) << int(*sat.r.refusal);
+                    ++taken;
+                    const ShownState& s = sat.r.state;
+                    for (const Option o : {Option::fixed_tdry, Option::fixed_m1}) {
+                        SCOPED_TRACE(option_name(o));
+                        for (const Changeable& again : changeable) {
+                            // The wet bulb and dew point shown are the solvers': a
+                            // hair above the dry bulb, typed, they are refused.
+                            if (again.quantity == Quantity::wet_bulb || again.quantity == Quantity::dew_point)
+                                continue;
+                            SCOPED_TRACE(std::string(again.name) + " typed again");
+                            EXPECT_FALSE(recompute(s, again.quantity, o, unit).refusal);
+                        }
+                        EXPECT_FALSE(recompute(s, Quantity::none, o, unit).refusal);
+                        EXPECT_FALSE(recompute(switch_unit(s, unit), Quantity::relative_humidity, o, other_unit(unit))
+                                         .refusal);
+                    }
+                }
+            }
         }
     }
+    EXPECT_GT(taken, 700);
+
+    // A typed RH of 100 % at 25 °C under both options: about saturated air.
     for (const Option option : {Option::fixed_tdry, Option::fixed_m1}) {
-        ShownState s = worked_state_celsius();
-        s.RH = 100.0;
-        const RecomputeResult r = recompute(s, Quantity::relative_humidity, option, Unit::celsius);
+        const RecomputeResult r = recompute(with_value(worked_state_celsius(), Quantity::relative_humidity, 100.0),
+                                            Quantity::relative_humidity, option, Unit::celsius);
         ASSERT_FALSE(r.refusal);
         EXPECT_NEAR(r.state.Tdew, r.state.Tdry, 0.2);
+    }
+}
+
+TEST(Recompute, AirBeyondSaturationIsRefused) {
+    const ShownState worked = worked_state_celsius();  // 25 °C, 1 atm
+    // The first form, recomputed in °C (26.85 °C).
+    const ShownState first = recompute(switch_unit(start_state(), Unit::kelvin), Quantity::relative_humidity,
+                                       Option::fixed_tdry, Unit::celsius).state;
+    // Saturated by its dew point: at 25 °C and 1 atm, at 25 °C and 5 bar.
+    const auto saturated_at = [&](double P_Pa) {
+        const ShownState s = recompute(with_value(worked, Quantity::pressure, P_Pa), Quantity::pressure,
+                                       Option::fixed_tdry, Unit::celsius).state;
+        return recompute(with_value(s, Quantity::dew_point, s.Tdry), Quantity::dew_point, Option::fixed_tdry,
+                         Unit::celsius).state;
+    };
+    const ShownState saturated = saturated_at(101325.0), saturated_5_bar = saturated_at(500000.0);
+    ASSERT_GT(saturated_5_bar.RH, saturated.RH + 1.0);
+    const double Ws = moistair::saturation_humidity_ratio(1013.25, 25.0).value;
+    const double limit = saturated_humidity_limit(25.0, Ws);
+    ASSERT_LT(limit, 1.0011 * Ws);  // within the model's own offsets, 0.1 % at 25 °C
+
+    struct Case {
+        const char* what;
+        ShownState state;
+        Quantity changed;
+        Option option;
+        std::optional<Refusal> expected;
+    };
+    const std::vector<Case> cases = {
+        // Typed temperatures above the dry bulb, and equal to it.
+        {"the first form, a dew point of 27 °C", with_value(first, Quantity::dew_point, 27.0), Quantity::dew_point,
+         Option::fixed_tdry, Refusal::supersaturated},
+        {"a dew point just above the dry bulb", with_value(worked, Quantity::dew_point, std::nextafter(25.0, 26.0)),
+         Quantity::dew_point, Option::fixed_m1, Refusal::supersaturated},
+        {"a wet bulb just above the dry bulb", with_value(worked, Quantity::wet_bulb, std::nextafter(25.0, 26.0)),
+         Quantity::wet_bulb, Option::fixed_tdry, Refusal::supersaturated},
+        {"a wet bulb 0.1 K above the dry bulb", with_value(worked, Quantity::wet_bulb, 25.1), Quantity::wet_bulb,
+         Option::fixed_tdry, Refusal::supersaturated},
+        {"a dew point equal to the dry bulb", with_value(worked, Quantity::dew_point, 25.0), Quantity::dew_point,
+         Option::fixed_tdry, std::nullopt},
+        // A humidity ratio at the limit and just beyond it, typed as w or m1.
+        {"w at the limit", with_value(worked, Quantity::humidity_ratio, limit), Quantity::humidity_ratio,
+         Option::fixed_tdry, std::nullopt},
+        {"w just above the limit", with_value(worked, Quantity::humidity_ratio, std::nextafter(limit, 1.0)),
+         Quantity::humidity_ratio, Option::fixed_m1, Refusal::above_saturation},
+        {"w 0.5 % above saturation", with_value(worked, Quantity::humidity_ratio, 1.005 * Ws),
+         Quantity::humidity_ratio, Option::fixed_tdry, Refusal::above_saturation},
+        {"m1 just below the limit", with_value(worked, Quantity::mass_fraction, (limit / (1 + limit)) * (1 - 1e-9)),
+         Quantity::mass_fraction, Option::fixed_tdry, std::nullopt},
+        {"m1 just above the limit", with_value(worked, Quantity::mass_fraction, (limit / (1 + limit)) * (1 + 1e-9)),
+         Quantity::mass_fraction, Option::fixed_tdry, Refusal::above_saturation},
+        // The RH of saturated air kept where it holds more vapour.
+        {"the RH of air saturated at 5 bar kept at 1 atm", with_value(saturated_5_bar, Quantity::pressure, 101325.0),
+         Quantity::pressure, Option::fixed_tdry, Refusal::above_saturation},
+        {"the RH of air saturated at 25 °C kept at 99.7 °C", with_value(saturated, Quantity::dry_bulb, 99.7),
+         Quantity::dry_bulb, Option::fixed_tdry, Refusal::above_saturation},
+        {"m1 of saturated air kept 0.05 K lower", with_value(saturated, Quantity::dry_bulb, 24.95),
+         Quantity::dry_bulb, Option::fixed_m1, Refusal::above_saturation},
+        // Near the boiling point an RH of 100 % holds more vapour than saturated air.
+        {"RH 100 at 87.85 °C and 65860 Pa (3.8 % above saturation)",
+         with_value(with_value(with_value(worked, Quantity::pressure, 65860.0), Quantity::dry_bulb, 87.85),
+                    Quantity::relative_humidity, 100.0),
+         Quantity::relative_humidity, Option::fixed_tdry, Refusal::above_saturation},
+        {"RH 100 at 374.7 K and 107430 Pa (34 % above saturation)",
+         with_value(with_value(with_value(worked, Quantity::pressure, 107430.0), Quantity::dry_bulb, 374.7 - 273.15),
+                    Quantity::relative_humidity, 100.0),
+         Quantity::relative_humidity, Option::fixed_tdry, Refusal::above_saturation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecomputeResult r = recompute(c.state, c.changed, c.option, Unit::celsius);
+        EXPECT_EQ(r.refusal, c.expected);
+        if (r.refusal) {
+            EXPECT_EQ(r.state.w, c.state.w);  // the state given, kept
+        }
     }
 }
 
@@ -484,17 +619,17 @@ TEST(Recompute, RefusesStatesWithoutMeaningAndKeepsTheStateGiven) {
         {"a wet bulb above the boiling point under option 2", Quantity::wet_bulb, 120.0, Option::fixed_m1,
          Refusal::no_state},
         // More vapour than saturated air at the dry bulb holds.
-        {"option 2: Tdry below the dew point", Quantity::dry_bulb, 10.0, Option::fixed_m1, Refusal::supersaturated},
+        {"option 2: Tdry below the dew point", Quantity::dry_bulb, 10.0, Option::fixed_m1, Refusal::above_saturation},
         {"option 2: a wet bulb whose enthalpy line ends below the dew point", Quantity::wet_bulb, 5.0, Option::fixed_m1,
-         Refusal::supersaturated},
+         Refusal::above_saturation},
         {"option 2: a higher pressure brings the dew point above Tdry", Quantity::pressure, 300000.0, Option::fixed_m1,
-         Refusal::supersaturated},
+         Refusal::above_saturation},
         {"a wet bulb above the dry bulb", Quantity::wet_bulb, 26.0, Option::fixed_tdry, Refusal::supersaturated},
         {"a dew point above the dry bulb", Quantity::dew_point, 30.0, Option::fixed_m1, Refusal::supersaturated},
-        {"m1 above saturation", Quantity::mass_fraction, 0.05, Option::fixed_tdry, Refusal::supersaturated},
-        {"w above saturation", Quantity::humidity_ratio, 0.05, Option::fixed_m1, Refusal::supersaturated},
+        {"m1 above saturation", Quantity::mass_fraction, 0.05, Option::fixed_tdry, Refusal::above_saturation},
+        {"w above saturation", Quantity::humidity_ratio, 0.05, Option::fixed_m1, Refusal::above_saturation},
         {"a higher pressure at the same mole fraction", Quantity::pressure_keeping_mole_fraction, 300000.0,
-         Option::fixed_tdry, Refusal::supersaturated},
+         Option::fixed_tdry, Refusal::above_saturation},
     };
     const ShownState before = worked_state_celsius();
     for (const Case& c : cases) {
@@ -523,7 +658,7 @@ TEST(Recompute, AnRhKeptAtANewPressureIsHeldToTheSaturationThere) {
         recompute(with_value(high, Quantity::pressure, 101325.0), Quantity::pressure, Option::fixed_tdry,
                   Unit::celsius);
     ASSERT_TRUE(r.refusal);
-    EXPECT_EQ(*r.refusal, Refusal::supersaturated);
+    EXPECT_EQ(*r.refusal, Refusal::above_saturation);
 }
 
 TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
@@ -570,6 +705,12 @@ TEST(Recompute, EveryStateTakenIsFiniteWithNonNegativeHumidity) {
                         // model's own spread at saturation.  (Near the floor
                         // of 1e-8 the dew point is only as good as the
                         // solver's tolerance of 1e-8 kg/kg.)
+                        const double Tdry_C = unit == Unit::kelvin ? t.Tdry - celsius_zero_K : t.Tdry;
+                        const moistair::Result<double> Ws =
+                            moistair::saturation_humidity_ratio(t.P / Pa_per_mbar, Tdry_C);
+                        if (Ws.ok() && moistair::saturation_pressure_gg(Tdry_C) < t.P / Pa_per_mbar) {
+                            EXPECT_LE(t.w, saturated_humidity_limit(Tdry_C, Ws.value));
+                        }
                         if (t.w > 1e-6) {
                             EXPECT_LE(t.Tdew, t.Tdry + 0.5);
                         }

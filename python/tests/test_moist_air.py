@@ -141,13 +141,13 @@ def test_many_threads_give_the_results_of_one():
 def test_a_scalar_without_a_state_raises_with_the_forms_message():
     with pytest.raises(heatmass.NoResult) as raised:
         moist_air.state(P_Pa=101325.0, Tdry_C=25.0, m1=0.05)
-    assert raised.value.name == "supersaturated"
-    assert raised.value.message == "** Error: the relative humidity would exceed 100 %."
+    assert raised.value.name == "above_saturation"
+    assert raised.value.message == "** Error: the air would hold more vapour than saturated air."
     assert raised.value.index is None and isinstance(raised.value, ValueError)
-    assert "supersaturated" in str(raised.value)
+    assert "above_saturation" in str(raised.value)
     # errors="nan" gives the result with its status instead.
     quiet = moist_air.state(P_Pa=101325.0, Tdry_C=25.0, m1=0.05, errors="nan")
-    assert quiet.status == "supersaturated" and np.isnan(quiet.h_kJ_kg) and quiet.message == raised.value.message
+    assert quiet.status == "above_saturation" and np.isnan(quiet.h_kJ_kg) and quiet.message == raised.value.message
 
 
 @pytest.mark.parametrize("arguments,status", [

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
 
 #include "plot/svg_reader.hpp"
+#include "plot/svg_text.hpp"
 #include "psychro/psychro_recompute.hpp"
 
 namespace psychro {
@@ -56,6 +59,191 @@ bool has_text(const pt::Element& root, const std::string& part) {
     return false;
 }
 
+// ---------------------------------------------------------------------------
+// The labels of the lines, read back in pixels.
+
+struct PixelPoint {
+    double x, y;
+};
+
+// The box a label is drawn in, as plot lays it out: its text starts 2 px
+// into the box, on a baseline 0.98 em below its top, at 11.5 px.
+struct LabelBox {
+    std::string text;
+    double x0, y0, x1, y1;
+};
+constexpr double label_font_px = 11.5;
+
+std::vector<LabelBox> line_labels(const pt::Element& root) {
+    std::vector<LabelBox> boxes;
+    for (const pt::Element* e : pt::all_elements(root)) {
+        const std::string* cls = e->attribute("class");
+        if (e->name != "text" || !cls || *cls != "label") continue;
+        const double x = std::stod(*e->attribute("x")), y = std::stod(*e->attribute("y"));
+        const double x0 = x - 2, y0 = y - 0.98 * label_font_px;
+        boxes.push_back({e->text, x0, y0, x0 + plot::text_width_px(e->text, label_font_px) + 4,
+                         y0 + 1.3 * label_font_px});
+    }
+    return boxes;
+}
+
+// The points of every polyline of each series, in pixels, by data-id.
+std::map<std::string, std::vector<std::vector<PixelPoint>>> polylines(const pt::Element& root) {
+    std::map<std::string, std::vector<std::vector<PixelPoint>>> lines;
+    for (const pt::Element* g : pt::all_elements(root)) {
+        const std::string* id = g->attribute("data-id");
+        if (!id) continue;
+        for (const auto& child : g->children) {
+            if (child->name != "polyline") continue;
+            std::vector<PixelPoint> points;
+            std::istringstream in(*child->attribute("points"));
+            double x, y;
+            char comma;
+            while (in >> x >> comma >> y) points.push_back({x, y});
+            lines[*id].push_back(points);
+        }
+    }
+    return lines;
+}
+
+double distance(PixelPoint p, const LabelBox& b) {
+    const double dx = std::max({b.x0 - p.x, 0.0, p.x - b.x1}), dy = std::max({b.y0 - p.y, 0.0, p.y - b.y1});
+    return std::hypot(dx, dy);
+}
+
+// The distance of a polyline from a box, on points every pixel along it.
+double distance(const std::vector<PixelPoint>& line, const LabelBox& b) {
+    double d = 1e300;
+    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+        const PixelPoint a = line[k], c = line[k + 1];
+        const int parts = std::max(1, static_cast<int>(std::hypot(c.x - a.x, c.y - a.y)));
+        for (int q = 0; q <= parts; ++q)
+            d = std::min(d, distance({a.x + (c.x - a.x) * q / parts, a.y + (c.y - a.y) * q / parts}, b));
+    }
+    if (line.size() == 1) d = distance(line[0], b);
+    return d;
+}
+
+// The plot area: the frame of the panel.
+LabelBox plot_frame(const pt::Element& root) {
+    const pt::Element* f = pt::find_by_attribute(root, "class", "frame");
+    EXPECT_NE(f, nullptr);
+    if (!f) return {};
+    const double x = std::stod(*f->attribute("x")), y = std::stod(*f->attribute("y"));
+    return {"", x, y, x + std::stod(*f->attribute("width")), y + std::stod(*f->attribute("height"))};
+}
+
+// The two ends of a polyline as the frame shows it: where it leaves the
+// frame, for a line drawn on beyond it.
+std::vector<PixelPoint> shown_ends(const std::vector<PixelPoint>& line, const LabelBox& frame) {
+    auto inside = [&](PixelPoint p) { return distance(p, frame) == 0; };
+    std::vector<PixelPoint> ends;
+    for (const bool from_front : {true, false}) {
+        const std::size_t n = line.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const PixelPoint p = line[from_front ? k : n - 1 - k];
+            if (!inside(p)) continue;
+            if (k == 0) {
+                ends.push_back(p);
+            } else {
+                // Back towards the point outside, by steps of a tenth of a pixel.
+                const PixelPoint q = line[from_front ? k - 1 : n - k];
+                const double length = std::hypot(q.x - p.x, q.y - p.y);
+                PixelPoint e = p;
+                for (double t = 0; t <= 1; t += 0.1 / length) {
+                    const PixelPoint next{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+                    if (!inside(next)) break;
+                    e = next;
+                }
+                ends.push_back(e);
+            }
+            break;
+        }
+    }
+    return ends;
+}
+
+// Whether a polyline crosses the straight way from a to b.
+bool crosses(const std::vector<PixelPoint>& line, PixelPoint a, PixelPoint b) {
+    auto turn = [](PixelPoint p, PixelPoint q, PixelPoint r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+        const PixelPoint c = line[k], d = line[k + 1];
+        if (turn(a, b, c) * turn(a, b, d) <= 0 && turn(c, d, a) * turn(c, d, b) <= 0) return true;
+    }
+    return false;
+}
+
+// The points of a polyline, every pixel along it.
+std::vector<PixelPoint> every_pixel(const std::vector<PixelPoint>& line) {
+    std::vector<PixelPoint> out;
+    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+        const PixelPoint a = line[k], c = line[k + 1];
+        const int parts = std::max(1, static_cast<int>(std::hypot(c.x - a.x, c.y - a.y)));
+        for (int q = 0; q < parts; ++q) out.push_back({a.x + (c.x - a.x) * q / parts, a.y + (c.y - a.y) * q / parts});
+    }
+    if (!line.empty()) out.push_back(line.back());
+    return out;
+}
+
+// The series a label names, and the prefix of the series of its kind.
+struct Named {
+    std::string id, family;
+};
+std::optional<Named> named_line(const std::string& text) {
+    auto number = [](const std::string& t) { return t.substr(0, t.find_first_not_of("-0123456789")); };
+    if (text.starts_with("h = ")) return Named{"enthalpy-" + number(text.substr(4)), "enthalpy-"};
+    if (text.starts_with("Twet = ")) return Named{"wet-bulb-" + number(text.substr(7)), "wet-bulb-"};
+    if (text.ends_with(" %")) return Named{"rh-" + number(text), "rh-"};
+    return std::nullopt;
+}
+
+// Every label of a line stands beside its own line and cannot be read as
+// another's: at an end of its line (where it meets saturation or the frame),
+// within `near` pixels of it, every other line of its kind keeps `clear`
+// pixels more away; along its line, within `near` of it, every other line of
+// its kind keeps two heights of a label away (`between`); unless its own line
+// runs between the label and the other line.  So no label stands between two
+// lines as near to the next one as to its own, nor beside another line's
+// label.
+void expect_every_label_beside_its_line(const pt::Element& root, const std::string& what) {
+    constexpr double near = 8, clear = 8, between = 30;
+    const auto lines = polylines(root);
+    const LabelBox frame = plot_frame(root);
+    int labels = 0;
+    for (const LabelBox& box : line_labels(root)) {
+        const std::optional<Named> named = named_line(box.text);
+        if (!named) continue;  // the state and its dew point
+        ++labels;
+        SCOPED_TRACE(what + ": \"" + box.text + "\"");
+        const auto own = lines.find(named->id);
+        ASSERT_NE(own, lines.end());
+        double to_end = 1e300, to_line = 1e300;
+        for (const auto& piece : own->second) {
+            to_line = std::min(to_line, distance(piece, box));
+            for (const PixelPoint end : shown_ends(piece, frame)) to_end = std::min(to_end, distance(end, box));
+        }
+        EXPECT_LE(to_line, near);
+        const double apart = to_end <= near ? to_end + clear : between;
+        const PixelPoint centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+        auto own_line_between = [&](PixelPoint p) {
+            for (const auto& piece : own->second)
+                if (crosses(piece, centre, p)) return true;
+            return false;
+        };
+        for (const auto& [id, pieces] : lines) {
+            if (id == named->id || !id.starts_with(named->family)) continue;
+            for (const auto& piece : pieces)
+                for (const PixelPoint p : every_pixel(piece))
+                    if (distance(p, box) < apart) {
+                        EXPECT_TRUE(own_line_between(p)) << id << " at " << p.x << ", " << p.y;
+                    }
+        }
+    }
+    EXPECT_GE(labels, 3) << what;
+}
+
 TEST(PsychrometricChart, MarksTheStateOnItsOwnLinesOfRelativeHumidityAndWetBulb) {
     const ShownState shown = entered_state(101325, 25, 50);
     const LibraryState s = library(shown);
@@ -89,7 +277,10 @@ TEST(PsychrometricChart, MarksTheStateOnItsOwnLinesOfRelativeHumidityAndWetBulb)
     EXPECT_TRUE(has_text(*doc.root, "Twet = 17.83 °C"));
     EXPECT_TRUE(has_text(*doc.root, "Tdew = 13.76 °C"));
     EXPECT_TRUE(has_text(*doc.root, "RH = 50.0 %"));
-    EXPECT_TRUE(has_text(*doc.root, "h = 49.77 kJ/kg"));
+    // The enthalpy per kg of mixture, as the form gives it: the lines too,
+    // on an axis of humidity per kg of dry air.
+    EXPECT_TRUE(has_text(*doc.root, "h = 49.77 kJ/kg mixture"));
+    EXPECT_TRUE(has_text(*doc.root, "enthalpy h [kJ/kg mixture]"));
     EXPECT_TRUE(has_text(*doc.root, "P = 1013.25 mbar (101325 Pa)"));
     EXPECT_TRUE(has_text(*doc.root, "Humidity ratio w [g/kg dry air]"));
     EXPECT_TRUE(has_text(*doc.root, "Dry-bulb temperature Tdry [°C]"));
@@ -241,6 +432,31 @@ TEST(PsychrometricChart, MarksTheStateInsideItsAxesWhereverItLies) {
             EXPECT_GE(line.x.size(), 2u) << c.name << " " << RH;
             for (const double T : line.x) EXPECT_LT(RH / 100.0 * moistair::saturation_pressure_hw(T), s.P) << c.name;
         }
+    }
+}
+
+TEST(PsychrometricChart, PutsEveryLabelOfALineBesideItsOwnLine) {
+    // The state of 30 °C and 50 %, where the labels of h = 30 and h = 40,
+    // and of h = 60 and h = 70, stood two by two between two lines, and the
+    // cold, hot, humid and low- and high-pressure charts.
+    const pt::Document at_30 = chart_of(entered_state(101325, 30, 50));
+    ASSERT_TRUE(at_30.root);
+    expect_every_label_beside_its_line(*at_30.root, "30 °C, 50 %");
+    // Most lines keep their labels there: all but the lines of RH that run
+    // together at the top.
+    int enthalpy = 0, wet_bulb = 0, relative_humidity = 0;
+    for (const LabelBox& box : line_labels(*at_30.root)) {
+        enthalpy += box.text.starts_with("h = ");
+        wet_bulb += box.text.starts_with("Twet = ");
+        relative_humidity += box.text.ends_with(" %");
+    }
+    EXPECT_GE(enthalpy, 7);
+    EXPECT_GE(wet_bulb, 6);
+    EXPECT_GE(relative_humidity, 3);
+    for (const ChartCase& c : chart_cases) {
+        const auto [s, doc] = chart_of(c);
+        ASSERT_TRUE(doc.root) << c.name;
+        expect_every_label_beside_its_line(*doc.root, c.name);
     }
 }
 

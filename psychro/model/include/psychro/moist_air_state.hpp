@@ -103,6 +103,7 @@ enum class moist_air_outcome : std::uint8_t {
     mass_fraction_range,
     vapour_pressure,
     supersaturated,
+    above_saturation,
     no_state,
     // Only through the library: the form reads finite numbers, takes a
     // humidity at or below zero as dry air, and asks for each value by its
@@ -111,7 +112,7 @@ enum class moist_air_outcome : std::uint8_t {
     negative_humidity,  // RH, m1 or w below zero
     not_a_pair,         // the two quantities do not fix a state
 };
-inline constexpr int moist_air_outcome_count = 10;
+inline constexpr int moist_air_outcome_count = 11;
 
 // The outcome of one of the form's refusals.
 moist_air_outcome outcome_of(Refusal refusal);

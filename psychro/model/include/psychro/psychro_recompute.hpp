@@ -89,9 +89,29 @@ enum class Refusal {
     humidity_above_100,     // an entered RH above 100 %
     mass_fraction_range,    // an entered m1 of 1 or more (at or below 0 it is dry air)
     vapour_pressure,        // the vapour pressure would reach the total pressure
-    supersaturated,         // the state would hold more vapour than saturated air
+    supersaturated,         // a typed wet bulb or dew point above the dry bulb (RH above 100 %)
     no_state,               // a solver finds no root, or the values give no finite state
+    above_saturation,       // a humidity ratio above saturated_humidity_limit
 };
+
+// The most vapour that air at the dry bulb Tdry [°C] may hold, kg/kg dry
+// air, where saturated air there holds Ws (`saturation_humidity_ratio`):
+// Ws (1 + k es/1 atm) + δw, with es the Goff-Gratch saturation pressure at
+// Tdry.  Saturated air does not come out of every rule with the same
+// humidity ratio.  The wet-bulb balance takes the dry-air enthalpy, which is
+// 0.0021 kJ/kg lower at and below 20 °C, against the saturated-air enthalpy,
+// which is not: air whose wet bulb equals its dry bulb holds up to 7.07e-7
+// kg/kg more than Ws (at -40 °C, whatever the pressure).  A new wet bulb with
+// m1 fixed moves the dry bulb along the line where ha + w·hg equals the
+// saturated-air enthalpy, whose mixing terms that sum lacks: the line of
+// saturated air ends above saturation by up to 3.08 % of Ws per atmosphere
+// of es between 500 and 1100 mbar (near 20 °C, where ha steps) and 3.12 %
+// from 150 mbar to 5 bar; at 102 °C and 1100 mbar that is 1.96 % of Ws.
+// δw and k are those largest offsets, rounded up.  (Below 150 mbar the step of
+// Ws between ice and water at 0 °C is larger.)
+inline constexpr double saturation_allowance_kg_kg = 7.1e-7;   // δw
+inline constexpr double saturation_allowance_per_atm = 0.032;  // k, of Ws per atm of es
+double saturated_humidity_limit(double Tdry_C, double Ws);
 
 // A new value of `quantity` (in the units shown) checked on its own; nothing
 // when it can be taken.
