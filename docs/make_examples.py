@@ -634,7 +634,51 @@ def make_page(program, page):
             out += code_block(squeezed(output.split("\n")[:-1] if output.endswith("\n") else output.split("\n")))
         out.append("")
     out += ["## What the results mean", ""] + results_table(page["results"]) + [""]
+    out += batch_example_section(program)
     return "\n".join(out)
+
+
+# --------------------------------------------------------------------------
+# The batch runs of steamair and MOLARO: a transcript case whose .args file
+# holds the arguments of the run (--batch -, the table being its .in), shown
+# as the table, the command, what it writes and its exit status.
+
+BATCH_EXAMPLES = {
+    "steamair": {
+        "case": "batch_states",
+        "file": "states.csv",
+        "intro": (
+            "The same three states as a batch run, with a mass fraction the dialogue would not take "
+            "and temperatures outside the steam and the air tables: one row per state, the results "
+            "with all the digits of the doubles computed, and for each row that gives none its "
+            "status and the program's message."
+        ),
+    },
+}
+
+
+def batch_example_section(program):
+    example = BATCH_EXAMPLES.get(program)
+    if example is None:
+        return []
+    base = TESTS / program / example["case"]
+    arguments = base.with_suffix(".args").read_text(encoding="utf-8").split()
+    table = base.with_suffix(".in").read_text(encoding="utf-8").rstrip("\n").split("\n")
+    output = base.with_suffix(".screen").read_text(encoding="utf-8").rstrip("\n").split("\n")
+    err = base.with_suffix(".err").read_text(encoding="utf-8")
+    messages = err[:err.rfind("exit status")].rstrip("\n")
+    command = " ".join(example["file"] if a == "-" else a for a in [program, *arguments])
+    out = ["## A batch run", "", example["intro"], "",
+           f"Made from the case `tests/{program}/{example['case']}` (its `.in` is the table, its `.args` "
+           "the arguments, its `.screen` what the program writes on standard output). "
+           f"The table `{example['file']}`:", ""]
+    out += code_block(table)
+    out += ["", f"`{command}` writes on standard output:", ""]
+    out += code_block(output)
+    if messages:
+        out += ["", "and on standard error:", ""] + code_block(messages.split("\n"))
+    out += ["", f"The program ended with exit status {exit_status(err)}.", ""]
+    return out
 
 
 def write_pages(folder):

@@ -4,6 +4,9 @@
 #
 #   run_transcript.sh PROGRAM CASE_PATH_WITHOUT_SUFFIX [OUTPUT_FILE_NAME]
 #
+# A case with a file <case>.args gives the program its lines as arguments, one
+# a line (a batch run: --batch and -, its table then being <case>.in).
+#
 # With UPDATE=1 in the environment the expected files are written instead of
 # compared (after a reviewed change only; see tests/regenerate.sh).
 set -u
@@ -11,7 +14,9 @@ program=$1 case=$2 output_file=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-( cd "$work" && LC_ALL=C.UTF-8 timeout 20 "$program" <"$case.in" >screen 2>stderr; echo "exit status $?" >>stderr )
+args=()
+if [ -f "$case.args" ]; then mapfile -t args <"$case.args"; fi
+( cd "$work" && LC_ALL=C.UTF-8 timeout 20 "$program" "${args[@]}" <"$case.in" >screen 2>stderr; echo "exit status $?" >>stderr )
 
 status=0
 compare() { # actual expected
