@@ -654,6 +654,18 @@ BATCH_EXAMPLES = {
             "status and the program's message."
         ),
     },
+    "MOLARO": {
+        "case": "batch_mixtures",
+        "file": "mixtures.csv",
+        "intro": (
+            "Mixtures as a batch run, one a row: air at 300 K, moist air at 1000 K and at 250 K, "
+            "where the specific heat of water is not in its table and must be given, mass fractions "
+            "that do not add up to 1, and aluminium vapour below the table of collision integrals. "
+            "The header names four species, so the output has x and Dm of those four; a row's "
+            "mixture is the species whose cells hold a mass fraction above 0, in the header's order."
+        ),
+        "jsonl_case": "batch_mixtures_jsonl",
+    },
 }
 
 
@@ -678,6 +690,18 @@ def batch_example_section(program):
     if messages:
         out += ["", "and on standard error:", ""] + code_block(messages.split("\n"))
     out += ["", f"The program ended with exit status {exit_status(err)}.", ""]
+    if "jsonl_case" in example:
+        jsonl = TESTS / program / example["jsonl_case"]
+        if jsonl.with_suffix(".in").read_bytes() != base.with_suffix(".in").read_bytes():
+            raise PageError(f"{example['jsonl_case']}: its table is not that of {example['case']}")
+        arguments = jsonl.with_suffix(".args").read_text(encoding="utf-8").split()
+        command = " ".join(example["file"] if a == "-" else a for a in [program, *arguments])
+        out += [f"In JSON Lines (case `tests/{program}/{example['jsonl_case']}`) each row also has the "
+                "matrices `D_ij` and `Sc_ij` of the binary diffusion coefficients and Schmidt numbers "
+                "over the header's species, in its order, null where a species is not in the row's "
+                f"mixture. `{command}` writes:", ""]
+        out += code_block(jsonl.with_suffix(".screen").read_text(encoding="utf-8").rstrip("\n").split("\n"))
+        out.append("")
     return out
 
 

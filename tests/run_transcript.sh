@@ -30,10 +30,15 @@ compare() { # actual expected
 }
 compare "$work/screen" "$case.screen"
 compare "$work/stderr" "$case.err"
+# A case without a .file (a batch run) must leave the output file unwritten.
 if [ -n "$output_file" ]; then
   if [ -f "$work/$output_file" ]; then
-    compare "$work/$output_file" "$case.file"
-  elif [ -f "$case.file" ] || [ "${UPDATE:-0}" != 1 ]; then
+    if [ -f "$case.file" ] || [ "${UPDATE:-0}" = 1 ]; then
+      compare "$work/$output_file" "$case.file"
+    else
+      echo "--- $output_file was written, but the case has no $output_file to expect"; status=1
+    fi
+  elif [ -f "$case.file" ]; then
     echo "--- $output_file was not written"; status=1
   fi
 fi

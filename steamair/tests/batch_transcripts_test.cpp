@@ -6,8 +6,6 @@
 // dialogue took, which reads back to the same doubles.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,6 +16,7 @@
 #include "console/layout.hpp"
 #include "console/program.hpp"
 #include "console/shortest.hpp"
+#include "dialogue_cases.hpp"
 #include "steamair/batch_table.hpp"
 #include "steamair/quantities.hpp"
 #include "steamair/steamair_dialog.hpp"
@@ -25,20 +24,6 @@
 
 namespace steamair {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 struct listened final : computed_runs {
     std::vector<std::pair<steamair_state, steamair_result>> runs;
@@ -90,30 +75,26 @@ std::vector<std::string> expected_block(const steamair_state& s, const std::map<
 
 TEST(BatchBesideDialogue, EveryRunOfTheTranscriptsGivesWhatTheScreenPrinted) {
     int runs_compared = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(STEAMAIR_TRANSCRIPTS)) {
-        const fs::path in_file = entry.path();
-        if (in_file.extension() != ".in" || fs::exists(fs::path(in_file).replace_extension(".args"))) continue;
-        const std::string name = in_file.stem().string();
-        const std::string screen = read_file(fs::path(in_file).replace_extension(".screen"));
-
+    for (const transcripts::dialogue_case& c : transcripts::dialogue_cases(STEAMAIR_TRANSCRIPTS)) {
         // The dialogue in-process on the typed lines: the transcript's screen, and its runs.
         listened dialogue;
-        std::istringstream typed(read_file(in_file));
+        std::istringstream typed(c.typed);
         std::ostringstream out, err;
-        console::run_program([&](console::Console& c) { steamair_dialog(c, dialogue); }, typed, out, err, false);
-        ASSERT_EQ(out.str(), screen) << name;
+        console::run_program([&](console::Console& console) { steamair_dialog(console, dialogue); }, typed, out, err,
+                             false);
+        ASSERT_EQ(out.str(), c.screen) << c.name;
 
         std::vector<steamair_state> states;
         for (const auto& run : dialogue.runs) states.push_back(run.first);
         const auto rows = batch_rows(states);
-        ASSERT_EQ(rows.size(), states.size()) << name;
+        ASSERT_EQ(rows.size(), states.size()) << c.name;
 
-        const std::vector<std::string> lines = lines_of(screen);
+        const std::vector<std::string>& lines = c.screen_lines;
         std::size_t at = 0;  // the screen after the previous run
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const steamair_result& r = dialogue.runs[k].second;
             const auto& row = rows[k];
-            SCOPED_TRACE(name + ", run " + std::to_string(k + 1));
+            SCOPED_TRACE(c.name + ", run " + std::to_string(k + 1));
             if (r.outcome == steamair_result::Outcome::ok) {
                 EXPECT_EQ(row.at("status"), "ok");
                 while (at < lines.size() && lines[at] != "OUTPUT:") ++at;
