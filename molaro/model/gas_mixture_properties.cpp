@@ -60,8 +60,12 @@ gas_mixture_outcome unfit_value(double P_Pa, double T_K, std::span<const gas_com
 }  // namespace
 
 std::string outcome_message(gas_mixture_outcome outcome, int first, int second) {
+    return outcome_message(outcome, std::to_string(first), std::to_string(second));
+}
+
+std::string outcome_message(gas_mixture_outcome outcome, std::string_view first, std::string_view second) {
     namespace m = messages;
-    const std::string a = std::to_string(first), b = std::to_string(second);
+    const std::string a(first), b(second);
     switch (outcome) {
         case gas_mixture_outcome::ok: break;
         case gas_mixture_outcome::cp_not_given: return std::string(m::cp_not_available[0]) + a + std::string(m::cp_not_available[1]);

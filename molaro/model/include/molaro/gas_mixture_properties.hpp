@@ -96,6 +96,18 @@ constexpr bool refused_input(gas_mixture_outcome outcome) {
 // negative_cp) or the positions in the mixture, 1 for the first
 // (missing_species, mass_fraction_range, same_species: both).
 std::string outcome_message(gas_mixture_outcome outcome, int first = 0, int second = 0);
+// The same with the numbers as texts ("k" for a message of any species).
+std::string outcome_message(gas_mixture_outcome outcome, std::string_view first, std::string_view second);
+// Whether the outcome's message names a species (by its number) or
+// positions in the mixture.
+constexpr bool names_species(gas_mixture_outcome outcome) {
+    return outcome == gas_mixture_outcome::cp_not_given || outcome == gas_mixture_outcome::species_out_of_range ||
+           outcome == gas_mixture_outcome::negative_cp;
+}
+constexpr bool names_positions(gas_mixture_outcome outcome) {
+    return outcome == gas_mixture_outcome::missing_species || outcome == gas_mixture_outcome::same_species ||
+           outcome == gas_mixture_outcome::mass_fraction_range;
+}
 
 // One species of the mixture.
 struct gas_component {
