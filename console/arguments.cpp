@@ -67,6 +67,11 @@ void write_batch_help(std::ostream& out, const ProgramDescription& program) {
     for (const result_column& column : table.results) results.emplace_back(column.name);
     write_names(out, "Input columns (* the header must name it):", inputs);
     write_names(out, "Result columns:", results);
+    if (!table.matrices.empty()) {
+        std::vector<std::string> matrices;
+        for (const result_column& column : table.matrices) matrices.emplace_back(column.name);
+        write_names(out, "Matrices (JSON Lines only):", matrices);
+    }
 }
 
 void write_help(std::ostream& out, const ProgramDescription& program) {

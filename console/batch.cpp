@@ -112,7 +112,19 @@ std::string plan_columns(const batch_table& table, const csv::record& header, co
         if (table.inputs[k].required && !named[k])
             return line + "the column " + quoted(table.inputs[k].name) + ", which is required, is missing" + accepted;
     plan.merged.assign(plan.input.size(), npos);
-    for (std::size_t r = 0; r < table.results.size(); ++r) {
+    std::vector<std::size_t> written;
+    if (table.choose_results) {
+        // Each result once, and only the table's.
+        std::vector<bool> chosen(table.results.size(), false);
+        for (const std::size_t r : table.choose_results(table, plan.input))
+            if (r < chosen.size() && !chosen[r]) {
+                chosen[r] = true;
+                written.push_back(r);
+            }
+    } else {
+        for (std::size_t r = 0; r < table.results.size(); ++r) written.push_back(r);
+    }
+    for (const std::size_t r : written) {
         std::size_t j = 0;
         while (j < plan.names.size() && plan.names[j] != table.results[r].name) ++j;
         if (j < plan.names.size())
@@ -154,6 +166,19 @@ row_result computed(const batch_table& table, const row_input& input) {
         if (!std::isfinite(value.value()))
             return failed_row(row_status::no_result, std::string(table.results[r].name) + " is not a finite number");
     }
+    if (result.matrices.size() != table.matrices.size())
+        return failed_row("internal_error", "the row function gave " + std::to_string(result.matrices.size()) +
+                                                " matrices for " + std::to_string(table.matrices.size()));
+    for (std::size_t m = 0; m < table.matrices.size(); ++m)
+        for (const result_value& value : result.matrices[m].values) {
+            if (!value.has_value()) continue;
+            if (value.type() != table.matrices[m].type)
+                return failed_row("internal_error", "the row function gave " + std::string(table.matrices[m].name) +
+                                                        " in another precision than its matrix's");
+            if (!std::isfinite(value.value()))
+                return failed_row(row_status::no_result,
+                                  std::string(table.matrices[m].name) + " holds a number that is not finite");
+        }
     return result;
 }
 
@@ -189,7 +214,7 @@ row_output process_row(const batch_table& table, const column_plan& plan, batch_
                                                        std::to_string(record.cells.size()) + " cells where the header has " +
                                                        std::to_string(columns));
     } else {
-        row_input input(table);
+        row_input input(table, plan.input);
         std::string problem;
         for (std::size_t j = 0; j < columns && problem.empty(); ++j) {
             const input_column& column = table.inputs[plan.input[j]];
@@ -254,6 +279,15 @@ row_output process_row(const batch_table& table, const column_plan& plan, batch_
     line.string("status", result.status);
     line.string("message", result.message);
     for (const std::size_t r : plan.extra) line.number(table.results[r].name, results[r]);
+    for (std::size_t m = 0; m < table.matrices.size(); ++m) {
+        if (!result.ok()) {
+            line.null(table.matrices[m].name);
+            continue;
+        }
+        std::vector<std::string> texts;
+        for (const result_value& value : result.matrices[m].values) texts.push_back(result_text(value));
+        line.matrix(table.matrices[m].name, texts, result.matrices[m].columns);
+    }
     line.end();
     return output;
 }

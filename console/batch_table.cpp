@@ -43,13 +43,14 @@ std::string joined_words(const input_column& column, std::string_view separator)
     return text;
 }
 
-row_result ok_row(std::vector<result_value> values) { return {std::string(row_status::ok), {}, std::move(values)}; }
+row_result ok_row(std::vector<result_value> values) { return {std::string(row_status::ok), {}, std::move(values), {}}; }
 
 row_result failed_row(std::string_view status, std::string message) {
-    return {std::string(status), std::move(message), {}};
+    return {std::string(status), std::move(message), {}, {}};
 }
 
-row_input::row_input(const batch_table& table) : table_(&table), values_(table.inputs.size()) {}
+row_input::row_input(const batch_table& table, std::span<const std::size_t> header)
+    : table_(&table), header_(header), values_(table.inputs.size()) {}
 
 std::size_t row_input::index(std::string_view column, bool choice) const {
     for (std::size_t i = 0; i < table_->inputs.size(); ++i) {
@@ -113,6 +114,16 @@ std::string_view row_input::text(std::string_view column) const {
     throw std::invalid_argument("\"" + std::string(column) + "\" is not a column of the batch table");
 }
 
+std::size_t row_input::header_position(std::string_view column) const {
+    std::size_t i = 0;
+    while (i < table_->inputs.size() && table_->inputs[i].name != column) ++i;
+    if (i == table_->inputs.size())
+        throw std::invalid_argument("\"" + std::string(column) + "\" is not a column of the batch table");
+    for (std::size_t j = 0; j < header_.size(); ++j)
+        if (header_[j] == i) return j;
+    return std::size_t(-1);
+}
+
 std::optional<row_result> missing_value(const row_input& row, std::initializer_list<std::string_view> columns) {
     for (const std::string_view column : columns)
         if (!row.given(column)) return failed_row(row_status::bad_input, std::string(column) + " has no value");
@@ -154,6 +165,9 @@ std::string table_problems(const batch_table& table) {
             if (input.name == column.name && input.is_choice())
                 problem("the result column " + std::string(column.name) + " is also a choice");
     }
+    for (const result_column& column : table.matrices)
+        if (!is_machine_name(column.name) || inputs.count(column.name) || !results.insert(column.name).second)
+            problem("the matrix \"" + std::string(column.name) + "\" is no machine name, or is named as a column");
     for (const std::string_view reserved : {"status", "message"})
         if (inputs.count(reserved) || results.count(reserved))
             problem(std::string(reserved) + " is a column of every batch output, not of a table");

@@ -634,7 +634,75 @@ def make_page(program, page):
             out += code_block(squeezed(output.split("\n")[:-1] if output.endswith("\n") else output.split("\n")))
         out.append("")
     out += ["## What the results mean", ""] + results_table(page["results"]) + [""]
+    out += batch_example_section(program)
     return "\n".join(out)
+
+
+# --------------------------------------------------------------------------
+# The batch runs of steamair and MOLARO: a transcript case whose .args file
+# holds the arguments of the run (--batch -, the table being its .in), shown
+# as the table, the command, what it writes and its exit status.
+
+BATCH_EXAMPLES = {
+    "steamair": {
+        "case": "batch_states",
+        "file": "states.csv",
+        "intro": (
+            "The same three states as a batch run, with a mass fraction the dialogue would not take "
+            "and temperatures outside the steam and the air tables: one row per state, the results "
+            "with all the digits of the doubles computed, and for each row that gives none its "
+            "status and the program's message."
+        ),
+    },
+    "MOLARO": {
+        "case": "batch_mixtures",
+        "file": "mixtures.csv",
+        "intro": (
+            "Mixtures as a batch run, one a row: air at 300 K, moist air at 1000 K and at 250 K, "
+            "where the specific heat of water is not in its table and must be given, mass fractions "
+            "that do not add up to 1, and aluminium vapour below the table of collision integrals. "
+            "The header names four species, so the output has x and Dm of those four; a row's "
+            "mixture is the species whose cells hold a mass fraction above 0, in the header's order."
+        ),
+        "jsonl_case": "batch_mixtures_jsonl",
+    },
+}
+
+
+def batch_example_section(program):
+    example = BATCH_EXAMPLES.get(program)
+    if example is None:
+        return []
+    base = TESTS / program / example["case"]
+    arguments = base.with_suffix(".args").read_text(encoding="utf-8").split()
+    table = base.with_suffix(".in").read_text(encoding="utf-8").rstrip("\n").split("\n")
+    output = base.with_suffix(".screen").read_text(encoding="utf-8").rstrip("\n").split("\n")
+    err = base.with_suffix(".err").read_text(encoding="utf-8")
+    messages = err[:err.rfind("exit status")].rstrip("\n")
+    command = " ".join(example["file"] if a == "-" else a for a in [program, *arguments])
+    out = ["## A batch run", "", example["intro"], "",
+           f"Made from the case `tests/{program}/{example['case']}` (its `.in` is the table, its `.args` "
+           "the arguments, its `.screen` what the program writes on standard output). "
+           f"The table `{example['file']}`:", ""]
+    out += code_block(table)
+    out += ["", f"`{command}` writes on standard output:", ""]
+    out += code_block(output)
+    if messages:
+        out += ["", "and on standard error:", ""] + code_block(messages.split("\n"))
+    out += ["", f"The program ended with exit status {exit_status(err)}.", ""]
+    if "jsonl_case" in example:
+        jsonl = TESTS / program / example["jsonl_case"]
+        if jsonl.with_suffix(".in").read_bytes() != base.with_suffix(".in").read_bytes():
+            raise PageError(f"{example['jsonl_case']}: its table is not that of {example['case']}")
+        arguments = jsonl.with_suffix(".args").read_text(encoding="utf-8").split()
+        command = " ".join(example["file"] if a == "-" else a for a in [program, *arguments])
+        out += [f"In JSON Lines (case `tests/{program}/{example['jsonl_case']}`) each row also has the "
+                "matrices `D_ij` and `Sc_ij` of the binary diffusion coefficients and Schmidt numbers "
+                "over the header's species, in its order, null where a species is not in the row's "
+                f"mixture. `{command}` writes:", ""]
+        out += code_block(jsonl.with_suffix(".screen").read_text(encoding="utf-8").rstrip("\n").split("\n"))
+        out.append("")
+    return out
 
 
 def write_pages(folder):

@@ -4,6 +4,9 @@
 #
 #   run_transcript.sh PROGRAM CASE_PATH_WITHOUT_SUFFIX [OUTPUT_FILE_NAME]
 #
+# A case with a file <case>.args gives the program its lines as arguments, one
+# a line (a batch run: --batch and -, its table then being <case>.in).
+#
 # With UPDATE=1 in the environment the expected files are written instead of
 # compared (after a reviewed change only; see tests/regenerate.sh).
 set -u
@@ -11,7 +14,9 @@ program=$1 case=$2 output_file=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-( cd "$work" && LC_ALL=C.UTF-8 timeout 20 "$program" <"$case.in" >screen 2>stderr; echo "exit status $?" >>stderr )
+args=()
+if [ -f "$case.args" ]; then mapfile -t args <"$case.args"; fi
+( cd "$work" && LC_ALL=C.UTF-8 timeout 20 "$program" "${args[@]}" <"$case.in" >screen 2>stderr; echo "exit status $?" >>stderr )
 
 status=0
 compare() { # actual expected
@@ -25,10 +30,15 @@ compare() { # actual expected
 }
 compare "$work/screen" "$case.screen"
 compare "$work/stderr" "$case.err"
+# A case without a .file (a batch run) must leave the output file unwritten.
 if [ -n "$output_file" ]; then
   if [ -f "$work/$output_file" ]; then
-    compare "$work/$output_file" "$case.file"
-  elif [ -f "$case.file" ] || [ "${UPDATE:-0}" != 1 ]; then
+    if [ -f "$case.file" ] || [ "${UPDATE:-0}" = 1 ]; then
+      compare "$work/$output_file" "$case.file"
+    else
+      echo "--- $output_file was written, but the case has no $output_file to expect"; status=1
+    fi
+  elif [ -f "$case.file" ]; then
     echo "--- $output_file was not written"; status=1
   fi
 fi

@@ -409,11 +409,11 @@ TEST(BatchTable, ResultsTheTableDoesNotDeclareFailTheirRowOnly) {
     static constexpr result_column results[] = {{"a", real_type::float32}, {"b", real_type::float64}};
     const batch_table table{inputs, results, [](const row_input& in) -> row_result {
                                 switch (static_cast<int>(*in.number("n"))) {
-                                    case 1: return {"ok", {}, {1.5f, 2.5}};
-                                    case 2: return {"ok", {}, {1.5f}};
-                                    case 3: return {"ok", {}, {1.5, 2.5}};
-                                    case 4: return {"", {}, {}};
-                                    case 5: return {"ok", {}, {std::nullopt, std::optional<double>()}};
+                                    case 1: return {"ok", {}, {1.5f, 2.5}, {}};
+                                    case 2: return {"ok", {}, {1.5f}, {}};
+                                    case 3: return {"ok", {}, {1.5, 2.5}, {}};
+                                    case 4: return {"", {}, {}, {}};
+                                    case 5: return {"ok", {}, {std::nullopt, std::optional<double>()}, {}};
                                     default: throw 5;
                                 }
                             }};

@@ -156,7 +156,7 @@ void show_results(Console& console, console::RecordFile& file, const mixture_inp
     console.pause(texts::hit_enter);
 }
 
-void run(Console& console, console::RecordFile& file, const mixture_input& input) {
+void run(Console& console, console::RecordFile& file, const mixture_input& input, computed_runs* runs) {
     if (!ready_to_run(console, input)) return;
     write_input_block(file, input);
     file.flush();
@@ -164,6 +164,7 @@ void run(Console& console, console::RecordFile& file, const mixture_input& input
     const std::optional<cp_by_position> given_cp = ask_missing_cp(console, input);
     if (!given_cp) return;  // given up: back to the change loop, without a message
     const mixture_calculation calc = mixture_properties(input, *given_cp);
+    if (runs) runs->computed(input, *given_cp, calc);
     switch (calc.outcome) {
         case mixture_outcome::done:
             show_results(console, file, input, calc.result);
@@ -258,7 +259,9 @@ void write_result_records(RecordSink& sink, const mixture_input& input, const mi
     }
 }
 
-void run_dialogue(Console& console, console::RecordFile& file) {
+namespace {
+
+void dialogue(Console& console, console::RecordFile& file, computed_runs* runs) {
     mixture_input input;
 
     input.species_count = ask_species_count(console);
@@ -279,7 +282,7 @@ void run_dialogue(Console& console, console::RecordFile& file) {
                 file.close();
                 return;
             case 0:
-                run(console, file, input);
+                run(console, file, input, runs);
                 break;
             case 1:
                 input.species_count = ask_species_count(console);
@@ -302,5 +305,10 @@ void run_dialogue(Console& console, console::RecordFile& file) {
         }
     }
 }
+
+}  // namespace
+
+void run_dialogue(Console& console, console::RecordFile& file) { dialogue(console, file, nullptr); }
+void run_dialogue(Console& console, console::RecordFile& file, computed_runs& runs) { dialogue(console, file, &runs); }
 
 }  // namespace molaro

@@ -163,19 +163,22 @@ const std::vector<Layout> state_records = [] {
 const output_layouts screen_output = output(on_screen);
 const output_layouts file_output = output(in_file);
 
+namespace m = messages;
 // clang-format off
-const Layout same_species = Layout{} << blanks(1) << "** Error: Species " << integer(2) << " and " << integer(2) << " are the same.";
-const Layout missing_species = Layout{} << blanks(1) << "** Error: Species " << integer(2) << " is missing.";
+const Layout same_species = Layout{} << blanks(1) << m::same_species[0] << integer(2) << m::same_species[1] << integer(2) << m::same_species[2];
+const Layout missing_species = Layout{} << blanks(1) << m::missing_species[0] << integer(2) << m::missing_species[1];
+const std::string mass_fraction_sum = " " + std::string(m::mass_fraction_sum);
 const Layout cp_not_available = Layout{}
-    << blanks(1) << "** Error: Specific heat for species " << integer(2) << " is not available at the given temperture."
+    << blanks(1) << m::cp_not_available[0] << integer(2) << m::cp_not_available[1]
     << blanks(10) << "Enter a cp value or -1 to change the given parameter.";
 const Layout species_out_of_range = Layout{}
-    << blanks(1) << "** Error: Given temperature is out of range for calculating the"
-    << blanks(27) << "collision integrals for species " << integer(2) << " (See Table A.28)."
+    << blanks(1) << m::species_out_of_range[0]
+    << blanks(27) << m::species_out_of_range[1] << integer(2) << m::species_out_of_range[2]
     << blanks(28) << "Hit [Enter] to continue." << no_line_end;
 const Layout pair_out_of_range = Layout{}
-    << blanks(1) << "*** Error: Given temperature is out of range for calculating" << new_line
-    << blanks(12) << "the collision integrals (See Table A." << blanks(3) << "28" << blanks(15) << "Hit [Enter] to continue." << no_line_end;
+    << blanks(1) << m::pair_out_of_range[0] << new_line
+    << blanks(12) << m::pair_out_of_range[1] << blanks(3) << m::pair_out_of_range[2] << blanks(15) << "Hit [Enter] to continue." << no_line_end;
+const std::string not_representable = " " + std::string(m::not_representable);
 // clang-format on
 
 }  // namespace molaro::texts

@@ -40,7 +40,9 @@ TEST(QuantityNames, OfTheRuleAndOnceEachForEverySpeciesAndPair) {
     for (const mixture_quantity& q : mixture_results) add(std::string(q.name), std::string(q.symbol), q.unit, true);
     for (int k = 1; k <= species_count_max; ++k) {
         const std::string_view s = species_machine_name(k);
-        add(with_positions(mass_fraction.name, s), with_positions(mass_fraction.symbol, s), mass_fraction.unit, true);
+        // The mass fraction is w_<species>, where the screens show m.
+        add(with_positions(mass_fraction.name, s), with_positions("w({i})", s), mass_fraction.unit, true);
+        add(with_positions(species_cp.name, s), with_positions(species_cp.symbol, s), species_cp.unit, true);
         for (const position_result& q : position_results) {
             // D(i,m) is named Dm_<species>: "D_<species>_m" would read as a pair with a species m.
             const bool by_rule = q.member != &mixture_result::diffusion_in_mixture;
@@ -54,6 +56,8 @@ TEST(QuantityNames, OfTheRuleAndOnceEachForEverySpeciesAndPair) {
     EXPECT_TRUE(names.contains("Dm_H2O_m2_s"));
     EXPECT_TRUE(names.contains("D_N2_O2_m2_s"));
     EXPECT_TRUE(names.contains("x_C2H5OH"));
+    EXPECT_TRUE(names.contains("w_nC5H12"));
+    EXPECT_TRUE(names.contains("cp_H2O_J_kgK"));
 }
 
 }  // namespace

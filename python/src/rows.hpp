@@ -122,5 +122,6 @@ py::tuple outcome_table(int count) {
 // Each model's functions, added to the module by module.cpp.
 void bind_moist_air(py::module_& m);
 void bind_steam_air(py::module_& m);
+void bind_gas_mixture(py::module_& m);
 
 }  // namespace heatmass_python

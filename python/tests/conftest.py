@@ -1,6 +1,7 @@
 """Helpers of the package's tests: the C++ layer called directly (the program
-reference.cpp, built beside the module) and the psychro program driven by its
-keys, with the numbers its form shows read back from the screen."""
+reference.cpp, built beside the module), the psychro program driven by its
+keys, with the numbers its form shows read back from the screen, and the
+MOLARO program for its batch runs."""
 import os
 import re
 import subprocess
@@ -74,3 +75,15 @@ def psychro():
         return done.stdout.decode("utf-8")
 
     return screen
+
+
+@pytest.fixture(scope="session")
+def molaro():
+    """molaro(arguments, input) -> (exit status, standard output) of the MOLARO program."""
+    program = _program("HEATMASS_TEST_MOLARO")
+
+    def run(arguments, text):
+        done = subprocess.run([program, *arguments], input=text.encode(), capture_output=True, timeout=60)
+        return done.returncode, done.stdout.decode("utf-8")
+
+    return run

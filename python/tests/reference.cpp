@@ -5,15 +5,21 @@
 //
 //   moist_air P_Pa NAME VALUE NAME VALUE   (NAME: Tdry_C, Twet_K, RH_pct, m1, ...)
 //   steam_air P_Pa T_K m1
+//   gas_mixture P_Pa T_K N  NUMBER W CP ... (N species: number, mass fraction, cp or nan)
 // answers
 //   OUTCOME_NAME FLAG VALUE...              (the columns in their order; FLAG
-//                                            is 1 for a state recovered as dry air)
+//                                            is 1 for a state recovered as dry air;
+//                                            for a gas mixture the mixture's, x and
+//                                            Dm per species, then D and Sc row by row)
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include <vector>
+
+#include "molaro/gas_mixture_properties.hpp"
 #include "psychro/moist_air_state.hpp"
 #include "steamair/steam_air_properties.hpp"
 
@@ -65,6 +71,23 @@ int main() {
             for (int i = 0; i < steamair::steam_air_value_count; ++i)
                 values[i] = r.values.*steamair::steam_air_columns[i].member;
             print(steamair::outcome_name(r.outcome), false, values, steamair::steam_air_value_count);
+        } else if (model == "gas_mixture") {
+            const double P_Pa = number(in), T_K = number(in);
+            std::vector<molaro::gas_component> components(static_cast<std::size_t>(number(in)));
+            for (molaro::gas_component& c : components) {
+                c.species = static_cast<int>(number(in));
+                c.w = number(in);
+                c.cp_J_kgK = number(in);
+            }
+            const molaro::gas_mixture_result r = molaro::gas_mixture_properties(P_Pa, T_K, components);
+            std::vector<double> values;
+            for (const molaro::gas_mixture_column& c : molaro::gas_mixture_columns) values.push_back(r.values.*c.member);
+            for (const molaro::gas_mixture_species_column& c : molaro::gas_mixture_species_columns)
+                for (std::size_t i = 0; i < components.size(); ++i) values.push_back((r.values.*c.member)[i]);
+            for (const molaro::gas_mixture_matrix& m : molaro::gas_mixture_matrices)
+                for (std::size_t i = 0; i < components.size(); ++i)
+                    for (std::size_t j = 0; j < components.size(); ++j) values.push_back((r.values.*m.member)[i][j]);
+            print(molaro::outcome_name(r.outcome), false, values.data(), static_cast<int>(values.size()));
         } else {
             std::cerr << "no such model: " << model << '\n';
             return 2;

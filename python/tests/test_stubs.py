@@ -7,7 +7,7 @@ from pathlib import Path
 import pytest
 
 import heatmass
-from heatmass import moist_air, steam_air
+from heatmass import gas_mixture, moist_air, steam_air
 
 STUBS = Path(heatmass.__file__).parent
 
@@ -26,11 +26,15 @@ def stub_attributes(tree, name):
 
 
 @pytest.mark.parametrize("module,function,result", [(moist_air, "state", moist_air.MoistAirState),
-                                                     (steam_air, "properties", steam_air.SteamAirProperties)])
+                                                     (steam_air, "properties", steam_air.SteamAirProperties),
+                                                     (gas_mixture, "properties", gas_mixture.GasMixtureProperties)])
 def test_stubs_match_the_modules(module, function, result):
     tree = stub(module)
     stubbed = stub_function(tree, function)
     assert [a.arg for a in stubbed.args.kwonlyargs] == list(inspect.signature(getattr(module, function)).parameters)
-    assert stub_attributes(tree, result.__name__) == [*result.columns, *result.flags]
+    # The results, and a gas mixture's matrices; its species and the names of
+    # its matrices are no results.
+    results = [a for a in stub_attributes(tree, result.__name__) if a not in ("species", "matrices")]
+    assert results == [*result.columns, *result.flags, *getattr(result, "matrices", ())]
     # Every function and result documents its units.
     assert "[" in getattr(module, function).__doc__ and "[" in result.__doc__

@@ -47,8 +47,9 @@ void show_results(console::Console& console, const steamair_state& s, const stea
     console.pause(texts::results_pause);
 }
 
-void run(console::Console& console, const steamair_state& s) {
+void run(console::Console& console, const steamair_state& s, computed_runs* runs) {
     const steamair_result r = steamair_mixture_properties(s);
+    if (runs) runs->computed(s, r);
     switch (r.outcome) {
         case steamair_result::Outcome::ok:
             show_results(console, s, r);
@@ -66,9 +67,7 @@ void run(console::Console& console, const steamair_state& s) {
     console.pause();
 }
 
-}  // namespace
-
-void steamair_dialog(console::Console& console) {
+void dialogue(console::Console& console, computed_runs* runs) {
     steamair_state s;
     console.write_free(" ");
     for (const input_quantity& input : inputs) ask(console, s, input);
@@ -80,10 +79,15 @@ void steamair_dialog(console::Console& console) {
         const double n = std::trunc(console.read_number_unchecked(NumberKind::real));
         if (n == -1.0) return;
         if (n == 0.0)
-            run(console, s);
+            run(console, s, runs);
         else if (n >= 1.0 && n <= double(inputs.size()))  // the item number of an input
             ask(console, s, inputs[std::size_t(n) - 1]);
     }
 }
+
+}  // namespace
+
+void steamair_dialog(console::Console& console) { dialogue(console, nullptr); }
+void steamair_dialog(console::Console& console, computed_runs& runs) { dialogue(console, &runs); }
 
 }  // namespace steamair

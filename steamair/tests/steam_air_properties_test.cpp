@@ -12,16 +12,15 @@
 namespace steamair {
 namespace {
 
+// Each column holds the model's value of the quantity it is named after.
 TEST(SteamAirProperties, TheModelsResultsUnderTheirColumnNames) {
     for (const steamair_state s : {steamair_state{0.01, 300.0, 101325.0}, steamair_state{0.4, 420.0, 2.0e5},
                                    steamair_state{0.9, 900.0, 5.0e3}}) {
         const steamair_result m = steamair_mixture_properties(s);
         const steam_air_result r = steam_air_properties(s.P_Pa, s.T_K, s.m1);
         ASSERT_TRUE(r.ok());
-        const double model[] = {m.m_air, m.m_steam, m.x_air, m.x_steam, m.rho, m.c, m.cp,
-                                m.k,     m.mu,      m.nu,    m.Pr,      m.D12, m.Sc};
         for (int i = 0; i < steam_air_value_count; ++i)
-            EXPECT_EQ(r.values.*steam_air_columns[i].member, model[i]) << steam_air_columns[i].name;
+            EXPECT_EQ(r.values.*steam_air_columns[i].member, results[std::size_t(i)].of(m)) << results[std::size_t(i)].name;
     }
 }
 

@@ -17,7 +17,7 @@ struct Session {
 Session run(const std::string& typed) {
     std::istringstream in(typed);
     std::ostringstream out, err;
-    const int status = console::run_program(steamair_dialog, in, out, err, false);
+    const int status = console::run_program([](console::Console& c) { steamair_dialog(c); }, in, out, err, false);
     return {status, out.str(), err.str()};
 }
 

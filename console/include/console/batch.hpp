@@ -4,7 +4,9 @@
 //
 // The output: every column of the input's header, each cell as typed; then
 // `status` ("ok" or the name of the outcome) and `message` (why not, empty
-// for ok); then the results.  A result that is also a column of the header
+// for ok); then the results (all of the table's, or those its
+// `choose_results` picks for the header), and in JSON Lines the table's
+// matrices after them.  A result that is also a column of the header
 // stands there only: a row that gave a value keeps its cell, a row that left
 // it empty gets the computed value.  A number is written as the shortest text
 // that reads back to the value computed (console/shortest.hpp); a row whose

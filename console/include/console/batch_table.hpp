@@ -80,6 +80,13 @@ inline constexpr std::string_view no_result = "no_result";  // the computation g
 inline constexpr std::string_view refused = "refused";      // the program refuses these values, as its dialogue does
 }  // namespace row_status
 
+// A result that is a matrix of numbers, row after row, `columns` to a row
+// (a value may be absent).
+struct result_matrix {
+    std::size_t columns = 0;
+    std::vector<result_value> values;
+};
+
 struct row_result {
     std::string status = std::string(row_status::ok);
     // The program's own message for the outcome, as its dialogue says it;
@@ -88,6 +95,9 @@ struct row_result {
     // For ok: one per result column, in the table's order (a result that does
     // not apply to this row is left without a value).  Ignored otherwise.
     std::vector<result_value> values;
+    // For ok: one per matrix of the table, in its order; none for a table
+    // without matrices.  Ignored otherwise.
+    std::vector<result_matrix> matrices;
 
     bool ok() const { return status == row_status::ok; }
 };
@@ -98,12 +108,22 @@ row_result ok_row(std::vector<result_value> values);
 row_result failed_row(std::string_view status, std::string message);
 
 class row_input;
+struct batch_table;
 using row_function = row_result (*)(const row_input&);
+// The results that a run writes, in their order, chosen by the columns of its
+// header (`header`: their indices in the table's inputs, in the header's
+// order): indices into the table's results, each once.
+using result_choice = std::vector<std::size_t> (*)(const batch_table& table, std::span<const std::size_t> header);
 
 struct batch_table {
     std::span<const input_column> inputs;
     std::span<const result_column> results;
     row_function compute = nullptr;
+    // Results that are matrices of numbers, written in JSON Lines only (a CSV
+    // row has no place for them), after the other results.
+    std::span<const result_column> matrices = {};
+    // Null: a run writes every result, in the table's order.
+    result_choice choose_results = nullptr;
 };
 
 // The values of one row, by column name.  Every value starts absent.  A name
@@ -111,7 +131,9 @@ struct batch_table {
 // reverse) is a programming error: std::invalid_argument.
 class row_input {
 public:
-    explicit row_input(const batch_table& table);
+    // `header`: the columns of the file's header, as indices into the table's
+    // inputs in the header's order (none for a row not read from a file).
+    explicit row_input(const batch_table& table, std::span<const std::size_t> header = {});
 
     // What the driver, a test or a script sets.  A number must be finite.
     void set_number(std::string_view column, double value);
@@ -128,6 +150,12 @@ public:
     // The cell as typed in a batch file; empty when the value was not read from text.
     std::string_view text(std::string_view column) const;
 
+    // Where the header of the row's file names the column (0 for its first
+    // column), or npos where it does not: for a row not read from a file, for
+    // every column.  A row function for which the order of its columns
+    // matters reads it here.
+    std::size_t header_position(std::string_view column) const;
+
     const batch_table& table() const { return *table_; }
 
 private:
@@ -139,6 +167,7 @@ private:
     std::size_t index(std::string_view column, bool choice) const;
 
     const batch_table* table_;
+    std::span<const std::size_t> header_;
     std::vector<value> values_;
 };
 
@@ -154,8 +183,8 @@ std::optional<row_result> exclusive_values(const row_input& row, std::initialize
 // What is wrong with a table, one line each; empty for a sound one (for the
 // programs' tests): names that are not machine names (letters, digits, "_"),
 // repeated, or "status" / "message"; a choice word that is empty, repeated,
-// or holds a blank, comma or quote; a result that is also a choice column;
-// no row function.
+// or holds a blank, comma or quote; a result that is also a choice column; a
+// matrix named as a column; no row function.
 std::string table_problems(const batch_table& table);
 
 }  // namespace console

@@ -20,8 +20,20 @@ void write_input_block(console::RecordSink& sink, const mixture_input& input);
 void write_result_records(console::RecordSink& sink, const mixture_input& input, const mixture_result& result,
                           const texts::output_layouts& layouts);
 
+// What the dialogue tells of each run that it computes: the mixture, the
+// specific heats the user gave (those its tables lack) and what the model
+// gave, before the screen shows it.  The tests that compare the batch with
+// the dialogue listen; the program does not.
+class computed_runs {
+public:
+    virtual ~computed_runs() = default;
+    virtual void computed(const mixture_input& input, const cp_by_position& given_cp,
+                          const mixture_calculation& calculation) = 0;
+};
+
 // The whole program: entry, then changes and runs until the user quits.
 // `file` is "MOLARO.OUT", open from start-up; it is closed on quitting.
 void run_dialogue(console::Console& console, console::RecordFile& file);
+void run_dialogue(console::Console& console, console::RecordFile& file, computed_runs& runs);
 
 }  // namespace molaro

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/layout.hpp"
+#include "molaro/gas_mixture_properties.hpp"
 #include "molaro/quantities.hpp"
 
 namespace molaro::texts {
@@ -67,15 +68,14 @@ inline constexpr std::string_view results_written = "The results are written on 
 inline constexpr std::string_view hit_enter = " Hit [Enter] to continue.";
 inline constexpr std::string_view page_pause = " Hit [Enter] to continue. ";
 
-// Messages of a run.
+// Messages of a run, laid out from the model's texts (molaro/gas_mixture_properties.hpp).
 extern const Layout same_species;         // i, j
 extern const Layout missing_species;      // i
-inline constexpr std::string_view mass_fraction_sum = " ** Error: Sum of mass fractions are not equal to 1.";
+extern const std::string mass_fraction_sum;
 extern const Layout cp_not_available;     // k
 extern const Layout species_out_of_range; // k; ends with its pause prompt
 extern const Layout pair_out_of_range;    // ends with its pause prompt
-inline constexpr std::string_view not_representable =
-    " ** Error: The results lie beyond the range of numbers for the given input.";
+extern const std::string not_representable;
 
 // The name of the output file.
 inline constexpr const char* output_file = "MOLARO.OUT";

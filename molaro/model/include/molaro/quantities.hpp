@@ -11,11 +11,12 @@
 // ("x( 1)", "D( 1, 2)"), in a machine name for the machine names of the
 // species (`x_N2`, `D_N2_O2_m2_s`).
 //
-// A batch reads a mixture as the columns T_K, P_Pa and m_<species> for each
+// A batch reads a mixture as the columns T_K, P_Pa and w_<species> for each
 // species in it, in the order of its positions (the species named by
-// `species_number`), and writes `mixture_results`, then `position_results`
-// for each species and `pair_results` for each pair i < j; a Python module
-// takes and gives the same names as keywords and attributes.
+// `species_number`), with cp_<species>_J_kgK where a species' table does not
+// cover T, and writes `mixture_results`, then x_<species> and
+// Dm_<species>_m2_s for each species (gas_mixture_properties.hpp); a Python
+// module takes and gives the same names.
 #pragma once
 
 #include <array>
@@ -65,7 +66,9 @@ inline constexpr std::array<input_quantity, 2> state_inputs{{
 }};
 
 // Item 3 of the INPUT block; the OUTPUT block shows it in `shown_layout`.
-inline constexpr position_input mass_fraction{"m({i})", "m_{i}", "", &mixture_input::mass_fraction, nullptr,
+// The screens call it m, its machine name is w_<species>: the usual symbol
+// of a mass fraction, apart from the m_ of the other programs' names.
+inline constexpr position_input mass_fraction{"m({i})", "w_{i}", "", &mixture_input::mass_fraction, nullptr,
                                               {}, {}, shown_layout, "Mass fraction"};
 inline constexpr bool mass_fraction_taken(double m) { return 0.0 <= m && m <= 1.0; }
 
@@ -88,6 +91,12 @@ inline constexpr std::array<position_result, 3> position_results{{
     {"P({i})", "P_{i}_Pa", "Pa", &mixture_result::partial_pressure, nullptr, {}, {}, shown_layout},
     {"D({i},m)", "Dm_{i}_m2_s", "m²/s", &mixture_result::diffusion_in_mixture, nullptr, {}, {}, shown_layout},
 }};
+
+// The specific heat of the pure gas: from its table, or given where the
+// table does not cover T (the program asks for it, a batch and the Python
+// module take it); not shown.
+inline constexpr position_result species_cp{"cp({i})", "cp_{i}_J_kgK", "J/kg K", &mixture_result::cp_species,
+                                            nullptr, {}, {}, shown_layout};
 
 // Symmetric; shown for i < j.
 inline constexpr std::array<pair_result, 2> pair_results{{

@@ -3,10 +3,21 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "steamair/steamair_properties.hpp"
 
 namespace steamair {
 
+// What the dialogue tells of each run: the inputs and what the model gave
+// for them, before the screen shows it.  The tests that compare the batch
+// with the dialogue listen; the program does not.
+class computed_runs {
+public:
+    virtual ~computed_runs() = default;
+    virtual void computed(const steamair_state& inputs, const steamair_result& result) = 0;
+};
+
 // The main loop; returns when the user answers -1 at the menu.
 void steamair_dialog(console::Console& console);
+void steamair_dialog(console::Console& console, computed_runs& runs);
 
 }  // namespace steamair

@@ -18,6 +18,7 @@
 #include <limits>
 #include <string_view>
 
+#include "steamair/quantities.hpp"
 #include "steamair/steamair_properties.hpp"
 
 namespace steamair {
@@ -77,7 +78,8 @@ constexpr std::string_view outcome_message(steam_air_outcome outcome) {
     return "";
 }
 
-// The results, each member named as its batch column.
+// The results, each member named as its batch column (the machine name of
+// its quantity, steamair/quantities.hpp).
 struct steam_air_values {
     double m_air;      // mass fraction of dry air
     double m_steam;    // mass fraction of water vapour (m1)
@@ -99,15 +101,17 @@ struct steam_air_column {
     std::string_view name;
     double steam_air_values::*member;
 };
+// The members in the order of the quantities' table, under its names.
 inline constexpr steam_air_column steam_air_columns[steam_air_value_count] = {
-    {"m_air", &steam_air_values::m_air},         {"m_steam", &steam_air_values::m_steam},
-    {"x_air", &steam_air_values::x_air},         {"x_steam", &steam_air_values::x_steam},
-    {"rho_kg_m3", &steam_air_values::rho_kg_m3}, {"c_kmol_m3", &steam_air_values::c_kmol_m3},
-    {"cp_J_kgK", &steam_air_values::cp_J_kgK}, {"k_W_mK", &steam_air_values::k_W_mK},
-    {"mu_kg_ms", &steam_air_values::mu_kg_ms}, {"nu_m2_s", &steam_air_values::nu_m2_s},
-    {"Pr", &steam_air_values::Pr},               {"D12_m2_s", &steam_air_values::D12_m2_s},
-    {"Sc", &steam_air_values::Sc},
+    {results[0].name, &steam_air_values::m_air},      {results[1].name, &steam_air_values::m_steam},
+    {results[2].name, &steam_air_values::x_air},      {results[3].name, &steam_air_values::x_steam},
+    {results[4].name, &steam_air_values::rho_kg_m3},  {results[5].name, &steam_air_values::c_kmol_m3},
+    {results[6].name, &steam_air_values::cp_J_kgK},   {results[7].name, &steam_air_values::k_W_mK},
+    {results[8].name, &steam_air_values::mu_kg_ms},   {results[9].name, &steam_air_values::nu_m2_s},
+    {results[10].name, &steam_air_values::Pr},        {results[11].name, &steam_air_values::D12_m2_s},
+    {results[12].name, &steam_air_values::Sc},
 };
+static_assert(results.size() == steam_air_value_count, "a column for every result of the table");
 
 struct steam_air_result {
     steam_air_outcome outcome = steam_air_outcome::ok;
