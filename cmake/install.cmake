@@ -3,8 +3,9 @@
 #   share/man/man1/              their manual pages, <program>.1, with the version
 #   share/doc/heat_mass_suite/   the documents the pages send the reader to:
 #                                examples/<program>.md, validation.md with
-#                                validation/*.png, figures.md with figures/*.svg
-#   include/moistair/            the moist-air library's header
+#                                validation/*.png, figures.md with figures/*.svg,
+#                                python/*.md (the models from Python)
+#   include/moistair/            the moist-air library's headers
 #   share/cmake/moistair/        its package: find_package(moistair CONFIG)
 #   lib/, include/<folder>/,     the models as static libraries, their headers and
 #   lib/cmake/heatmass/          their package: find_package(heatmass CONFIG COMPONENTS ...)
@@ -46,6 +47,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/validation.md ${PROJECT_SOURCE_DIR}/doc
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${suite_validation_figures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/validation)
 install(FILES ${suite_run_figures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/figures)
+# The pages of the models from Python, each a session with its output.
+file(GLOB suite_python_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/python/*.md)
+install(FILES ${suite_python_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR}/python)
 
 if(TARGET moistair)
   # Header-only, so its package does not depend on the architecture.
