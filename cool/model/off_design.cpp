@@ -380,6 +380,8 @@ std::vector<performance_point> performance_curves(const counterflow_case& c, flo
             point_case.air.TG_in_C = p.TG_in_C;
             point_case.air.Twb_C = Twb;
             p.air_valid = update_inlet_air_checked(point_case.air, c.P_mbar) == inlet_air_fault::none;
+            p.mL_kg_s = point_case.mL_kg_s;
+            p.air = point_case.air;
             if (p.air_valid) p.rating = mechanical_rating(point_case, Hp_m);
             points.push_back(p);
         }
