@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/program.hpp"
+#include "cool/batch_rows.hpp"
 #include "cool/figure_files.hpp"
 #include "cool/frame.hpp"
 #include "cool/packings.hpp"
@@ -36,6 +37,7 @@ const console::ProgramDescription cool_program{
     .summary = cool_summary,
     .output_file = "COOL.OUT",
     .options = cool_options,
+    .batch = &cool::batch_table,
 };
 
 void dialogue(console::Console& console, const console::OptionValues& options) {

@@ -37,6 +37,8 @@ PROGRAMS = {
 
 # The options with a value that a program declares, as its usage line shows them.
 OPTIONS = {"psychro": " [--figures DIR]", "cool": " [--figures DIR]"}
+# The programs with batch runs, whose usage has a second line.
+BATCH = {"cool"}
 
 OLD_FILE = b" the runs of an earlier session\n"
 
@@ -46,7 +48,7 @@ OLD_FILE = b" the runs of an earlier session\n"
 STATUSES = {
     "steamair": [0, 1, 2, 4, 5],
     "psychro": [0, 2, 4, 5],
-    "cool": [0, 1, 2, 3, 4, 5],
+    "cool": [0, 1, 1, 2, 3, 4, 5, 6],
     "MOLARO": [0, 1, 2, 3, 4, 5],
 }
 
@@ -82,6 +84,8 @@ def file_in(folder, output_file):
 def command_line(binary, name, version):
     output_file = PROGRAMS[name][2]
     usage = f"Usage: {name}{OPTIONS.get(name, '')} [--help | --version]\n"
+    if name in BATCH:
+        usage += f"       {name} --batch FILE [--format csv|jsonl] [--jobs N]\n"
     cases = [
         (["--help"], 0),
         (["--version"], 0),
