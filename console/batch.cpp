@@ -138,33 +138,25 @@ std::string plan_columns(const batch_table& table, const csv::record& header, co
     return {};
 }
 
-// The row function's result, checked: the values it must give, of the types
-// the table declares, finite.  An exception from it fails that row alone.
-row_result computed(const batch_table& table, const row_input& input) {
-    row_result result;
-    try {
-        result = table.compute(input);
-    } catch (const std::exception& e) {
-        return failed_row("internal_error", std::string("the row function failed: ") + e.what());
-    } catch (...) {
-        return failed_row("internal_error", "the row function failed");
-    }
+// A row function's result, checked: the values it must give, of the types
+// the table declares, finite.  A row that is not ok may give values too; one
+// of them that is not finite is left out.
+row_result checked(const batch_table& table, row_result result) {
     if (result.status.empty()) return failed_row("internal_error", "the row function gave no status");
-    if (!result.ok()) {
-        result.values.clear();
-        return result;
-    }
+    if (!result.ok() && result.values.empty()) return result;
     if (result.values.size() != table.results.size())
         return failed_row("internal_error", "the row function gave " + std::to_string(result.values.size()) +
                                                 " values for " + std::to_string(table.results.size()) + " results");
     for (std::size_t r = 0; r < table.results.size(); ++r) {
-        const result_value& value = result.values[r];
+        result_value& value = result.values[r];
         if (!value.has_value()) continue;
         if (value.type() != table.results[r].type)
             return failed_row("internal_error", "the row function gave " + std::string(table.results[r].name) +
                                                     " in another precision than its column's");
-        if (!std::isfinite(value.value()))
+        if (std::isfinite(value.value())) continue;
+        if (result.ok())
             return failed_row(row_status::no_result, std::string(table.results[r].name) + " is not a finite number");
+        value = result_value();
     }
     if (result.matrices.size() != table.matrices.size())
         return failed_row("internal_error", "the row function gave " + std::to_string(result.matrices.size()) +
@@ -182,15 +174,95 @@ row_result computed(const batch_table& table, const row_input& input) {
     return result;
 }
 
+// The rows the row function gives for one row of input, checked.  An
+// exception from it fails that row alone.
+std::vector<row_result> computed(const batch_table& table, const row_input& input) {
+    std::vector<row_result> results;
+    try {
+        if (table.compute_rows)
+            results = table.compute_rows(input);
+        else
+            results.push_back(table.compute(input));
+    } catch (const std::exception& e) {
+        return {failed_row("internal_error", std::string("the row function failed: ") + e.what())};
+    } catch (...) {
+        return {failed_row("internal_error", "the row function failed")};
+    }
+    if (results.empty()) return {failed_row("internal_error", "the row function gave no rows")};
+    for (row_result& result : results) result = checked(table, std::move(result));
+    return results;
+}
+
 std::string result_text(const result_value& value) {
     if (!value.has_value()) return {};
     return value.type() == real_type::float32 ? shortest(static_cast<float>(value.value())) : shortest(value.value());
 }
 
 struct row_output {
-    std::string text;  // the row as written, its line end included
-    bool ok = false;
+    std::string text;  // the lines written for the row, their line ends included
+    bool ok = false;   // every one of them
 };
+
+// One line of output for a row of input and one of its results, appended to
+// `output`.
+void append_line(std::string& output, const batch_table& table, const column_plan& plan, batch_format format,
+                 const csv::record& record, const std::vector<double>& numbers, const std::vector<bool>& is_number,
+                 const row_result& result) {
+    const std::size_t columns = plan.input.size();
+    const bool echo = record.problem.empty() && record.cells.size() == columns;
+    std::vector<std::string> results(table.results.size());
+    for (std::size_t r = 0; r < result.values.size() && r < results.size(); ++r)
+        results[r] = result_text(result.values[r]);
+    // A result merged into an input column fills the cells the row left
+    // empty, and every cell of a row that is a case of its own.
+    const auto merged_result = [&](std::size_t j) -> std::string_view {
+        if (!echo || plan.merged[j] == npos || (!result.own_inputs && !trimmed(record.cells[j]).empty())) return {};
+        return results[plan.merged[j]];
+    };
+
+    if (format == batch_format::csv) {
+        std::vector<std::string_view> cells;
+        cells.reserve(plan.names.size());
+        for (std::size_t j = 0; j < columns; ++j) {
+            const std::string_view merged = merged_result(j);
+            cells.push_back(!merged.empty() ? merged : echo ? std::string_view(record.cells[j]) : std::string_view());
+        }
+        cells.push_back(result.status);
+        cells.push_back(result.message);
+        for (const std::size_t r : plan.extra) cells.push_back(results[r]);
+        csv::append_row(output, cells);
+        return;
+    }
+    jsonl::object_line line(output);
+    for (std::size_t j = 0; j < columns; ++j) {
+        const std::string_view name = plan.names[j];
+        const std::string_view merged = merged_result(j);
+        if (!merged.empty()) {
+            line.number(name, merged);
+        } else if (!echo || trimmed(record.cells[j]).empty()) {
+            line.null(name);
+        } else if (is_number[j]) {
+            // As typed where that is a JSON number ("25", "1.5e3"), else as read ("+5", ".5", "1.").
+            const std::string_view typed = trimmed(record.cells[j]);
+            line.number(name, jsonl::is_number(typed) ? std::string(typed) : shortest(numbers[j]));
+        } else {
+            line.string(name, record.cells[j]);
+        }
+    }
+    line.string("status", result.status);
+    line.string("message", result.message);
+    for (const std::size_t r : plan.extra) line.number(table.results[r].name, results[r]);
+    for (std::size_t m = 0; m < table.matrices.size(); ++m) {
+        if (!result.ok() || m >= result.matrices.size()) {
+            line.null(table.matrices[m].name);
+            continue;
+        }
+        std::vector<std::string> texts;
+        for (const result_value& value : result.matrices[m].values) texts.push_back(result_text(value));
+        line.matrix(table.matrices[m].name, texts, result.matrices[m].columns);
+    }
+    line.end();
+}
 
 // One row, read, computed and written; shares nothing but the constant table
 // and plan.
@@ -201,18 +273,18 @@ row_output process_row(const batch_table& table, const column_plan& plan, batch_
     const bool echo = record.problem.empty() && record.cells.size() == columns;
     std::vector<double> numbers(columns, 0.0);
     std::vector<bool> is_number(columns, false);
-    row_result result;
+    std::vector<row_result> rows;
     if (!record.problem.empty()) {
         const std::size_t cell = record.problem_cell;
         const std::string place = cell == 0         ? "line " + std::to_string(record.line) + ": "
                                   : cell <= columns ? where(record.line, plan.names[cell - 1])
                                                     : "line " + std::to_string(record.line) + ", cell " +
                                                           std::to_string(cell) + ": ";
-        result = failed_row(row_status::bad_input, place + record.problem);
+        rows.push_back(failed_row(row_status::bad_input, place + record.problem));
     } else if (!echo) {
-        result = failed_row(row_status::bad_input, "line " + std::to_string(record.line) + ": " +
-                                                       std::to_string(record.cells.size()) + " cells where the header has " +
-                                                       std::to_string(columns));
+        rows.push_back(failed_row(row_status::bad_input, "line " + std::to_string(record.line) + ": " +
+                                                             std::to_string(record.cells.size()) +
+                                                             " cells where the header has " + std::to_string(columns)));
     } else {
         row_input input(table, plan.input);
         std::string problem;
@@ -234,61 +306,17 @@ row_output process_row(const batch_table& table, const column_plan& plan, batch_
             input.set_number(column.name, numbers[j]);
             is_number[j] = true;
         }
-        result = problem.empty() ? computed(table, input) : failed_row(row_status::bad_input, problem);
+        if (problem.empty())
+            rows = computed(table, input);
+        else
+            rows.push_back(failed_row(row_status::bad_input, problem));
     }
 
-    std::vector<std::string> results(table.results.size());
-    if (result.ok())
-        for (std::size_t r = 0; r < results.size(); ++r) results[r] = result_text(result.values[r]);
-    // A result merged into an input column fills the cells the row left empty.
-    const auto merged_result = [&](std::size_t j) -> std::string_view {
-        if (!echo || plan.merged[j] == npos || !trimmed(record.cells[j]).empty()) return {};
-        return results[plan.merged[j]];
-    };
-
-    row_output output{{}, result.ok()};
-    if (format == batch_format::csv) {
-        std::vector<std::string_view> cells;
-        cells.reserve(plan.names.size());
-        for (std::size_t j = 0; j < columns; ++j) {
-            const std::string_view merged = merged_result(j);
-            cells.push_back(!merged.empty() ? merged : echo ? std::string_view(record.cells[j]) : std::string_view());
-        }
-        cells.push_back(result.status);
-        cells.push_back(result.message);
-        for (const std::size_t r : plan.extra) cells.push_back(results[r]);
-        csv::append_row(output.text, cells);
-        return output;
+    row_output output{{}, true};
+    for (const row_result& result : rows) {
+        output.ok = output.ok && result.ok();
+        append_line(output.text, table, plan, format, record, numbers, is_number, result);
     }
-    jsonl::object_line line(output.text);
-    for (std::size_t j = 0; j < columns; ++j) {
-        const std::string_view name = plan.names[j];
-        const std::string_view merged = merged_result(j);
-        if (!merged.empty()) {
-            line.number(name, merged);
-        } else if (!echo || trimmed(record.cells[j]).empty()) {
-            line.null(name);
-        } else if (is_number[j]) {
-            // As typed where that is a JSON number ("25", "1.5e3"), else as read ("+5", ".5", "1.").
-            const std::string_view typed = trimmed(record.cells[j]);
-            line.number(name, jsonl::is_number(typed) ? std::string(typed) : shortest(numbers[j]));
-        } else {
-            line.string(name, record.cells[j]);
-        }
-    }
-    line.string("status", result.status);
-    line.string("message", result.message);
-    for (const std::size_t r : plan.extra) line.number(table.results[r].name, results[r]);
-    for (std::size_t m = 0; m < table.matrices.size(); ++m) {
-        if (!result.ok()) {
-            line.null(table.matrices[m].name);
-            continue;
-        }
-        std::vector<std::string> texts;
-        for (const result_value& value : result.matrices[m].values) texts.push_back(result_text(value));
-        line.matrix(table.matrices[m].name, texts, result.matrices[m].columns);
-    }
-    line.end();
     return output;
 }
 

@@ -171,7 +171,8 @@ std::string table_problems(const batch_table& table) {
     for (const std::string_view reserved : {"status", "message"})
         if (inputs.count(reserved) || results.count(reserved))
             problem(std::string(reserved) + " is a column of every batch output, not of a table");
-    if (!table.compute) problem("the table has no row function");
+    if (!table.compute && !table.compute_rows) problem("the table has no row function");
+    if (table.compute && table.compute_rows) problem("the table has two row functions, compute and compute_rows");
     return problems;
 }
 

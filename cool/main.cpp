@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/program.hpp"
+#include "cool/batch_rows.hpp"
 #include "cool/figure_files.hpp"
 #include "cool/frame.hpp"
 #include "cool/packings.hpp"
@@ -29,13 +30,15 @@ const std::string cool_summary =
     "diagram) and run-NN-demand.svg (the demand curve) of a counterflow design,\n"
     "run-NN-crossflow.svg (the water temperatures in the packing) of a\n"
     "cross-flow rating.  A figure that cannot be written is reported once on\n"
-    "standard error, and the program goes on without figures.\n";
+    "standard error, and the program goes on without figures.\n" +
+    std::string(cool::batch_summary);
 
 const console::ProgramDescription cool_program{
     .name = "cool",
     .summary = cool_summary,
     .output_file = "COOL.OUT",
     .options = cool_options,
+    .batch = &cool::batch_table,
 };
 
 void dialogue(console::Console& console, const console::OptionValues& options) {

@@ -38,7 +38,7 @@ PROGRAMS = {
 # The options with a value that a program declares, as its usage line shows them.
 OPTIONS = {"psychro": " [--figures DIR]", "cool": " [--figures DIR]"}
 # The programs with batch runs, whose usage has a second line for them.
-BATCH_PROGRAMS = {"steamair", "MOLARO"}
+BATCH_PROGRAMS = {"steamair", "MOLARO", "cool"}
 
 OLD_FILE = b" the runs of an earlier session\n"
 
@@ -49,7 +49,7 @@ OLD_FILE = b" the runs of an earlier session\n"
 STATUSES = {
     "steamair": [0, 1, 1, 2, 4, 5, 6],
     "psychro": [0, 2, 4, 5],
-    "cool": [0, 1, 2, 3, 4, 5],
+    "cool": [0, 1, 1, 2, 3, 4, 5, 6],
     "MOLARO": [0, 1, 1, 2, 3, 4, 5, 6],
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -428,6 +429,58 @@ TEST(BatchTable, ResultsTheTableDoesNotDeclareFailTheirRowOnly) {
               "4,internal_error,the row function gave no status,,\n"
               "5,ok,,,\n"
               "6,internal_error,the row function failed,,\n");
+}
+
+// A table whose row gives n result rows, each a case of its own: its x is
+// x + k, which stands in the x column; a row of n below zero ends at a limit
+// it names, with the value that still holds (k) and one that does not (x).
+std::vector<row_result> expanded_rows(const row_input& in) {
+    const double n = *in.number("n"), x = in.number("x").value_or(0.0);
+    if (n < 0) return {{"limit", "it stops at 2", {std::numeric_limits<double>::infinity(), 2.0}, {}, false}};
+    std::vector<row_result> rows;
+    for (int k = 1; k <= n; ++k) {
+        row_result row = ok_row({x + k, double(k)});
+        row.own_inputs = true;
+        rows.push_back(row);
+    }
+    return rows;  // none for n = 0
+}
+constexpr input_column expanded_inputs[] = {{.name = "n", .required = true}, {.name = "x"}};
+constexpr result_column expanded_results[] = {{"x", real_type::float64}, {"k", real_type::float64}};
+constexpr batch_table expanded_table{.inputs = expanded_inputs, .results = expanded_results, .compute_rows = expanded_rows};
+
+TEST(Batch, ARowOfSeveralResultRowsWritesEachWithTheCellsOfItsRow) {
+    EXPECT_EQ(table_problems(expanded_table), "");
+    const std::string input = "n,x\n2,10\n0,1\n-1,5\n3,\n";
+    for (const unsigned jobs : {1u, 3u}) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        batch_settings settings;
+        settings.jobs = jobs;
+        EXPECT_EQ(run_batch(expanded_table, "t", in, out, err, settings), exit_rows_not_ok);
+        EXPECT_EQ(out.str(),
+                  "n,x,status,message,k\n"
+                  "2,11,ok,,1\n"
+                  "2,12,ok,,2\n"
+                  "0,1,internal_error,the row function gave no rows,\n"
+                  "-1,5,limit,it stops at 2,2\n"
+                  "3,1,ok,,1\n"
+                  "3,2,ok,,2\n"
+                  "3,3,ok,,3\n");
+        // Rows of input are counted, not lines of output.
+        EXPECT_EQ(err.str(), "t: 2 of 4 rows are not ok (lines 3, 4); the status and message of each say why.\n");
+    }
+    std::istringstream in("n,x\n1,10\n-1,\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(run_batch(expanded_table, "t", in, out, err, jsonl()), exit_rows_not_ok);
+    EXPECT_EQ(out.str(),
+              "{\"n\":1,\"x\":11,\"status\":\"ok\",\"message\":null,\"k\":1}\n"
+              "{\"n\":-1,\"x\":null,\"status\":\"limit\",\"message\":\"it stops at 2\",\"k\":2}\n");
+    EXPECT_EQ(table_problems({.inputs = expanded_inputs,
+                              .results = expanded_results,
+                              .compute = demo_table.compute,
+                              .compute_rows = expanded_rows}),
+              "the table has two row functions, compute and compute_rows\n");
 }
 
 }  // namespace

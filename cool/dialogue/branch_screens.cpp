@@ -91,14 +91,14 @@ void write_conditional_results(RecordSink& sink, field_table<Record> results, co
 
 void write_closing_line(RecordSink& file) { file.write_free(texts::closing_line); }
 
-void show_error(RecordSink& screen, const texts::error_lines& lines) {
+void show_error(RecordSink& screen, const messages::error_lines& lines) {
     empty_lines(screen, 6, texts::two_blanks);
     screen.write_free(texts::error_heading);
     screen.write(Layout{} << new_line << new_line << new_line << blanks(10) << lines[0] << new_line << blanks(10)
                           << lines[1] << new_line << new_line << new_line << new_line << new_line);
 }
 
-void show_no_result_error(RecordSink& screen) { show_error(screen, texts::no_result); }
+void show_no_result_error(RecordSink& screen) { show_error(screen, messages::no_result); }
 
 // The tables of the program.
 template void write_input_lines(RecordSink&, field_table<counterflow_case>, const counterflow_case&);

@@ -9,6 +9,7 @@
 #include "cool/input_fields.hpp"
 #include "cool/packing_lists.hpp"
 #include "cool/texts.hpp"
+#include "cool/tower_messages.hpp"
 
 namespace cool {
 
@@ -119,13 +120,13 @@ mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, con
         case mechanical_outcome::outlet_air_too_hot:
             show_limit_error(screen, texts::maximum_TG_out, c.TL_in_C, texts::calculated_TG_out, r.TG_out_C);
             return r;
-        case mechanical_outcome::non_positive_input: show_error(screen, texts::flows_not_positive); return r;
-        case mechanical_outcome::no_cooling: show_error(screen, texts::no_cooling); return r;
+        case mechanical_outcome::non_positive_input: show_error(screen, messages::flows_not_positive); return r;
+        case mechanical_outcome::no_cooling: show_error(screen, messages::no_cooling); return r;
         case mechanical_outcome::below_wet_bulb:
             show_limit_error(screen, texts::below_wet_bulb, r.wet_bulb_C, texts::input_TL_out, c.TL_out_C);
             return r;
-        case mechanical_outcome::no_driving_force: show_error(screen, texts::no_driving_force); return r;
-        case mechanical_outcome::no_property_state: show_error(screen, texts::no_result); return r;
+        case mechanical_outcome::no_driving_force: show_error(screen, messages::no_driving_force); return r;
+        case mechanical_outcome::no_property_state: show_error(screen, messages::no_result); return r;
     }
 
     write_input_summary(file, c);
@@ -134,7 +135,7 @@ mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, con
     if (r.unsaturated) {
         write_outlet_relative_humidity(screen, r);
         write_outlet_relative_humidity(file, r);
-        show_warning(screen, texts::outlet_not_saturated);
+        show_warning(screen, messages::outlet_not_saturated);
         empty_lines(screen, 2, texts::three_blanks);
         write_closing_line(file);
         return r;
@@ -143,7 +144,7 @@ mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, con
     empty_lines(file, 3);
     empty_lines(screen, 2);
     if (r.dP_packing_Pa <= 0.0f) {
-        show_warning(screen, texts::pressure_drop_out_of_range, texts::check_your_input);
+        show_warning(screen, messages::pressure_drop_out_of_range, messages::check_your_input);
         empty_lines(screen, 1, texts::three_blanks);
     } else {
         empty_lines(screen, 4);
@@ -166,7 +167,7 @@ natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const cou
     switch (r.outcome) {
         case natural_outcome::solved:
             if (r.outlet_colder_than_inlet) {
-                show_warning(screen, texts::natural_outlet_not_saturated, texts::calculation_invalid);
+                show_warning(screen, messages::natural_outlet_not_saturated, messages::calculation_invalid);
                 empty_lines(screen, 1);
             } else {
                 empty_lines(screen, 2);
@@ -176,11 +177,11 @@ natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const cou
             screen.write(texts::minimum_TL_out, {r.TLt_C});
             screen.write(texts::natural_input_TL_out, {c.TL_out_C});
             break;
-        case natural_outcome::no_outlet_temperature: show_error(screen, texts::no_outlet_temperature); break;
-        case natural_outcome::no_ratio: show_error(screen, texts::no_ratio); break;
-        case natural_outcome::non_positive_input: show_error(screen, texts::tower_not_positive); break;
-        case natural_outcome::no_cooling: show_error(screen, texts::no_cooling); break;
-        case natural_outcome::no_property_state: show_error(screen, texts::no_result); break;
+        case natural_outcome::no_outlet_temperature: show_error(screen, messages::no_outlet_temperature); break;
+        case natural_outcome::no_ratio: show_error(screen, messages::no_ratio); break;
+        case natural_outcome::non_positive_input: show_error(screen, messages::tower_not_positive); break;
+        case natural_outcome::no_cooling: show_error(screen, messages::no_cooling); break;
+        case natural_outcome::no_property_state: show_error(screen, messages::no_result); break;
     }
     return r;
 }

@@ -11,6 +11,7 @@
 #include "cool/packing_lists.hpp"
 #include "cool/result_fields.hpp"
 #include "cool/texts.hpp"
+#include "cool/tower_messages.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {
@@ -70,7 +71,7 @@ void write_results(console::RecordSink& sink, const crossflow_result& r) {
 // A case the rating refuses: the screen says why; nothing goes to the file.
 void show_refusal(console::Console& console, crossflow_outcome outcome) {
     if (outcome == crossflow_outcome::non_positive_input)
-        show_error(console, texts::packing_not_positive);
+        show_error(console, messages::packing_not_positive);
     else
         show_no_result_error(console);
 }
@@ -78,8 +79,8 @@ void show_refusal(console::Console& console, crossflow_outcome outcome) {
 void show_pressure_drop_warning(console::Console& console) {
     console.write_free(two_blanks);
     console.write_free(texts::warning_heading);
-    console.write(Layout{} << blanks(10) << texts::pressure_drop_out_of_range);
-    console.write(Layout{} << blanks(10) << texts::check_your_input);
+    console.write(Layout{} << blanks(10) << messages::pressure_drop_out_of_range);
+    console.write(Layout{} << blanks(10) << messages::check_your_input);
     console.write_free(three_blanks);
 }
 

@@ -44,28 +44,34 @@ const Layout pressure_below_least = Layout{}
     << " ** Error: the barometric pressure cannot be below " << console::integer(3) << " millibars.";
 const Layout pressure_outside_atmosphere = Layout{}
     << " ** Warning: P = " << field(input_lines::pressure) << " millibars is outside the atmosphere at any site";
+// The limit errors from the model's words.
+namespace {
+constexpr const messages::limit_error& maximum = messages::maximum_TG_out;
+constexpr const messages::limit_error& wet_bulb = messages::below_wet_bulb;
+constexpr const messages::limit_error& minimum = messages::minimum_TL_out;
+}  // namespace
 
 const Layout maximum_TG_out = Layout{}
     << new_line << new_line << new_line
-    << blanks(10) << "From your input the maximum possible value of" << " TG,out " << new_line
-    << blanks(10) << "is " << fixed(6, 2) << " °C ." << new_line;
+    << blanks(10) << maximum.first_line << new_line
+    << blanks(10) << maximum.before_limit << fixed(6, 2) << maximum.after_limit << new_line;
 const Layout calculated_TG_out = Layout{}
-    << blanks(15) << "( Calculated value of TG,out = " << fixed(6, 2) << " °C )"
+    << blanks(15) << maximum.before_value << fixed(6, 2) << maximum.after_value
     << new_line << new_line << new_line << new_line << new_line;
 const Layout below_wet_bulb = Layout{}
     << new_line << new_line << new_line
-    << blanks(10) << "No tower cools the water below the wet-bulb temperature" << new_line
-    << blanks(10) << "of the inlet air, " << fixed(6, 2) << " °C ." << new_line;
+    << blanks(10) << wet_bulb.first_line << new_line
+    << blanks(10) << wet_bulb.before_limit << fixed(6, 2) << wet_bulb.after_limit << new_line;
 const Layout input_TL_out = Layout{}
-    << blanks(15) << "( Your input value was TL,out = " << fixed(6, 2) << " °C )"
+    << blanks(15) << wet_bulb.before_value << fixed(6, 2) << wet_bulb.after_value
     << new_line << new_line << new_line << new_line << new_line;
 const Layout minimum_TL_out = Layout{}
     << new_line << new_line << new_line << new_line << new_line << new_line
     << "     ** Error **  " << new_line << new_line << new_line << new_line
-    << blanks(10) << "From your input the minimum possible value of TL,out " << new_line
-    << blanks(10) << "is " << fixed(6, 2) << " °C ." << new_line;
+    << blanks(10) << minimum.first_line << new_line
+    << blanks(10) << minimum.before_limit << fixed(6, 2) << minimum.after_limit << new_line;
 const Layout natural_input_TL_out = Layout{}
-    << blanks(15) << "( Your input value was TL,out = " << fixed(6, 2) << " °C )"
+    << blanks(15) << minimum.before_value << fixed(6, 2) << minimum.after_value
     << new_line << new_line << new_line << new_line << new_line << new_line << new_line;
 // clang-format on
 

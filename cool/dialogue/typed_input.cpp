@@ -26,24 +26,6 @@ float read_real_unchecked(console::Console& console, std::string_view prompt) {
     return to_float(console.read_number_unchecked(console::NumberKind::real));
 }
 
-typed_pressure judge_pressure(float P_mbar) {
-    if (!(P_mbar > 0.0f)) return typed_pressure::not_positive;
-    // An infinity, too, shows as asterisks.
-    const std::string shown = console::Value(P_mbar).format(console::field(input_lines::pressure));
-    if (shown.find('*') != std::string::npos) return typed_pressure::beyond_field;
-    const double shown_mbar = std::stod(shown);
-    if (shown_mbar < double(least_pressure_mbar)) return typed_pressure::below_least;
-    if (shown_mbar < double(lowest_site_pressure_mbar)) return typed_pressure::below_atmosphere;
-    if (shown_mbar > double(highest_site_pressure_mbar)) return typed_pressure::above_atmosphere;
-    return typed_pressure::within_atmosphere;
-}
-
-float largest_pressure_shown_mbar() {
-    // `fixed w.d`: w − d − 1 digits before the point, d after it.
-    const fields::number_layout shown = input_lines::pressure;
-    return to_float(std::pow(10.0, shown.width - shown.digits - 1) - std::pow(10.0, -shown.digits));
-}
-
 void write_pressure_message(console::RecordSink& sink, typed_pressure verdict, float P_mbar) {
     switch (verdict) {
         case typed_pressure::not_positive: sink.write_free(texts::pressure_not_positive); break;

@@ -4,14 +4,18 @@
 //
 // The output: every column of the input's header, each cell as typed; then
 // `status` ("ok" or the name of the outcome) and `message` (why not, empty
-// for ok); then the results (all of the table's, or those its
+// for ok or a warning); then the results (all of the table's, or those its
 // `choose_results` picks for the header), and in JSON Lines the table's
-// matrices after them.  A result that is also a column of the header
-// stands there only: a row that gave a value keeps its cell, a row that left
-// it empty gets the computed value.  A number is written as the shortest text
-// that reads back to the value computed (console/shortest.hpp); a row whose
-// results are not all finite is not ok.  A row that cannot be read or
-// computed keeps its status and message and has no results; the run goes on.
+// matrices after them.  A result that is also a column of the header stands
+// there only: a row that gave a value keeps its cell, a row that left it
+// empty gets the computed value (a result row that is a case of its own,
+// `row_result::own_inputs`, puts its value there in any case).  A number is
+// written as the shortest text that reads back to the value computed
+// (console/shortest.hpp); an ok row whose results are not all finite is not
+// ok.  A row that cannot be read or computed keeps its status and message and
+// has no results but those it still gives (a value not finite left out); the
+// run goes on.  A table's `compute_rows` gives several lines for one row of
+// input, each with the row's cells.
 //
 // Rows are computed on `jobs` threads, a block of rows at a time, and written
 // in the order of the input: the output is the same, byte for byte, for any

@@ -90,14 +90,19 @@ struct result_matrix {
 struct row_result {
     std::string status = std::string(row_status::ok);
     // The program's own message for the outcome, as its dialogue says it;
-    // empty for ok.
+    // empty for ok, or the warning its dialogue shows with the results.
     std::string message;
-    // For ok: one per result column, in the table's order (a result that does
-    // not apply to this row is left without a value).  Ignored otherwise.
+    // One per result column, in the table's order (a result that does not
+    // apply to this row is left without a value).  A row that is not ok has
+    // none, or the few that still hold (the limit a search reached).
     std::vector<result_value> values;
     // For ok: one per matrix of the table, in its order; none for a table
     // without matrices.  Ignored otherwise.
     std::vector<result_matrix> matrices;
+    // The row is a case of its own, derived from the row of input (one of the
+    // rows of a `compute_rows`): its values of input columns stand in those
+    // columns in place of the cells typed.
+    bool own_inputs = false;
 
     bool ok() const { return status == row_status::ok; }
 };
@@ -115,6 +120,10 @@ using row_function = row_result (*)(const row_input&);
 // order): indices into the table's results, each once.
 using result_choice = std::vector<std::size_t> (*)(const batch_table& table, std::span<const std::size_t> header);
 
+// A row function that gives several result rows for one row of input (a
+// curve of cases, say), in their order; at least one.
+using rows_function = std::vector<row_result> (*)(const row_input&);
+
 struct batch_table {
     std::span<const input_column> inputs;
     std::span<const result_column> results;
@@ -124,6 +133,9 @@ struct batch_table {
     std::span<const result_column> matrices = {};
     // Null: a run writes every result, in the table's order.
     result_choice choose_results = nullptr;
+    // Instead of `compute`: each result row is written as a line of its own,
+    // with the cells of its row of input.
+    rows_function compute_rows = nullptr;
 };
 
 // The values of one row, by column name.  Every value starts absent.  A name
@@ -184,7 +196,7 @@ std::optional<row_result> exclusive_values(const row_input& row, std::initialize
 // programs' tests): names that are not machine names (letters, digits, "_"),
 // repeated, or "status" / "message"; a choice word that is empty, repeated,
 // or holds a blank, comma or quote; a result that is also a choice column; a
-// matrix named as a column; no row function.
+// matrix named as a column; no row function, or both kinds.
 std::string table_problems(const batch_table& table);
 
 }  // namespace console

@@ -13,6 +13,7 @@
 #include "console/console.hpp"
 #include "cool/packings.hpp"
 #include "cool/texts.hpp"
+#include "cool/tower_messages.hpp"
 #include "fields/fields.hpp"
 
 namespace cool {
@@ -58,7 +59,7 @@ void write_conditional_results(console::RecordSink& sink, field_table<Record> re
 void write_closing_line(console::RecordSink& file);
 
 // An error screen of the program's style: the heading and two lines of text.
-void show_error(console::RecordSink& screen, const texts::error_lines& lines);
+void show_error(console::RecordSink& screen, const messages::error_lines& lines);
 
 // The error of a case whose properties or results have no finite value.
 void show_no_result_error(console::RecordSink& screen);

@@ -27,6 +27,7 @@
 #include "console/layout.hpp"
 #include "cool/humidity_methods.hpp"
 #include "cool/input_fields.hpp"
+#include "cool/tower_messages.hpp"
 
 namespace cool::texts {
 
@@ -252,17 +253,14 @@ inline constexpr std::array<std::string_view, inlet_air_wordings> method_prompts
 };
 
 // A barometric pressure refused or warned about (the limits: typed_input.hpp).
-inline constexpr std::string_view pressure_not_positive = "** Error: the barometric pressure must be above 0 millibars.";
 // Too large for its field: the largest pressure the field shows, then the
 // likely slip.
 extern const Layout pressure_beyond_field;  // the largest pressure shown
-inline constexpr std::string_view pressure_in_pascals =
-    "          Was it typed in pascals?  1 millibar is 100 pascals.";
+inline constexpr std::string_view pressure_in_pascals = messages::pressure_in_pascals;
 // Too low for any inlet air to be below the boiling point: the least
 // pressure taken, then the likely slip.
 extern const Layout pressure_below_least;  // the least pressure taken
-inline constexpr std::string_view pressure_in_bars =
-    "          Was it typed in bars?  1 bar is 1000 millibars.";
+inline constexpr std::string_view pressure_in_bars = messages::pressure_in_bars;
 // Outside the atmosphere at any site (500 to 1100 millibars, the limits
 // `lowest_site_pressure_mbar` and `highest_site_pressure_mbar`): the pressure,
 // then the range and the likely slip below or above it.
@@ -272,17 +270,14 @@ inline constexpr std::string_view pressure_below_atmosphere =
 inline constexpr std::string_view pressure_above_atmosphere =
     "            (500 to 1100 millibars); was a digit mistyped?";
 
-// Inlet air that gives no state of moist air.
-inline constexpr std::string_view temperature_at_boiling =
-    "** Error: a temperature is at or above the boiling point at this pressure.";
-inline constexpr std::string_view no_moist_air_state = "** Error: these values give no state of moist air.";
-inline constexpr std::string_view wet_bulb_above_dry_bulb =
-    "** Error: the wet-bulb temperature cannot be above the dry-bulb temperature.";
-inline constexpr std::string_view dew_point_above_dry_bulb =
-    "** Error: the dew-point temperature cannot be above the dry-bulb temperature.";
-inline constexpr std::string_view relative_humidity_above_100 = "** Error: the relative humidity cannot exceed 100 %.";
-inline constexpr std::string_view mass_fraction_above_saturation =
-    "** Error: the mass fraction exceeds that of saturated air at this temperature and pressure.";
+// Inlet air that gives no state of moist air: the model's words.
+inline constexpr std::string_view pressure_not_positive = messages::pressure_not_positive;
+inline constexpr std::string_view temperature_at_boiling = messages::temperature_at_boiling;
+inline constexpr std::string_view no_moist_air_state = messages::no_moist_air_state;
+inline constexpr std::string_view wet_bulb_above_dry_bulb = messages::wet_bulb_above_dry_bulb;
+inline constexpr std::string_view dew_point_above_dry_bulb = messages::dew_point_above_dry_bulb;
+inline constexpr std::string_view relative_humidity_above_100 = messages::relative_humidity_above_100;
+inline constexpr std::string_view mass_fraction_above_saturation = messages::mass_fraction_above_saturation;
 
 // The humidity blocks show, after the method's title and entries (its row in
 // humidity_methods), the values derived from them.  The summary and the
@@ -404,30 +399,9 @@ inline constexpr std::string_view natural_closing_rule =
 inline constexpr std::string_view warning_heading = "   ** Warning ** ";
 inline constexpr std::string_view error_heading = "      **  Error **      ";
 
-inline constexpr std::string_view outlet_not_saturated = "* The outlet air is not saturated for these conditions.";
-inline constexpr std::string_view natural_outlet_not_saturated =
-    "* The outlet air is not saturated for these conditions. ";
-inline constexpr std::string_view calculation_invalid = "  : Calculation invalid. Check your input !";
-inline constexpr std::string_view pressure_drop_out_of_range = "* Out of range for your pressure drop. ";
-inline constexpr std::string_view check_your_input = "             Check your input !";
-
-// The errors of two lines below the heading.
-using error_lines = std::array<std::string_view, 2>;
-inline constexpr error_lines flows_not_positive{"The flow rates of air and water and the area",
-                                                "must be greater than zero."};
-inline constexpr error_lines tower_not_positive{"The dimensions of the tower and the flow rate",
-                                                "of water must be greater than zero."};
-inline constexpr error_lines packing_not_positive{"The dimensions of the packing and the flow rates",
-                                                  "of air and water must be greater than zero."};
-inline constexpr error_lines no_cooling{"The outlet temperature of water TL,out must be",
-                                        "below the inlet temperature TL,in ."};
-inline constexpr error_lines no_driving_force{"The flow rate of air is too small for the",
-                                              "required cooling: the air saturates in the packing."};
-inline constexpr error_lines no_result{"No result can be calculated for these conditions.", "Check your input !"};
-inline constexpr error_lines no_outlet_temperature{"No outlet temperature of water between TL,out and",
-                                                   "TL,in balances the draft of this tower."};
-inline constexpr error_lines no_ratio{"No ratio of water to air flow keeps the air below",
-                                      "saturation in the packing for these conditions."};
+// The warnings and errors themselves are worded in the model
+// (tower_messages.hpp, namespace cool::messages), which the library calls and
+// the batch give too.
 
 // The errors that name a limit.
 extern const Layout maximum_TG_out;       // TL,in: the limit of the outlet air

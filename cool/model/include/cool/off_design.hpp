@@ -92,6 +92,8 @@ struct performance_point {
     float flow_pct = 0;   // water flow, % of the case's mL
     float Twb_C = 0;      // inlet wet bulb
     float TG_in_C = 0;    // inlet dry bulb: Twb plus the case's depression
+    float mL_kg_s = 0;    // the water flow rated
+    inlet_air air{};      // the inlet air rated, its humidity given by the wet bulb
     off_design_result rating{};
     bool air_valid = true;  // the inlet air is a state of moist air (else no rating)
 };
