@@ -3,9 +3,11 @@
 // released, on several threads for large arrays.
 //
 // A row function takes one row's inputs and writes its results:
-//     std::uint8_t row(const double* inputs, double* results)
+//     std::uint8_t row(const double* inputs, Real* results)
 // `inputs` holds one value of each input array, `results` room for
-// `result_count` values; it returns the row's outcome code (0: a result).
+// `result_count` values of the model's real type (double, or float for a
+// model that computes in float); it returns the row's outcome code (0: a
+// result).
 // It must be callable from many threads at once, as every model function is:
 // no mutable state outside its arguments.  The Python side broadcasts and
 // flattens the arguments first (heatmass/_rows.py), so the arrays here are
@@ -45,9 +47,9 @@ using double_array = py::array_t<double, py::array::c_style | py::array::forceca
 // than two blocks is computed on the calling thread.
 inline constexpr std::size_t rows_per_block = 256;
 
-// (results, codes): results of shape (result_count, n), one row of the
-// array per result, and the outcome code of each element.
-template <class Row>
+// (results, codes): results of shape (result_count, n) of the real type
+// Real, one row of the array per result, and the outcome code of each element.
+template <class Real = double, class Row>
 py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs, std::size_t result_count,
                         std::size_t threads) {
     const std::size_t n = inputs.empty() ? 0 : static_cast<std::size_t>(inputs.front().size());
@@ -56,13 +58,14 @@ py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs,
             throw py::value_error("the inputs must be one-dimensional arrays of one length");
     std::vector<const double*> in;
     for (const double_array& a : inputs) in.push_back(a.data());
-    py::array_t<double> results({result_count, n});
+    py::array_t<Real> results({result_count, n});
     py::array_t<std::uint8_t> codes(static_cast<py::ssize_t>(n));
-    double* const out = results.mutable_data();
+    Real* const out = results.mutable_data();
     std::uint8_t* const code = codes.mutable_data();
 
     const auto rows = [&](std::size_t begin, std::size_t end) {
-        std::vector<double> row_in(in.size()), row_out(result_count);
+        std::vector<double> row_in(in.size());
+        std::vector<Real> row_out(result_count);
         for (std::size_t i = begin; i < end; ++i) {
             for (std::size_t k = 0; k < in.size(); ++k) row_in[k] = in[k][i];
             code[i] = row(row_in.data(), row_out.data());
@@ -92,8 +95,8 @@ py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs,
 
 // A row's results from a model's values, in the order of its table of columns
 // (each entry a machine name and a member pointer).
-template <class Values, class Column, std::size_t N>
-void write_columns(double* results, const Values& values, const Column (&columns)[N]) {
+template <class Real, class Values, class Column, std::size_t N>
+void write_columns(Real* results, const Values& values, const Column (&columns)[N]) {
     for (std::size_t j = 0; j < N; ++j) results[j] = values.*columns[j].member;
 }
 
@@ -122,5 +125,6 @@ py::tuple outcome_table(int count) {
 // Each model's functions, added to the module by module.cpp.
 void bind_moist_air(py::module_& m);
 void bind_steam_air(py::module_& m);
+void bind_cooling_tower(py::module_& m);
 
 }  // namespace heatmass_python
