@@ -38,6 +38,12 @@ namespace {
 using namespace cool;
 
 constexpr std::size_t report_rows = 5;  // outcome, warning, shown[0 … 2]
+
+// A tower takes from microseconds (a design) to milliseconds (a natural
+// draft, a rating): the threads take them a few at a time; a set of
+// performance curves, which rates every point, one at a time.
+constexpr std::size_t towers_per_block = 8;
+constexpr std::size_t curves_per_block = 1;
 constexpr std::size_t merkel_values = 4 + 4 * merkel_points;
 constexpr std::size_t field_values = crossflow_nodes * crossflow_nodes + crossflow_cells;
 
@@ -188,7 +194,8 @@ py::tuple one_item_rows(const Call& call, std::size_t value_count, int method, c
         write_tower(w, tower);
         return static_cast<std::uint8_t>(tower.outcome);
     };
-    return reports_of(evaluate_rows<float>(row, inputs, value_count + report_rows, threads), value_count, 1);
+    return reports_of(evaluate_rows<float>(row, inputs, value_count + report_rows, threads, towers_per_block),
+                      value_count, 1);
 }
 
 const std::size_t mechanical_value_count = std::size(mechanical_columns) + merkel_values;
@@ -245,7 +252,8 @@ py::tuple performance(int method, double Twb_from_C, double Twb_to_C, double Twb
         }
         return static_cast<std::uint8_t>(curve ? tower_outcome::ok : points.front().outcome);
     };
-    const py::tuple r = evaluate_rows<float>(row, inputs, (performance_value_count + report_rows) * items, threads);
+    const py::tuple r = evaluate_rows<float>(row, inputs, (performance_value_count + report_rows) * items, threads,
+                                             curves_per_block);
     if (other_count) throw std::runtime_error("the performance curves gave another number of points than expected");
     return reports_of(r, performance_value_count, items);
 }

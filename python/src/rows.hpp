@@ -43,15 +43,16 @@ namespace py = pybind11;
 
 using double_array = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
-// Rows are handed to the threads in blocks of this many; an array of fewer
-// than two blocks is computed on the calling thread.
+// Rows are handed to the threads in blocks of this many (by default; a
+// model whose rows are costly hands out fewer); an array of fewer than two
+// blocks is computed on the calling thread.
 inline constexpr std::size_t rows_per_block = 256;
 
 // (results, codes): results of shape (result_count, n) of the real type
 // Real, one row of the array per result, and the outcome code of each element.
 template <class Real = double, class Row>
 py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs, std::size_t result_count,
-                        std::size_t threads) {
+                        std::size_t threads, std::size_t block_rows = rows_per_block) {
     const std::size_t n = inputs.empty() ? 0 : static_cast<std::size_t>(inputs.front().size());
     for (const double_array& a : inputs)
         if (a.ndim() != 1 || static_cast<std::size_t>(a.size()) != n)
@@ -74,7 +75,7 @@ py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs,
     };
     {
         py::gil_scoped_release unlocked;
-        const std::size_t blocks = (n + rows_per_block - 1) / rows_per_block;
+        const std::size_t blocks = (n + block_rows - 1) / block_rows;
         const std::size_t workers = std::min(std::max<std::size_t>(threads, 1), blocks);
         if (workers <= 1 || blocks < 2) {
             rows(0, n);
@@ -82,7 +83,7 @@ py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs,
             std::atomic<std::size_t> next_block{0};
             const auto work = [&] {
                 for (std::size_t b; (b = next_block.fetch_add(1)) < blocks;)
-                    rows(b * rows_per_block, std::min(n, (b + 1) * rows_per_block));
+                    rows(b * block_rows, std::min(n, (b + 1) * block_rows));
             };
             std::vector<std::thread> pool;
             for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(work);
