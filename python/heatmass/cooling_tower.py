@@ -336,8 +336,8 @@ def performance_curves(*, P_mbar, TL_in_C, TG_in_C, Twb_C=None, Tdew_C=None, RH_
     broadcast arguments followed by (3, number of wet bulbs): axis -2 the
     water flow (flow_pct 90, 100, 110), axis -1 the wet bulb (Twb_C from
     Twb_from_C by Twb_step_K up to Twb_to_C); each point has its status, and
-    a curve that stops (no design reaches the height) has its points' NaN
-    there.  A call on scalars raises NoResult by default only where it gives
+    where a curve stops (no design reaches the height) its points are NaN
+    with that status.  A call on scalars raises NoResult by default only where it gives
     no curves (errors="raise": for the first point without a rating, its
     index the point's); wet bulbs that make no curve (a step not above zero,
     Twb_to_C below Twb_from_C, NaN) raise NoResult whatever `errors` says.
