@@ -30,7 +30,8 @@ const std::string cool_summary =
     "diagram) and run-NN-demand.svg (the demand curve) of a counterflow design,\n"
     "run-NN-crossflow.svg (the water temperatures in the packing) of a\n"
     "cross-flow rating.  A figure that cannot be written is reported once on\n"
-    "standard error, and the program goes on without figures.\n";
+    "standard error, and the program goes on without figures.\n" +
+    std::string(cool::batch_summary);
 
 const console::ProgramDescription cool_program{
     .name = "cool",

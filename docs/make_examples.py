@@ -29,7 +29,9 @@ program waits for a key, as a terminal shows it, without the attributes
 """
 
 import argparse
+import csv
 import difflib
+import io
 import pathlib
 import re
 import sys
@@ -282,6 +284,7 @@ PAGES = {
             "Each record keeps its first character (the line control of the console, "
             "usually a blank). The closing rule of each run is two blanks and 69 underscores."
         ),
+        "batch": lambda: cool_batch_block(),
     },
     "psychro": {
         "title": "psychro: the psychrometric form",
@@ -633,8 +636,55 @@ def make_page(program, page):
                     f"As `iconv -f CP437 -t UTF-8 {page['output_file']}` shows it. {page['file_note']}", ""]
             out += code_block(squeezed(output.split("\n")[:-1] if output.endswith("\n") else output.split("\n")))
         out.append("")
+    if "batch" in page:
+        out += page["batch"]()
     out += ["## What the results mean", ""] + results_table(page["results"]) + [""]
     return "\n".join(out)
+
+
+# --------------------------------------------------------------------------
+# cool --batch: the batch case tests/cool_batch/batch_mixed, a transcript case
+# whose .in is the CSV read from standard input (cool --batch -), .screen the
+# rows written and .err the message and exit status.
+
+COOL_BATCH_CASE = "batch_mixed"
+# The columns of the overview, beside design and status.
+COOL_BATCH_COLUMNS = ["flow_pct", "Twb_C", "Hp_m", "TL_out_C", "mG_kg_s", "NTU", "Q_kW", "approach_K", "TL_out_min_C", "Hp_max_m"]
+
+
+def cool_batch_block():
+    base = TESTS / "cool_batch" / COOL_BATCH_CASE
+    rows_in = base.with_suffix(".in").read_text(encoding="utf-8").splitlines()
+    out_text = base.with_suffix(".screen").read_text(encoding="utf-8")
+    err = base.with_suffix(".err").read_text(encoding="utf-8")
+    rows = list(csv.DictReader(io.StringIO(out_text)))
+    table = ["| design | status | " + " | ".join(COOL_BATCH_COLUMNS) + " | message |",
+             "|---|---|" + "---|" * len(COOL_BATCH_COLUMNS) + "---|"]
+    for row in rows:
+        cells = [row["design"], row["status"]] + [row.get(name, "") for name in COOL_BATCH_COLUMNS] + [row["message"]]
+        table.append("| " + " | ".join(cell.replace("|", "\\|") for cell in cells) + " |")
+    lines = [
+        "## A batch run", "",
+        f"`cool --batch FILE` computes cases from a CSV file instead of asking: no dialogue, no COOL.OUT. "
+        f"The rows of the batch case `tests/cool_batch/{COOL_BATCH_CASE}` have one of each kind (the three designs, "
+        "the rating, the air flow and the performance curves of a fan tower, the rating of a natural-draft "
+        "tower), then rows that end at a limit or are refused; each leaves the columns of the other kinds empty:",
+        "",
+    ] + code_block(rows_in) + [
+        "",
+        f"`cool --batch - < {COOL_BATCH_CASE}.in` (or `cool --batch FILE` with the rows in FILE) writes one row per case, the performance row one per water "
+        "flow and wet bulb (each with its own water flow, wet and dry bulb and outlet water in the input "
+        "columns); the input's cells, then `status` and `message`, then the results, each number the "
+        "shortest text of the single-precision value the dialogue shows. Some of its columns:",
+        "",
+    ] + table + [
+        "",
+        "The whole output:", "",
+    ] + code_block(out_text.splitlines()) + [
+        "",
+        "and on standard error, with the exit status 6 of a batch whose rows are not all ok:", "",
+    ] + code_block(err.splitlines()) + [""]
+    return lines
 
 
 def write_pages(folder):

@@ -228,4 +228,23 @@ std::vector<row_result> batch_rows(const row_input& row) {
 
 const console::batch_table batch_table{inputs, results, nullptr, batch_rows};
 
+const std::string_view batch_summary =
+    "A batch row names its kind in the column design: mechanical, natural and\n"
+    "crossflow are the designs of the dialogue; mechanical_rating (Hp_m given,\n"
+    "TL_out_C computed), mechanical_air_flow (Hp_m given, mG_kg_s computed),\n"
+    "performance (Hp_m, Twb_from_C, Twb_to_C, Twb_step_K: one row per water flow,\n"
+    "90, 100 and 110 %, and wet bulb) and natural_rating (Hp_m given, TL_out_C\n"
+    "computed) ask of a tower that exists.  Every row gives P_mbar, TG_in_C and\n"
+    "one of Twb_C, Tdew_C, RH_in_pct, m1_in.  The numbers are the dialogue's.\n"
+    "Status: ok (the message empty, or the warning shown with the results), or\n"
+    "bad_input, refused, non_positive_input, no_cooling, below_wet_bulb,\n"
+    "air_flow_too_small, outlet_air_too_hot, no_result, minimum_TL_out (with\n"
+    "TL_out_min_C), no_outlet_temperature, no_ratio, height_unreachable (with\n"
+    "Hp_max_m and TL_out_min_C or mG_min_kg_s), no_air_flow; the message is the\n"
+    "screen's.  Derived: Q_kW = mL (hL,in - hL,out), the water's heat;\n"
+    "range_K = TL,in - TL,out; approach_K = TL,out - Twb, the wet bulb that of\n"
+    "saturated air of the inlet air's enthalpy; LG = mL / mG (mG moist air, the\n"
+    "enthalpies per kg of moist air); LG_dry = mL / (mG (1 - m1,in));\n"
+    "evaporation_kg_s = mG (1 - m1,in) (w,out - w,in), w = m1 / (1 - m1).\n";
+
 }  // namespace cool

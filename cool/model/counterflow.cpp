@@ -51,13 +51,29 @@ float wet_bulb_limit_C(float hG_in, float P_mbar) {
     return moistair::saturation_temperature_from_mixture_enthalpy(hG_in, P_mbar).value;
 }
 
+saturation_curve saturation_curve_of(float hL_in, float hL_out, float P_mbar) {
+    saturation_curve curve;
+    curve.hL_in = hL_in;
+    curve.hL_out = hL_out;
+    for (std::size_t k = 0; k < curve.hL.size(); ++k) {
+        curve.hL[k] = merkel_water_enthalpy(hL_in, hL_out, static_cast<int>(k));
+        curve.saturated[k] = saturated_enthalpy_at_water(curve.hL[k], P_mbar);
+    }
+    return curve;
+}
+
 merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar) {
+    return merkel_ntu(saturation_curve_of(hL_in, hL_out, P_mbar), ratio, hG_in);
+}
+
+merkel_result merkel_ntu(const saturation_curve& curve, float ratio, float hG_in) {
     merkel_result r;
+    const float hL_in = curve.hL_in, hL_out = curve.hL_out;
     const operating_line line{hL_in, hL_out, hG_in, ratio};
     for (int k = 0; k < merkel_points; ++k) {
         merkel_point& p = r.points[static_cast<std::size_t>(k)];
-        p.hL = merkel_water_enthalpy(hL_in, hL_out, k);
-        const saturated_enthalpy saturated = saturated_enthalpy_at_water(p.hL, P_mbar);
+        p.hL = curve.hL[static_cast<std::size_t>(k)];
+        const saturated_enthalpy& saturated = curve.saturated[static_cast<std::size_t>(k)];
         p.T_C = saturated.T_C;
         p.hs = saturated.hs;
         p.hG = line.air_enthalpy(p.hL);

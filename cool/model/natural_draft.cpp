@@ -18,13 +18,26 @@ constexpr float mist_eliminator_heads = 3.0f;
 constexpr float supports_heads = 4.0f;
 
 void keep_printed(natural_result& r, const natural_evaluation& e) {
-    if (r.printed_count < max_printed_evaluations) r.printed[static_cast<std::size_t>(r.printed_count++)] = e;
+    if (r.printed_count < max_printed_evaluations) {
+        r.printed.push_back(e);
+        ++r.printed_count;
+    }
     r.last = e;
 }
 
 }  // namespace
 
+saturation_curve saturation_curve_at(const counterflow_case& c, float TLt_C) {
+    const operating_line line = operating_line_of(c, TLt_C, first_ratio);
+    return saturation_curve_of(line.hL_in, line.hL_out, c.P_mbar);
+}
+
 natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt_C, float R) {
+    return natural_draft_evaluation(c, TLt_C, R, saturation_curve_at(c, TLt_C));
+}
+
+natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt_C, float R,
+                                            const saturation_curve& curve) {
     const float P = c.P_mbar;
     const float D = c.D_m, mL = c.mL_kg_s;
     natural_evaluation e;
@@ -32,7 +45,7 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
     e.R = R;
 
     e.line = operating_line_of(c, TLt_C, R);
-    e.merkel = merkel_ntu(e.line.hL_in, e.line.hL_out, R, e.line.hG_in, P);
+    e.merkel = merkel_ntu(curve, R, e.line.hG_in);
     e.NTU = e.merkel.NTU;
 
     const float Ab = D * D * base_area_factor;  // base area, m²
@@ -77,6 +90,11 @@ natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt
 }
 
 ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R_start) {
+    return max_water_air_ratio(c, TLt_C, R_start, saturation_curve_at(c, TLt_C));
+}
+
+ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R_start,
+                                 const saturation_curve& curve) {
     const float P = c.P_mbar;
     // The lines through the inlet air at the water outlet, of every ratio tried.
     operating_line line = operating_line_of(c, TLt_C, R_start);
@@ -90,16 +108,11 @@ ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R
     }
 
     // The saturation curve at the 15 water enthalpies does not depend on the
-    // ratio: evaluated once, the operating lines are tried against it.
-    std::array<float, merkel_points> hL{}, hs{};
-    for (std::size_t k = 0; k < hL.size(); ++k) {
-        hL[k] = merkel_water_enthalpy(line.hL_in, line.hL_out, static_cast<int>(k));
-        hs[k] = saturated_enthalpy_at_water(hL[k], P).hs;
-    }
+    // ratio: the operating lines are tried against it.
     auto crosses_saturation = [&](float R) {
         line.ratio = R;
-        for (std::size_t k = 0; k < hL.size(); ++k)
-            if (1.0f / (hs[k] - line.air_enthalpy(hL[k])) < 0.0f) return true;
+        for (std::size_t k = 0; k < curve.hL.size(); ++k)
+            if (1.0f / (curve.saturated[k].hs - line.air_enthalpy(curve.hL[k])) < 0.0f) return true;
         return false;
     };
 
@@ -139,11 +152,12 @@ bracket_trial try_ratio_bracket(const counterflow_case& c, float TLt_C) {
     t.TLt_C = TLt_C;
     ratio_bracket& b = t.bracket;
     b.R0 = first_ratio;
-    t.Rmax = max_water_air_ratio(c, TLt_C, b.R0);
+    const saturation_curve curve = saturation_curve_at(c, TLt_C);
+    t.Rmax = max_water_air_ratio(c, TLt_C, b.R0, curve);
     if (!t.Rmax.found) return t;
     t.evaluated = true;
     float d = 1.0f;  // the direction of the bracket from R0
-    t.ends[0] = natural_draft_evaluation(c, TLt_C, b.R0);
+    t.ends[0] = natural_draft_evaluation(c, TLt_C, b.R0, curve);
     b.f0_Pa = t.ends[0].residual_Pa;
     b.end0_below_saturation = t.ends[0].below_saturation();
     b.R1 = b.R0 + d * t.Rmax.R;
@@ -152,7 +166,7 @@ bracket_trial try_ratio_bracket(const counterflow_case& c, float TLt_C) {
         b.f0_Pa = -b.f0_Pa;
         b.R1 = b.R0 + d * t.Rmax.R;
     }
-    t.ends[1] = natural_draft_evaluation(c, TLt_C, b.R1);
+    t.ends[1] = natural_draft_evaluation(c, TLt_C, b.R1, curve);
     b.f1_Pa = t.ends[1].residual_Pa;
     b.end1_below_saturation = t.ends[1].below_saturation();
     return t;
@@ -166,8 +180,10 @@ outlet_search search_outlet_temperature(const counterflow_case& c) {
         const bracket_trial t = try_ratio_bracket(c, TLt);
         if (t.evaluated)
             for (const natural_evaluation& e : t.ends)
-                if (e.balanced() && e.is_design() && s.balanced_count < static_cast<int>(s.balanced.size()))
-                    s.balanced[static_cast<std::size_t>(s.balanced_count++)] = e;
+                if (e.balanced() && e.is_design() && s.balanced_count < 2 * max_outlet_temperature_steps) {
+                    s.balanced.push_back(e);
+                    ++s.balanced_count;
+                }
         s.TLt_C = TLt;
         s.bracket = t.bracket;
         if (t.brackets()) {
@@ -194,11 +210,15 @@ outlet_search search_outlet_temperature(const counterflow_case& c) {
     }
 }
 
-bisection_step bisect_ratio_once(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket) {
+namespace {
+
+// The steps at one TLt on its saturation curve.
+bisection_step bisect_once(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket,
+                           const saturation_curve& curve) {
     bisection_step s;
     float R = (bracket.R0 + bracket.R1) / 2.0f;
     if (R < smallest_ratio) R = smallest_ratio;
-    s.at_middle = natural_draft_evaluation(c, TLt_C, R);
+    s.at_middle = natural_draft_evaluation(c, TLt_C, R, curve);
     s.narrowed = bracket;
     ratio_bracket& b = s.narrowed;
     if (s.at_middle.residual_Pa * bracket.f0_Pa > 0.0f) {
@@ -213,11 +233,11 @@ bisection_step bisect_ratio_once(const counterflow_case& c, float TLt_C, const r
     return s;
 }
 
-ratio_bisection bisect_ratio(const counterflow_case& c, float TLt_C, ratio_bracket bracket) {
+ratio_bisection bisect(const counterflow_case& c, float TLt_C, ratio_bracket bracket, const saturation_curve& curve) {
     ratio_bisection b;
     b.bracket = bracket;
     for (b.steps = 1;; ++b.steps) {
-        const bisection_step s = bisect_ratio_once(c, TLt_C, b.bracket);
+        const bisection_step s = bisect_once(c, TLt_C, b.bracket, curve);
         b.last = s.at_middle;
         if (s.at_middle.balanced()) {
             b.outcome = s.at_middle.is_design() ? bisection_outcome::balanced : bisection_outcome::no_design;
@@ -231,7 +251,8 @@ ratio_bisection bisect_ratio(const counterflow_case& c, float TLt_C, ratio_brack
     }
 }
 
-false_position false_position_step(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket) {
+false_position false_position_on(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket,
+                                 const saturation_curve& curve) {
     false_position f;
     if (!bracket.end0_below_saturation || !bracket.end1_below_saturation) {
         f.outcome = false_position_outcome::saturating_bracket;
@@ -239,16 +260,31 @@ false_position false_position_step(const counterflow_case& c, float TLt_C, const
     }
     const ratio_bracket& b = bracket;
     f.R = b.R0 - (b.R1 - b.R0) * b.f0_Pa / (b.f1_Pa - b.f0_Pa);
-    f.at = natural_draft_evaluation(c, TLt_C, f.R);
+    f.at = natural_draft_evaluation(c, TLt_C, f.R, curve);
     // The false position can land outside the ratios that keep the air below
     // saturation: a negative NTU and height, no tower.
     f.outcome = f.at.is_design() ? false_position_outcome::design : false_position_outcome::no_design;
     return f;
 }
 
+}  // namespace
+
+bisection_step bisect_ratio_once(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket) {
+    return bisect_once(c, TLt_C, bracket, saturation_curve_at(c, TLt_C));
+}
+
+ratio_bisection bisect_ratio(const counterflow_case& c, float TLt_C, ratio_bracket bracket) {
+    return bisect(c, TLt_C, bracket, saturation_curve_at(c, TLt_C));
+}
+
+false_position false_position_step(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket) {
+    return false_position_on(c, TLt_C, bracket, saturation_curve_at(c, TLt_C));
+}
+
 draft_balance balance_draft(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket) {
     draft_balance d;
-    const ratio_bisection bisection = bisect_ratio(c, TLt_C, bracket);
+    const saturation_curve curve = saturation_curve_at(c, TLt_C);
+    const ratio_bisection bisection = bisect(c, TLt_C, bracket, curve);
     d.bisection_steps = bisection.steps;
     switch (bisection.outcome) {
         case bisection_outcome::balanced:
@@ -265,7 +301,7 @@ draft_balance balance_draft(const counterflow_case& c, float TLt_C, const ratio_
     // in on a balance of the draft below it; when instead one end of the last
     // bracket still has the air saturating, it has closed in on the ratio
     // where the operating line touches the saturation curve: no balance.
-    const false_position step = false_position_step(c, TLt_C, bisection.bracket);
+    const false_position step = false_position_on(c, TLt_C, bisection.bracket, curve);
     if (step.outcome != false_position_outcome::design) {
         d.outcome = draft_balance_outcome::no_design;
         return d;

@@ -271,12 +271,13 @@ constexpr int max_balance_steps_back = 10;
 // The search runs on x = −R, so that the ratios past saturation lie on the
 // side of the search's limit.
 std::optional<natural_evaluation> balanced_draft(const counterflow_case& c, float TLt_C) {
-    const ratio_result Rmax = max_water_air_ratio(c, TLt_C, smallest_draft_ratio);
+    const saturation_curve curve = saturation_curve_at(c, TLt_C);
+    const ratio_result Rmax = max_water_air_ratio(c, TLt_C, smallest_draft_ratio, curve);
     if (!Rmax.found || !(Rmax.R > smallest_draft_ratio)) return std::nullopt;
     auto evaluate = [&](float minus_R) {
         trial<natural_evaluation> t;
         t.x = minus_R;
-        t.design = natural_draft_evaluation(c, TLt_C, -minus_R);
+        t.design = natural_draft_evaluation(c, TLt_C, -minus_R, curve);
         if (t.design.finite && t.design.below_saturation()) t.residual = -t.design.residual_Pa;
         return t;
     };

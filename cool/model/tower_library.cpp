@@ -537,6 +537,7 @@ natural_tower natural_draft(float P_mbar, float TL_in_C, float TL_out_C, float T
         case natural_outcome::solved: report_balance(t, c, r.last); break;
         case natural_outcome::minimum_TL_out:
             t.outcome = tower_outcome::minimum_TL_out;
+            t.values.TL_out_C = r.TLt_C;  // the outlet water the tower reaches
             t.values.TL_out_min_C = r.TLt_C;
             t.shown = {r.TLt_C, c.TL_out_C, 0.0f};
             break;

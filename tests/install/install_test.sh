@@ -102,8 +102,8 @@ consumer consumer moistair saturation $'ps = 23.39 mbar\nWs = 0.01476 kg/kg' moi
 # The models as libraries: find_package(heatmass CONFIG REQUIRED COMPONENTS
 # moist_air steam_air cooling_tower gas_mixture), one value of each.
 consumer heatmass_consumer heatmass one_value_each \
-  $'Twet = 17.828 C\nrho = 1.1709 kg/m3\nx1 = 0.01601\nM = 29.000 kg/kmol' \
-  psychro/moist_air_state.hpp steamair/steam_air_properties.hpp cool/moist_air_mixture.hpp molaro/gas_data.hpp
+  $'Twet = 17.828 C\nrho = 1.1709 kg/m3\nHp = 0.300 m\nM = 29.000 kg/kmol' \
+  psychro/moist_air_state.hpp steamair/steam_air_properties.hpp cool/tower_library.hpp molaro/gas_data.hpp
 
 # The Python package, where the build has it: installed into the
 # site-packages folder of the build's setting (under the prefix by default)

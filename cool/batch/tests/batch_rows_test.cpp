@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "console/batch.hpp"
@@ -33,6 +35,22 @@ batch_output run(const std::string& csv, console::batch_format format = console:
 }
 
 TEST(CoolBatch, TheTableIsSound) { EXPECT_EQ(console::table_problems(batch_table), ""); }
+
+// Every status a row can have is named where --help and the manual page list them.
+TEST(CoolBatch, TheHelpAndTheManualPageNameEveryStatus) {
+    std::ifstream page(COOL_MANUAL_PAGE);
+    ASSERT_TRUE(page) << COOL_MANUAL_PAGE;
+    const std::string manual((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    const std::string batch_runs = manual.substr(manual.find(".SH BATCH RUNS"));
+    const std::string statuses = batch_runs.substr(batch_runs.find(".SS Statuses"));
+    for (int i = 0; i < tower_outcome_count; ++i) {
+        const std::string_view name = outcome_name(static_cast<tower_outcome>(i));
+        EXPECT_NE(batch_summary.find(name), std::string_view::npos) << name;
+        EXPECT_NE(statuses.find(name), std::string::npos) << name;
+    }
+    for (const console::result_column& column : batch_table.results)
+        EXPECT_NE(batch_runs.find(column.name), std::string::npos) << column.name;
+}
 
 // The worked fan tower as a row: the library's values, under their names.
 TEST(CoolBatch, ARowIsTheLibraryCallOfItsValues) {

@@ -265,6 +265,15 @@ TEST(TowerLibrary, EachOutcomeWithItsStatusAndTheScreensWords) {
     }
 }
 
+TEST(TowerLibrary, TheNaturalDraftsLimitIsTheOutletWaterItReaches) {
+    const natural_tower t =
+        tower::natural_draft(1013.0f, 40.0f, 22.0f, 20.0f, RH_in_pct(60.0f), 100.0f, 60.0f, 8.0f, 2.0f, 10000.0f, 9);
+    ASSERT_EQ(t.outcome, tower_outcome::minimum_TL_out);
+    EXPECT_EQ(t.values.TL_out_C, 31.0f);
+    EXPECT_EQ(t.values.TL_out_min_C, 31.0f);
+    EXPECT_TRUE(std::isnan(t.values.NTU) && std::isnan(t.values.mG_kg_s));
+}
+
 TEST(TowerLibrary, AHeightOutOfReachNamesTheHighestAndTheColdestWater) {
     const mechanical_tower t =
         tower::mechanical_rating(1013.0f, 40.0f, 25.0f, Twb_C(20.0f), 10.0f, 20.0f, 8.0f, 1e6f, 5);

@@ -25,6 +25,9 @@
 // wet bulb, dry bulb and outlet water stand in the input columns.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "console/batch_table.hpp"
 
 namespace cool {
@@ -37,5 +40,9 @@ enum class batch_design { mechanical, natural, crossflow, mechanical_rating, mec
 std::vector<console::row_result> batch_rows(const console::row_input& row);
 
 extern const console::batch_table batch_table;
+
+// What --help says of the kinds of rows, the statuses and the derived values
+// (lines of at most 80 columns, each ending in '\n').
+extern const std::string_view batch_summary;
 
 }  // namespace cool

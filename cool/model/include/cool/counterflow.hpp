@@ -105,6 +105,20 @@ struct merkel_result {
 // at the water temperature.
 merkel_result merkel_ntu(float hL_in, float hL_out, float ratio, float hG_in, float P_mbar);
 
+// The saturation curve at the 15 water enthalpies of Merkel's integral from
+// hL,in to hL,out: it does not depend on the ratio, so that the integrals of
+// many operating lines between the same water temperatures (the ratio
+// searches of the natural draft) share it, and give the very numbers of
+// `merkel_ntu` each.
+struct saturation_curve {
+    float hL_in = 0;
+    float hL_out = 0;
+    std::array<float, merkel_points> hL{};                     // water inlet first
+    std::array<saturated_enthalpy, merkel_points> saturated{};  // at hL
+};
+saturation_curve saturation_curve_of(float hL_in, float hL_out, float P_mbar);
+merkel_result merkel_ntu(const saturation_curve& curve, float ratio, float hG_in);
+
 // Density of the inlet air (with its humidity) and of air saturated at TG,out,
 // at the standard atmosphere.
 struct air_densities {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "cool/counterflow.hpp"
 
@@ -60,6 +61,13 @@ struct natural_evaluation {
 // buoyancy and draft residual at the outlet water temperature TLt and ratio R.
 natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt_C, float R);
 
+// The saturation curve of Merkel's integral between TL,in and TLt, which every
+// ratio at TLt shares; the evaluation and the ratio search on it give the
+// numbers they give without it, with its 15 saturated states computed once.
+saturation_curve saturation_curve_at(const counterflow_case& c, float TLt_C);
+natural_evaluation natural_draft_evaluation(const counterflow_case& c, float TLt_C, float R,
+                                            const saturation_curve& curve);
+
 struct ratio_result {
     float R = 0;
     bool found = false;  // false: no ratio on the grid keeps the driving force positive
@@ -74,6 +82,8 @@ struct ratio_result {
 // TLt and TL,in, searched from R_start in steps of +10, −1, +0.5 and −0.05;
 // none at once for a TLt below the wet bulb of the inlet air.
 ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R_start);
+ratio_result max_water_air_ratio(const counterflow_case& c, float TLt_C, float R_start,
+                                 const saturation_curve& curve);
 
 // Bound on the operating lines `max_water_air_ratio` tries; a ratio that can
 // be found at all is found in far fewer.
@@ -161,8 +171,9 @@ struct outlet_search {
     ratio_bracket bracket{};  // of the last trial
     int steps = 0;            // trials made
     // The bracket ends whose draft balanced on the way, with the air below
-    // saturation and a tower (`is_design`), in order: results of the run.
-    std::array<natural_evaluation, 2 * max_outlet_temperature_steps> balanced{};
+    // saturation and a tower (`is_design`), in order: results of the run (at
+    // most two an outer step).
+    std::vector<natural_evaluation> balanced;
     int balanced_count = 0;
 };
 outlet_search search_outlet_temperature(const counterflow_case& c);
@@ -254,7 +265,7 @@ struct natural_result {
     float TLt_C = 0;  // the outlet water temperature the search ended at
     // The evaluations that are results of the run, in order: those whose
     // draft balanced during the search, and the solution.
-    std::array<natural_evaluation, max_printed_evaluations> printed{};
+    std::vector<natural_evaluation> printed;  // at most max_printed_evaluations
     int printed_count = 0;
     natural_evaluation last{};  // the last of them
     // The outlet air is colder than the inlet air: the result is not valid.

@@ -34,7 +34,8 @@
 // status, and `outcome_message`), a warning that the screen shows after
 // results that stand (`tower_warning`), the values under their machine names
 // (`<x>_values`, NaN where a value does not apply; when the outcome is not ok
-// only the limits a search reached have a value), the tables of the values'
+// only the limits a search reached have a value, with minimum_TL_out also the
+// TL_out_C the natural draft reaches), the tables of the values'
 // columns (`<x>_columns`, {name, member}), and what the figures draw: the
 // Merkel points and the operating line of a counterflow tower, the water
 // temperatures of a cross-flow field.  `message()` of a result is the text
@@ -66,6 +67,17 @@
 //
 // Plain functions of their arguments: no state survives a call, so any
 // number of threads may call them at once and get the same results.
+//
+// A binding over arrays (python/src/rows.hpp) is a loop of one call per row:
+// the row's doubles through `as_model_float` (and `packing_number` for the
+// packing), the humidity quantity chosen once for the whole call and given as
+// `humidity{method, value}`; the values written with `write_columns(out,
+// r.values, <x>_columns)` (NaN where none) and the code
+// `static_cast<std::uint8_t>(r.outcome)`, the outcome table from
+// `outcome_name` and `outcome_message` over `tower_outcome_count` codes (the
+// warning, when wanted, as a second code of `tower_warning_count`).  A
+// performance call gives several results for one row of input: its binding
+// writes each as a row of its own, with the index of the row it came from.
 #pragma once
 
 #include <array>
@@ -202,7 +214,7 @@ struct natural_values {
     float dP_packing_Pa = no_value, dP_tower_Pa = no_value, dP_spray_Pa = no_value, dP_mist_Pa = no_value;
     float dP_supports_Pa = no_value, dP_buoyancy_Pa = no_value;
     float mL_kg_s = no_value, mG_kg_s = no_value, TG_out_C = no_value, m1_out = no_value;
-    float TL_out_C = no_value;  // the outlet water the tower reaches
+    float TL_out_C = no_value;  // the outlet water the tower reaches (also with minimum_TL_out)
     float Q_kW = no_value, range_K = no_value, approach_K = no_value, LG = no_value, LG_dry = no_value;
     float evaporation_kg_s = no_value;
     // minimum_TL_out: the coldest water found; height_unreachable: both.
