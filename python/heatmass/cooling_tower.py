@@ -374,7 +374,7 @@ def natural_draft(*, P_mbar, TL_in_C, TL_out_C, TG_in_C, Twb_C=None, Tdew_C=None
 
     Returns a NaturalTower: the balance (R, mG_kg_s, NTU, Hp_m, the pressure
     drops, the outlet air), or where the draft reaches no colder water than
-    TL_out_min_C that limit (status "minimum_TL_out").
+    TL_out_min_C that limit, also as TL_out_C (status "minimum_TL_out").
     """
     method, name, value = _humidity("natural_draft", dict(Twb_C=Twb_C, Tdew_C=Tdew_C, RH_in_pct=RH_in_pct,
                                                           m1_in=m1_in))

@@ -304,6 +304,8 @@ def test_a_scalar_without_a_tower_raises_the_programs_message():
 TYPICAL = dict(P_mbar=1013.0, TL_in_C=40.0, TL_out_C=30.0, TG_in_C=25.0, Twb_C=20.0, A_m2=10.0, mL_kg_s=20.0,
                mG_kg_s=20.0, Hp_m=0.5, H_m=100.0, D_m=60.0, b_m=8.0, Zp_m=1.0, W_m=3.0, X_m=2.0)
 EXTREMES = np.array([np.nan, np.inf, -np.inf, 0.0, -1.0, 1e30, -1e30, 1e-30, 3.4e38, 3.5e38, 1e300, 5e-324])
+# The values that a result without a tower may still have: the limits a
+# search reached (and the outlet water that a natural draft reaches).
 LIMITS = {"Hp_max_m", "TL_out_min_C", "mG_min_kg_s"}
 
 
@@ -326,11 +328,14 @@ def test_any_values_give_a_result_or_a_status_never_a_crash(function):
     got = function(**arguments, errors="nan")
     ok = got.status == "ok"
     assert 0 < ok.sum() < n and set(got.status) <= set(ct.OUTCOMES)
+    reached = got.status == "minimum_TL_out"
     for name in got.columns:
         values = getattr(got, name)
         assert not np.isinf(values[ok]).any(), name
         if name not in LIMITS:
-            assert np.isnan(values[~ok]).all(), name
+            assert np.isnan(values[~ok & ~(reached & (name == "TL_out_C"))]).all(), name
+    if reached.any():
+        assert (got.TL_out_C[reached] == got.TL_out_min_C[reached]).all()
     assert all(message for message in got.message[~ok])
     assert not any(re.search(r"\b(nan|inf)\b", message, re.IGNORECASE) for message in got.message)
 
