@@ -1,3 +1,4 @@
+from . import cooling_tower as cooling_tower
 from . import gas_mixture as gas_mixture
 from . import moist_air as moist_air
 from . import steam_air as steam_air

@@ -11,7 +11,7 @@ import os
 
 import numpy as np
 
-__all__ = ["NoResult", "Result", "evaluate"]
+__all__ = ["NoResult", "Result", "broadcast", "evaluate", "raise_first"]
 
 
 class NoResult(ValueError):
@@ -113,6 +113,33 @@ def _raises(errors, scalar):
     raise ValueError(f'errors must be "raise", "nan" or None, not {errors!r}')
 
 
+def broadcast(inputs):
+    """(flat, shape, scalar) of `inputs` ({keyword: value}): each value as a
+    contiguous one-dimensional float64 array of the broadcast shape, in the
+    order of the keywords; that shape; and whether every value is a scalar."""
+    arrays = {name: _real_array(name, value) for name, value in inputs.items()}
+    scalar = all(a.ndim == 0 for a in arrays.values())
+    try:
+        shape = np.broadcast_shapes(*(a.shape for a in arrays.values()))
+    except ValueError:
+        shapes = ", ".join(f"{name} {a.shape}" for name, a in arrays.items())
+        raise ValueError(f"the arrays do not broadcast against each other: {shapes}") from None
+    flat = [np.ascontiguousarray(np.broadcast_to(a, shape)).reshape(-1) for a in arrays.values()]
+    return flat, shape, scalar
+
+
+def raise_first(failed, scalar, outcome_at):
+    """Raises NoResult for the first True of the boolean array `failed` (the
+    elements without a result), if any: `outcome_at(flat index)` gives its
+    (name, message); its index is None for a call on scalars."""
+    where = np.flatnonzero(failed)
+    if where.size:
+        first = where[0]
+        name, message = outcome_at(first)
+        index = None if scalar else tuple(int(i) for i in np.unravel_index(first, failed.shape))
+        raise NoResult(message, name, index)
+
+
 def evaluate(function, leading, inputs, result_type, outcomes, errors=None, threads=None):
     """Broadcasts `inputs` ({keyword: value}), calls the compiled row function
     `function(*leading, *flat_inputs, threads)` and makes its results into a
@@ -123,26 +150,14 @@ def evaluate(function, leading, inputs, result_type, outcomes, errors=None, thre
     and one outcome code per element, an index into `outcomes`, a sequence of
     (name, message) with code 0 for a result.
     """
-    arrays = {name: _real_array(name, value) for name, value in inputs.items()}
-    scalar = all(a.ndim == 0 for a in arrays.values())
+    flat, shape, scalar = broadcast(inputs)
     raises = _raises(errors, scalar)
     thread_count = _thread_count(threads)
-    try:
-        shape = np.broadcast_shapes(*(a.shape for a in arrays.values()))
-    except ValueError:
-        shapes = ", ".join(f"{name} {a.shape}" for name, a in arrays.items())
-        raise ValueError(f"the arrays do not broadcast against each other: {shapes}") from None
-    flat = [np.ascontiguousarray(np.broadcast_to(a, shape)).reshape(-1) for a in arrays.values()]
     results, codes = function(*leading, *flat, thread_count)
     codes = codes.reshape(shape)
 
     if raises:
-        failed = np.flatnonzero(codes)
-        if failed.size:
-            first = failed[0]
-            name, message = outcomes[codes.flat[first]]
-            index = None if scalar else tuple(int(i) for i in np.unravel_index(first, shape))
-            raise NoResult(message, name, index)
+        raise_first(codes != 0, scalar, lambda first: outcomes[codes.flat[first]])
 
     values = {name: results[j].reshape(shape) for j, name in enumerate(result_type.columns)}
     for k, name in enumerate(result_type.flags):

@@ -1,4 +1,4 @@
-from typing import Any, Callable, Dict, Literal, Mapping, Optional, Sequence, Tuple, Type, TypeVar, Union
+from typing import Any, Callable, Dict, List, Literal, Mapping, Optional, Sequence, Tuple, Type, TypeVar, Union
 
 import numpy as np
 from numpy.typing import ArrayLike, NDArray
@@ -29,3 +29,5 @@ R = TypeVar("R", bound=Result)
 def evaluate(function: Callable[..., Tuple[NDArray[np.float64], NDArray[np.uint8]]], leading: Sequence[int],
              inputs: Mapping[str, ArrayLike], result_type: Type[R], outcomes: Sequence[Tuple[str, str]],
              errors: Errors = ..., threads: Optional[int] = ...) -> R: ...
+def broadcast(inputs: Mapping[str, ArrayLike]) -> Tuple[List[NDArray[np.float64]], Tuple[int, ...], bool]: ...
+def raise_first(failed: NDArray[np.bool_], scalar: bool, outcome_at: Callable[[int], Tuple[str, str]]) -> None: ...

@@ -1,7 +1,7 @@
 // The compiled part of the Python package heatmass: the model functions over
 // arrays that heatmass.moist_air, heatmass.steam_air, ... call.  Each model
 // adds its functions in its own file (moist_air.cpp, steam_air.cpp,
-// gas_mixture.cpp).
+// gas_mixture.cpp, cooling_tower.cpp).
 #include "rows.hpp"
 
 PYBIND11_MODULE(_core, m) {
@@ -10,4 +10,5 @@ PYBIND11_MODULE(_core, m) {
     heatmass_python::bind_moist_air(m);
     heatmass_python::bind_steam_air(m);
     heatmass_python::bind_gas_mixture(m);
+    heatmass_python::bind_cooling_tower(m);
 }

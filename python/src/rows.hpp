@@ -3,9 +3,11 @@
 // released, on several threads for large arrays.
 //
 // A row function takes one row's inputs and writes its results:
-//     std::uint8_t row(const double* inputs, double* results)
+//     std::uint8_t row(const double* inputs, Real* results)
 // `inputs` holds one value of each input array, `results` room for
-// `result_count` values; it returns the row's outcome code (0: a result).
+// `result_count` values of the model's real type (double, or float for a
+// model that computes in float); it returns the row's outcome code (0: a
+// result).
 // It must be callable from many threads at once, as every model function is:
 // no mutable state outside its arguments.  The Python side broadcasts and
 // flattens the arguments first (heatmass/_rows.py), so the arrays here are
@@ -41,28 +43,30 @@ namespace py = pybind11;
 
 using double_array = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
-// Rows are handed to the threads in blocks of this many; an array of fewer
-// than two blocks is computed on the calling thread.
+// Rows are handed to the threads in blocks of this many (by default; a
+// model whose rows are costly hands out fewer); an array of fewer than two
+// blocks is computed on the calling thread.
 inline constexpr std::size_t rows_per_block = 256;
 
-// (results, codes): results of shape (result_count, n), one row of the
-// array per result, and the outcome code of each element.
-template <class Row>
+// (results, codes): results of shape (result_count, n) of the real type
+// Real, one row of the array per result, and the outcome code of each element.
+template <class Real = double, class Row>
 py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs, std::size_t result_count,
-                        std::size_t threads) {
+                        std::size_t threads, std::size_t block_rows = rows_per_block) {
     const std::size_t n = inputs.empty() ? 0 : static_cast<std::size_t>(inputs.front().size());
     for (const double_array& a : inputs)
         if (a.ndim() != 1 || static_cast<std::size_t>(a.size()) != n)
             throw py::value_error("the inputs must be one-dimensional arrays of one length");
     std::vector<const double*> in;
     for (const double_array& a : inputs) in.push_back(a.data());
-    py::array_t<double> results({result_count, n});
+    py::array_t<Real> results({result_count, n});
     py::array_t<std::uint8_t> codes(static_cast<py::ssize_t>(n));
-    double* const out = results.mutable_data();
+    Real* const out = results.mutable_data();
     std::uint8_t* const code = codes.mutable_data();
 
     const auto rows = [&](std::size_t begin, std::size_t end) {
-        std::vector<double> row_in(in.size()), row_out(result_count);
+        std::vector<double> row_in(in.size());
+        std::vector<Real> row_out(result_count);
         for (std::size_t i = begin; i < end; ++i) {
             for (std::size_t k = 0; k < in.size(); ++k) row_in[k] = in[k][i];
             code[i] = row(row_in.data(), row_out.data());
@@ -71,7 +75,7 @@ py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs,
     };
     {
         py::gil_scoped_release unlocked;
-        const std::size_t blocks = (n + rows_per_block - 1) / rows_per_block;
+        const std::size_t blocks = (n + block_rows - 1) / block_rows;
         const std::size_t workers = std::min(std::max<std::size_t>(threads, 1), blocks);
         if (workers <= 1 || blocks < 2) {
             rows(0, n);
@@ -79,7 +83,7 @@ py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs,
             std::atomic<std::size_t> next_block{0};
             const auto work = [&] {
                 for (std::size_t b; (b = next_block.fetch_add(1)) < blocks;)
-                    rows(b * rows_per_block, std::min(n, (b + 1) * rows_per_block));
+                    rows(b * block_rows, std::min(n, (b + 1) * block_rows));
             };
             std::vector<std::thread> pool;
             for (std::size_t t = 1; t < workers; ++t) pool.emplace_back(work);
@@ -92,8 +96,8 @@ py::tuple evaluate_rows(const Row& row, const std::vector<double_array>& inputs,
 
 // A row's results from a model's values, in the order of its table of columns
 // (each entry a machine name and a member pointer).
-template <class Values, class Column, std::size_t N>
-void write_columns(double* results, const Values& values, const Column (&columns)[N]) {
+template <class Real, class Values, class Column, std::size_t N>
+void write_columns(Real* results, const Values& values, const Column (&columns)[N]) {
     for (std::size_t j = 0; j < N; ++j) results[j] = values.*columns[j].member;
 }
 
@@ -123,5 +127,6 @@ py::tuple outcome_table(int count) {
 void bind_moist_air(py::module_& m);
 void bind_steam_air(py::module_& m);
 void bind_gas_mixture(py::module_& m);
+void bind_cooling_tower(py::module_& m);
 
 }  // namespace heatmass_python
