@@ -37,15 +37,18 @@ PROGRAMS = {
 
 # The options with a value that a program declares, as its usage line shows them.
 OPTIONS = {"psychro": " [--figures DIR]", "cool": " [--figures DIR]"}
+# The programs with batch runs, whose usage has a second line.
+BATCH = {"psychro"}
 
 OLD_FILE = b" the runs of an earlier session\n"
 
 # The exit statuses each program can return: 1 where a question stops on an
-# answer that is no number from a file (psychro asks again for every value),
-# 3 where there is an output file.
+# answer that is no number from a file (psychro asks again for every value)
+# or a batch file cannot be read, 3 where there is an output file, 6 where a
+# batch's rows may not all be ok.
 STATUSES = {
     "steamair": [0, 1, 2, 4, 5],
-    "psychro": [0, 2, 4, 5],
+    "psychro": [0, 1, 2, 4, 5, 6],
     "cool": [0, 1, 2, 3, 4, 5],
     "MOLARO": [0, 1, 2, 3, 4, 5],
 }
@@ -82,6 +85,8 @@ def file_in(folder, output_file):
 def command_line(binary, name, version):
     output_file = PROGRAMS[name][2]
     usage = f"Usage: {name}{OPTIONS.get(name, '')} [--help | --version]\n"
+    if name in BATCH:
+        usage += f"       {name} --batch FILE [--format csv|jsonl] [--jobs N]\n"
     cases = [
         (["--help"], 0),
         (["--version"], 0),
