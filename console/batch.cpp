@@ -170,6 +170,7 @@ struct row_scratch {
     std::vector<char> is_number;          // per header column: whether it is one
     std::string results;                  // the results' texts, one after another
     std::vector<std::size_t> result_ends;  // where each ends in `results`
+    std::vector<char> written;            // per result: whether this row writes it
     std::vector<std::string_view> cells;  // the cells of a CSV line
 
     std::string_view result(std::size_t r) const {
@@ -235,16 +236,28 @@ void write_row(const batch_table& table, const column_plan& plan, batch_format f
                const row_result& result, row_scratch& scratch, std::string& out) {
     const std::size_t columns = plan.input.size();
     const bool echo = echoed(plan, row);
+    // A result merged into an input column fills the cells the row left empty;
+    // only the results written are laid out here (a CSV line's others go
+    // straight into it).
+    const auto merged_here = [&](std::size_t j) {
+        return echo && plan.merged[j] != npos && trimmed(row.cells[j]).empty();
+    };
     scratch.results.clear();
-    scratch.result_ends.clear();
-    for (std::size_t r = 0; r < table.results.size(); ++r) {
-        if (result.ok()) append_result(scratch.results, result.values[r]);
-        scratch.result_ends.push_back(scratch.results.size());
+    scratch.result_ends.assign(table.results.size(), 0);
+    if (result.ok()) {
+        std::vector<char>& written = scratch.written;
+        written.assign(table.results.size(), 0);
+        if (format == batch_format::jsonl)
+            for (const std::size_t r : plan.extra) written[r] = 1;
+        for (std::size_t j = 0; j < columns; ++j)
+            if (merged_here(j)) written[plan.merged[j]] = 1;
+        for (std::size_t r = 0; r < table.results.size(); ++r) {
+            if (written[r]) append_result(scratch.results, result.values[r]);
+            scratch.result_ends[r] = scratch.results.size();
+        }
     }
-    // A result merged into an input column fills the cells the row left empty.
     const auto merged_result = [&](std::size_t j) -> std::string_view {
-        if (!echo || plan.merged[j] == npos || !trimmed(row.cells[j]).empty()) return {};
-        return scratch.result(plan.merged[j]);
+        return merged_here(j) ? scratch.result(plan.merged[j]) : std::string_view();
     };
 
     if (format == batch_format::csv) {
@@ -256,8 +269,19 @@ void write_row(const batch_table& table, const column_plan& plan, batch_format f
         }
         cells.push_back(result.status);
         cells.push_back(result.message);
-        for (const std::size_t r : plan.extra) cells.push_back(scratch.result(r));
+        if (!result.ok()) {
+            cells.resize(cells.size() + plan.extra.size());
+            csv::append_row(out, cells);
+            return;
+        }
+        // The results after them: a number never needs quotes.
         csv::append_row(out, cells);
+        out.pop_back();
+        for (const std::size_t r : plan.extra) {
+            out += ',';
+            append_result(out, result.values[r]);
+        }
+        out += '\n';
         return;
     }
     jsonl::object_line line(out);
@@ -324,6 +348,8 @@ public:
         if (enabled_) start_ = clock_();
         next_ = start_ + 1.0;
     }
+
+    bool enabled() const { return enabled_; }
 
     void update(std::uint64_t rows, std::uint64_t bytes) {
         if (!enabled_) return;
@@ -398,9 +424,12 @@ int run_rows_inline(const batch_table& table, const column_plan& plan, batch_for
         const std::uint64_t bytes_before = reader.bytes_read();
         if (!reader.next_lines(slot.input, lines_per_block, block_bytes)) return exit_normal;
         const std::uint64_t bytes_after = reader.bytes_read(), lines = slot.input.lines;
-        process_block(table, plan, format, slot.input, slot.output, [&](std::size_t rows) {
-            progress.update(tally.rows + rows, bytes_before + (bytes_after - bytes_before) * std::min<std::uint64_t>(rows, lines) / lines);
-        });
+        const auto row_done = [&](std::size_t rows) {
+            progress.update(tally.rows + rows,
+                            bytes_before + (bytes_after - bytes_before) * std::min<std::uint64_t>(rows, lines) / lines);
+        };
+        process_block(table, plan, format, slot.input, slot.output,
+                      progress.enabled() ? std::function<void(std::size_t)>(row_done) : nullptr);
         if (!write_block(out, slot.output, tally)) return exit_standard_output;
     }
 }

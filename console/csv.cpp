@@ -1,6 +1,7 @@
 #include "console/csv.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <istream>
 
@@ -16,6 +17,13 @@ constexpr std::size_t longest_kept = longest_line + 2;
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The bytes for which a written cell is quoted.
+constexpr auto quoted_byte = [] {
+    std::array<bool, 256> quoted{};
+    for (const char c : {',', '"', '\r', '\n'}) quoted[std::uint8_t(c)] = true;
+    return quoted;
+}();
 
 bool blank_only(std::string_view line) {
     for (const char c : line)
@@ -215,8 +223,7 @@ std::string describe_problem(const record& row) {
 void append_row(std::string& out, std::span<const std::string_view> cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const std::string_view cell = cells[i];
-        const bool quoted = std::any_of(cell.begin(), cell.end(),
-                                        [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }) ||
+        const bool quoted = std::any_of(cell.begin(), cell.end(), [](char c) { return quoted_byte[std::uint8_t(c)]; }) ||
                             (i == 0 && (cell.starts_with('#') || cell.starts_with(byte_order_mark))) ||
                             (cells.size() == 1 && blank_only(cell));
         if (i > 0) out += ',';

@@ -55,11 +55,16 @@ const char moist_air_pairs[] =
     "or m1, w, Tdew_C or Tdew_K with one of Twet_C, Twet_K, RH_pct";
 
 console::row_result moist_air_row(const console::row_input& row) {
-    if (auto missing = console::missing_value(row, {"P_Pa"})) return *missing;
+    const std::optional<double> P_Pa = row.number(batch_inputs[0].name);
+    if (!P_Pa) return console::failed_row(console::row_status::bad_input, "P_Pa has no value");
     std::array<const given_column*, std::size(given_columns)> given{};
+    std::array<double, std::size(given_columns)> typed{};
     std::size_t count = 0;
     for (const given_column& column : given_columns)
-        if (row.given(column.name)) given[count++] = &column;
+        if (const std::optional<double> value = row.number(column.name)) {
+            typed[count] = *value;
+            given[count++] = &column;
+        }
     if (count == 0) return no_pair("no value besides P_Pa");
     if (count == 1) return no_pair("only " + std::string(given[0]->name) + " has a value besides P_Pa");
     if (count > 2) return no_pair(listed(given, count) + " have values");
@@ -69,12 +74,12 @@ console::row_result moist_air_row(const console::row_input& row) {
     if (!option_of_pair(given[0]->quantity, given[1]->quantity))
         return no_pair(listed(given, count) + " do not fix a state");
 
-    const auto value = [&](const given_column& column) {
-        const double typed = *row.number(column.name);
+    const auto value = [&](std::size_t i) {
         // The form takes a humidity at or below zero as dry air.
-        return state_value{column.quantity, is_humidity(column.quantity) && typed < 0.0 ? 0.0 : typed, column.unit};
+        const state_quantity q = given[i]->quantity;
+        return state_value{q, is_humidity(q) && typed[i] < 0.0 ? 0.0 : typed[i], given[i]->unit};
     };
-    const moist_air_result air = moist_air_state(*row.number("P_Pa"), value(*given[0]), value(*given[1]));
+    const moist_air_result air = moist_air_state(*P_Pa, value(0), value(1));
     if (!air.ok()) return console::failed_row(outcome_name(air.outcome), std::string(outcome_message(air.outcome)));
     std::vector<console::result_value> values;
     values.reserve(std::size(moist_air_columns));
