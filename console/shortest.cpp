@@ -6,17 +6,12 @@
 namespace console {
 namespace {
 
-// The longest shortest text: "-2.2250738585072014e-308".
-constexpr std::size_t longest = 32;
-
-// Written in place at the end of `out`, without a copy.
 template <class Real>
 void append_text(std::string& out, Real value) {
     if (!std::isfinite(value)) return;
-    const std::size_t at = out.size();
-    out.resize(at + longest);
-    const std::to_chars_result end = std::to_chars(out.data() + at, out.data() + out.size(), value);
-    out.resize(std::size_t(end.ptr - out.data()));
+    char text[32];  // the longest is 24: "-2.2250738585072014e-308"
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+    out.append(text, end.ptr);
 }
 
 template <class Real>
