@@ -8,7 +8,8 @@ and --jobs in a fresh folder, on a generated file: a valid header with random
 cells (numbers of every sign and size, words, blanks, quoted cells), broken
 quoting, huge lines and a huge header, bytes that are not UTF-8, NUL bytes,
 CRLF and missing line ends, comments, byte-order marks, headers that name no
-column, and empty files.  Each run has a time bound.  A case fails when
+column, empty files, and the dialogue fuzzer's own inputs (random lines,
+recorded dialogues mutated) given as files.  Each run has a time bound.  A case fails when
 
   - the program does not end within the bound (a hang);
   - it dies on a signal, or a sanitizer reports (build with --preset sanitize);
@@ -37,6 +38,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+import fuzz_dialogues
 import fuzzing
 
 PROGRAMS = ["steamair", "psychro", "cool", "MOLARO"]
@@ -131,9 +133,12 @@ def broken_line(rng, width):
     return b"1\x002," + b"\xff\xfe," * width
 
 
-def generate(rng, columns):
+def generate(rng, columns, dialogue_inputs):
     """One input file and the name of the generator that made it."""
-    choice = rng.randrange(10)
+    choice = rng.randrange(11)
+    if choice == 10:  # what the dialogue fuzzer types, given as a file: mostly a refused header
+        data, generator = fuzz_dialogues.generate(rng, dialogue_inputs)
+        return data, f"dialogue input ({generator})"
     if choice == 0:
         return rng.choice([b"", b"\n", b"# a comment only\n\n  \n", b"\xef\xbb\xbf", b"\r\n"]), "empty"
     if choice == 1:  # a header that is refused
@@ -288,12 +293,14 @@ def main():
         out = subprocess.run([binaries[p], "--help"], capture_output=True).stdout.decode("utf-8", "replace")
         results[p] = " ".join(out.partition("Result columns:")[2].partition("Exit status:")[0].split()).split(", ")
 
+    dialogue_inputs = {p: fuzz_dialogues.seeds(fuzz_dialogues.PROGRAMS[p][1]) for p in with_batch}
+
     # The inputs are drawn first, in order, so that a seed always gives the same cases.
     rng = random.Random(args.seed)
     cases = []
     for case in range(args.cases):
         program = with_batch[case % len(with_batch)]
-        data, generator = generate(rng, columns[program])
+        data, generator = generate(rng, columns[program], dialogue_inputs[program])
         fmt, jobs = rng.choice(["csv", "jsonl"]), rng.choice([1, 1, 2, 3, 4])
         cases.append((f"{program}-batch-seed{args.seed}-case{case}.csv", data,
                       f"{program} case {case} ({generator}, --format {fmt} --jobs {jobs})", program, fmt, jobs))
