@@ -19,6 +19,7 @@ of bench/moist_air_state_bench.cpp), written as a logger would, P to 0.1 Pa,
 Tdry and RH to three decimals.
 """
 import argparse
+import json
 import math
 import os
 import resource
@@ -130,6 +131,19 @@ def main():
         batch = [best(args.repeat, [binaries / "psychro", "--batch", states, "--jobs", str(j)]) for j in (1, jobs)]
         loop = [loop_times(args.repeat, [binaries / "moist_air_state_loop", str(n), str(j)]) for j in (1, jobs)]
         theirs = [loop_times(args.repeat, [peer, str(n), str(j)]) for j in (1, jobs)]
+        # The 28 states of the comparison with psychrolib's JavaScript version.
+        side = None
+        if (binaries / "moistair_bench").is_file():
+            c = [float(x) for x in subprocess.run([peer, "28"], capture_output=True, text=True,
+                                                  check=True).stdout.split()]
+            ours = json.loads(subprocess.run([binaries / "moistair_bench", "--benchmark_filter=^side_by_side_",
+                                              "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
+                                              "--benchmark_format=json"], capture_output=True, text=True,
+                                             check=True).stdout)
+            median = {b["name"]: b["cpu_time"] * {"ns": 1, "us": 1e3}[b["time_unit"]] for b in ours["benchmarks"]
+                      if b["name"].endswith("_median")}
+            side = [(name, median[f"side_by_side_{name}_median"], theirs_ns)
+                    for name, theirs_ns in zip(("state_from_rh", "wet_bulb", "dew_point"), c)]
         demo = None
         if args.demo_rows:
             demo_rows = work / "demo.csv"
@@ -155,6 +169,10 @@ def main():
           f"(processor time: {loop[0][1] / batch[0][1]:.2f})")
     print(f"psychrolib's time over psychro --batch's: {theirs[0][0] / batch[0][0]:.2f} on one core, "
           f"{theirs[1][0] / batch[1][0]:.2f} on {jobs}; over the plain loop's: {theirs[0][0] / loop[0][0]:.2f}")
+    if side:
+        print("the 28 side-by-side states (as bench/psychrolib_side_by_side.sh), ns per state, median of 5:")
+        for name, ours_ns, theirs_ns in side:
+            print(f"  {name:14} moistair {ours_ns:7.0f}  psychrolib (C) {theirs_ns:7.0f}  ratio {ours_ns / theirs_ns:5.2f}")
     if demo:
         (w1, c1), (wn, cn) = demo
         rows = args.demo_rows
