@@ -5,9 +5,11 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <ostream>
 #include <system_error>
 #include <thread>
@@ -23,10 +25,15 @@ namespace {
 
 constexpr std::size_t npos = std::size_t(-1);
 
-// A block of rows is read, computed on the jobs, then written: at most this
-// many rows per job, and this many bytes of input, at a time.
-constexpr std::size_t rows_per_job = 1024;
-constexpr std::uint64_t block_bytes = 16 * 1024 * 1024;
+// The input goes to the workers in blocks of whole lines: at most this many
+// lines, and no more once this many bytes are kept.  A worker computes a
+// block at a time; this many blocks per job are read ahead at most, so that
+// no worker waits while another finishes a slow block.
+constexpr std::size_t lines_per_block = 1024;
+constexpr std::size_t block_bytes = 1024 * 1024;
+constexpr std::size_t blocks_per_job = 4;
+// How often the progress line is renewed while the oldest block is computed.
+constexpr std::chrono::milliseconds progress_interval{250};
 
 // Rows whose lines the closing summary names.
 constexpr std::size_t lines_named = 5;
@@ -198,60 +205,148 @@ std::string result_text(const result_value& value) {
     return value.type() == real_type::float32 ? shortest(static_cast<float>(value.value())) : shortest(value.value());
 }
 
-struct row_output {
-    std::string text;  // the lines written for the row, their line ends included
-    bool ok = false;   // every one of them
+// What a worker reuses from row to row.
+struct row_scratch {
+    std::vector<double> numbers;          // per header column: the number read
+    std::vector<char> is_number;          // per header column: whether it is one
+    std::string results;                  // the results' texts, one after another
+    std::vector<std::size_t> result_ends;  // where each ends in `results`
+    std::vector<char> written;            // per result: whether this row writes it
+    std::vector<std::string_view> cells;  // the cells of a CSV line
+
+    std::string_view result(std::size_t r) const {
+        const std::size_t begin = r == 0 ? 0 : result_ends[r - 1];
+        return std::string_view(results).substr(begin, result_ends[r] - begin);
+    }
 };
 
-// One line of output for a row of input and one of its results, appended to
-// `output`.
-void append_line(std::string& output, const batch_table& table, const column_plan& plan, batch_format format,
-                 const csv::record& record, const std::vector<double>& numbers, const std::vector<bool>& is_number,
-                 const row_result& result) {
+// The cells of a line are those of a row of this header.
+bool echoed(const column_plan& plan, const csv::row_cells& row) {
+    return row.problem.empty() && row.cells.size() == plan.input.size();
+}
+
+// One row's cells read into the table's values and computed (one result row,
+// or several from `compute_rows`); a row that cannot be read is bad_input,
+// saying where.
+std::vector<row_result> read_row(const batch_table& table, const column_plan& plan, const csv::row_cells& row,
+                                 row_scratch& scratch) {
     const std::size_t columns = plan.input.size();
-    const bool echo = record.problem.empty() && record.cells.size() == columns;
-    std::vector<std::string> results(table.results.size());
-    for (std::size_t r = 0; r < result.values.size() && r < results.size(); ++r)
-        results[r] = result_text(result.values[r]);
-    // A result merged into an input column fills the cells the row left
-    // empty, and every cell of a row that is a case of its own.
+    scratch.numbers.assign(columns, 0.0);
+    scratch.is_number.assign(columns, 0);
+    if (!row.problem.empty()) {
+        const std::size_t cell = row.problem_cell;
+        const std::string place = cell == 0         ? "line " + std::to_string(row.line) + ": "
+                                  : cell <= columns ? where(row.line, plan.names[cell - 1])
+                                                    : "line " + std::to_string(row.line) + ", cell " +
+                                                          std::to_string(cell) + ": ";
+        return {failed_row(row_status::bad_input, place + row.problem)};
+    }
+    if (!echoed(plan, row))
+        return {failed_row(row_status::bad_input, "line " + std::to_string(row.line) + ": " +
+                                                      std::to_string(row.cells.size()) +
+                                                      " cells where the header has " + std::to_string(columns))};
+    row_input input(table, plan.input);
+    for (std::size_t j = 0; j < columns; ++j) {
+        const input_column& column = table.inputs[plan.input[j]];
+        input.set_text(column.name, row.cells[j]);
+        const std::string_view cell = trimmed(row.cells[j]);
+        if (cell.empty()) continue;
+        if (column.is_choice()) {
+            if (!input.set_choice(column.name, cell))
+                return {failed_row(row_status::bad_input, where(row.line, column.name) + quoted(cell) +
+                                                              " is none of " + joined_words(column, ", "))};
+            continue;
+        }
+        const std::string why = read_number(cell, scratch.numbers[j]);
+        if (!why.empty()) return {failed_row(row_status::bad_input, where(row.line, column.name) + why)};
+        input.set_number(column.name, scratch.numbers[j]);
+        scratch.is_number[j] = 1;
+    }
+    return computed(table, input);
+}
+
+void append_result(std::string& out, const result_value& value) {
+    if (!value.has_value()) return;
+    if (value.type() == real_type::float32)
+        append_shortest(out, static_cast<float>(value.value()));
+    else
+        append_shortest(out, value.value());
+}
+
+// The output line of a row and its result, appended to `out`.
+void write_row(const batch_table& table, const column_plan& plan, batch_format format, const csv::row_cells& row,
+               const row_result& result, row_scratch& scratch, std::string& out) {
+    const std::size_t columns = plan.input.size();
+    const bool echo = echoed(plan, row);
+    // A result merged into an input column fills the cells the row left empty,
+    // and every cell of a row that is a case of its own; only the results
+    // written are laid out here (a CSV line's others go straight into it).  A
+    // row that is not ok may still give values (a limit a search reached).
+    const bool has_values = !result.values.empty();
+    const auto merged_here = [&](std::size_t j) {
+        return echo && has_values && plan.merged[j] != npos && (result.own_inputs || trimmed(row.cells[j]).empty());
+    };
+    scratch.results.clear();
+    scratch.result_ends.assign(table.results.size(), 0);
+    if (has_values) {
+        std::vector<char>& written = scratch.written;
+        written.assign(table.results.size(), 0);
+        if (format == batch_format::jsonl)
+            for (const std::size_t r : plan.extra) written[r] = 1;
+        for (std::size_t j = 0; j < columns; ++j)
+            if (merged_here(j)) written[plan.merged[j]] = 1;
+        for (std::size_t r = 0; r < table.results.size(); ++r) {
+            if (written[r]) append_result(scratch.results, result.values[r]);
+            scratch.result_ends[r] = scratch.results.size();
+        }
+    }
     const auto merged_result = [&](std::size_t j) -> std::string_view {
-        if (!echo || plan.merged[j] == npos || (!result.own_inputs && !trimmed(record.cells[j]).empty())) return {};
-        return results[plan.merged[j]];
+        return merged_here(j) ? scratch.result(plan.merged[j]) : std::string_view();
     };
 
     if (format == batch_format::csv) {
-        std::vector<std::string_view> cells;
-        cells.reserve(plan.names.size());
+        std::vector<std::string_view>& cells = scratch.cells;
+        cells.clear();
         for (std::size_t j = 0; j < columns; ++j) {
             const std::string_view merged = merged_result(j);
-            cells.push_back(!merged.empty() ? merged : echo ? std::string_view(record.cells[j]) : std::string_view());
+            cells.push_back(!merged.empty() ? merged : echo ? row.cells[j] : std::string_view());
         }
         cells.push_back(result.status);
         cells.push_back(result.message);
-        for (const std::size_t r : plan.extra) cells.push_back(results[r]);
-        csv::append_row(output, cells);
+        if (!has_values) {
+            cells.resize(cells.size() + plan.extra.size());
+            csv::append_row(out, cells);
+            return;
+        }
+        // The results after them: a number never needs quotes.
+        csv::append_row(out, cells);
+        out.pop_back();
+        for (const std::size_t r : plan.extra) {
+            out += ',';
+            append_result(out, result.values[r]);
+        }
+        out += '\n';
         return;
     }
-    jsonl::object_line line(output);
+    jsonl::object_line line(out);
     for (std::size_t j = 0; j < columns; ++j) {
         const std::string_view name = plan.names[j];
         const std::string_view merged = merged_result(j);
         if (!merged.empty()) {
             line.number(name, merged);
-        } else if (!echo || trimmed(record.cells[j]).empty()) {
+        } else if (!echo || trimmed(row.cells[j]).empty()) {
             line.null(name);
-        } else if (is_number[j]) {
+        } else if (scratch.is_number[j]) {
             // As typed where that is a JSON number ("25", "1.5e3"), else as read ("+5", ".5", "1.").
-            const std::string_view typed = trimmed(record.cells[j]);
-            line.number(name, jsonl::is_number(typed) ? std::string(typed) : shortest(numbers[j]));
+            const std::string_view typed = trimmed(row.cells[j]);
+            line.number(name, jsonl::is_number(typed) ? std::string(typed) : shortest(scratch.numbers[j]));
         } else {
-            line.string(name, record.cells[j]);
+            line.string(name, row.cells[j]);
         }
     }
     line.string("status", result.status);
     line.string("message", result.message);
-    for (const std::size_t r : plan.extra) line.number(table.results[r].name, results[r]);
+    for (const std::size_t r : plan.extra) line.number(table.results[r].name, scratch.result(r));
     for (std::size_t m = 0; m < table.matrices.size(); ++m) {
         if (!result.ok() || m >= result.matrices.size()) {
             line.null(table.matrices[m].name);
@@ -264,60 +359,35 @@ void append_line(std::string& output, const batch_table& table, const column_pla
     line.end();
 }
 
-// One row, read, computed and written; shares nothing but the constant table
-// and plan.
-row_output process_row(const batch_table& table, const column_plan& plan, batch_format format,
-                       const csv::record& record) {
-    const std::size_t columns = plan.input.size();
-    // Echoed cells; none for a line that cannot be split into cells as the header is.
-    const bool echo = record.problem.empty() && record.cells.size() == columns;
-    std::vector<double> numbers(columns, 0.0);
-    std::vector<bool> is_number(columns, false);
-    std::vector<row_result> rows;
-    if (!record.problem.empty()) {
-        const std::size_t cell = record.problem_cell;
-        const std::string place = cell == 0         ? "line " + std::to_string(record.line) + ": "
-                                  : cell <= columns ? where(record.line, plan.names[cell - 1])
-                                                    : "line " + std::to_string(record.line) + ", cell " +
-                                                          std::to_string(cell) + ": ";
-        rows.push_back(failed_row(row_status::bad_input, place + record.problem));
-    } else if (!echo) {
-        rows.push_back(failed_row(row_status::bad_input, "line " + std::to_string(record.line) + ": " +
-                                                             std::to_string(record.cells.size()) +
-                                                             " cells where the header has " + std::to_string(columns)));
-    } else {
-        row_input input(table, plan.input);
-        std::string problem;
-        for (std::size_t j = 0; j < columns && problem.empty(); ++j) {
-            const input_column& column = table.inputs[plan.input[j]];
-            input.set_text(column.name, record.cells[j]);
-            const std::string_view cell = trimmed(record.cells[j]);
-            if (cell.empty()) continue;
-            if (column.is_choice()) {
-                if (!input.set_choice(column.name, cell))
-                    problem = where(record.line, column.name) + quoted(cell) + " is none of " + joined_words(column, ", ");
-                continue;
-            }
-            const std::string why = read_number(cell, numbers[j]);
-            if (!why.empty()) {
-                problem = where(record.line, column.name) + why;
-                continue;
-            }
-            input.set_number(column.name, numbers[j]);
-            is_number[j] = true;
-        }
-        if (problem.empty())
-            rows = computed(table, input);
-        else
-            rows.push_back(failed_row(row_status::bad_input, problem));
-    }
+// The output of a block of lines, and what it tells of its rows.
+struct block_output {
+    std::string text;  // the rows as written, line ends included
+    std::size_t rows = 0, rows_not_ok = 0;
+    std::vector<std::size_t> lines_not_ok;  // the first lines_named + 1 of them
+};
 
-    row_output output{{}, true};
-    for (const row_result& result : rows) {
-        output.ok = output.ok && result.ok();
-        append_line(output.text, table, plan, format, record, numbers, is_number, result);
+// The rows of a block: read, computed and written into `output`, by one
+// worker; `row_done` (if any) is told how many rows of the block are done.
+void process_block(const batch_table& table, const column_plan& plan, batch_format format, csv::line_block& block,
+                   block_output& output, const std::function<void(std::size_t)>& row_done = {}) {
+    output.text.clear();
+    output.rows = output.rows_not_ok = 0;
+    output.lines_not_ok.clear();
+    row_scratch scratch;
+    csv::block_rows rows(block);
+    for (csv::row_cells row; rows.next(row);) {
+        bool ok = true;
+        for (const row_result& result : read_row(table, plan, row, scratch)) {
+            write_row(table, plan, format, row, result, scratch, output.text);
+            ok = ok && result.ok();
+        }
+        ++output.rows;
+        if (!ok) {
+            ++output.rows_not_ok;
+            if (output.lines_not_ok.size() <= lines_named) output.lines_not_ok.push_back(row.line);
+        }
+        if (row_done) row_done(output.rows);
     }
-    return output;
 }
 
 // The progress line on a terminal: shown once the run has taken a second,
@@ -334,6 +404,8 @@ public:
         if (enabled_) start_ = clock_();
         next_ = start_ + 1.0;
     }
+
+    bool enabled() const { return enabled_; }
 
     void update(std::uint64_t rows, std::uint64_t bytes) {
         if (!enabled_) return;
@@ -371,35 +443,140 @@ private:
     bool shown_ = false;
 };
 
-// Computes `rows` on up to `jobs` threads, the calling one among them, which
-// also renews the progress line.
-void compute_block(const batch_table& table, const column_plan& plan, batch_format format, unsigned jobs,
-                   const std::vector<csv::record>& rows, std::vector<row_output>& outputs, progress_line& progress,
-                   std::uint64_t rows_before, std::uint64_t bytes_before, std::uint64_t bytes_after) {
-    const std::size_t n = rows.size();
-    outputs.assign(n, {});
-    std::atomic<std::size_t> next{0}, done{0};
+// The rows of a run so far.
+struct run_tally {
+    std::uint64_t rows = 0, rows_not_ok = 0;
+    std::vector<std::size_t> lines_not_ok;
+
+    void add(const block_output& block) {
+        rows += block.rows;
+        rows_not_ok += block.rows_not_ok;
+        for (const std::size_t line : block.lines_not_ok)
+            if (lines_not_ok.size() <= lines_named) lines_not_ok.push_back(line);
+    }
+};
+
+// A block written; false when `out` failed.
+bool write_block(std::ostream& out, const block_output& block, run_tally& tally) {
+    out.write(block.text.data(), std::streamsize(block.text.size()));
+    tally.add(block);
+    return bool(out);
+}
+
+// What the reading and writing thread hands to the workers, and back.
+struct block_slot {
+    csv::line_block input;
+    block_output output;
+    std::uint64_t bytes_after = 0;  // input bytes read when the block was
+    bool done = false;
+};
+
+// The rows after the header on one thread, block after block; the progress
+// line renewed after each row.
+int run_rows_inline(const batch_table& table, const column_plan& plan, batch_format format, csv::reader& reader,
+                    std::ostream& out, progress_line& progress, run_tally& tally) {
+    block_slot slot;
+    for (;;) {
+        const std::uint64_t bytes_before = reader.bytes_read();
+        if (!reader.next_lines(slot.input, lines_per_block, block_bytes)) return exit_normal;
+        const std::uint64_t bytes_after = reader.bytes_read(), lines = slot.input.lines;
+        const auto row_done = [&](std::size_t rows) {
+            progress.update(tally.rows + rows,
+                            bytes_before + (bytes_after - bytes_before) * std::min<std::uint64_t>(rows, lines) / lines);
+        };
+        process_block(table, plan, format, slot.input, slot.output,
+                      progress.enabled() ? std::function<void(std::size_t)>(row_done) : nullptr);
+        if (!write_block(out, slot.output, tally)) return exit_standard_output;
+    }
+}
+
+// The rows after the header on `jobs` workers: this thread reads blocks of
+// lines ahead, up to a bound, and writes the blocks in the order of the input
+// as each is done; a worker takes the oldest block not yet taken, and reads,
+// computes and writes its rows into the block's output.
+int run_rows_threaded(const batch_table& table, const column_plan& plan, batch_format format, unsigned jobs,
+                      csv::reader& reader, std::ostream& out, progress_line& progress, run_tally& tally) {
+    std::vector<block_slot> slots(std::size_t(jobs) * blocks_per_job);
+    const auto slot = [&](std::uint64_t block) -> block_slot& { return slots[block % slots.size()]; };
+    std::mutex mutex;
+    std::condition_variable block_read, block_done;
+    std::uint64_t blocks_read = 0, blocks_taken = 0;  // under the mutex
+    bool input_ended = false, stopped = false;        // under the mutex
+
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < n;) {
-            outputs[i] = process_row(table, plan, format, rows[i]);
-            done.fetch_add(1, std::memory_order_release);
+        for (;;) {
+            std::unique_lock lock(mutex);
+            block_read.wait(lock, [&] { return stopped || blocks_taken < blocks_read || input_ended; });
+            if (stopped || blocks_taken == blocks_read) return;
+            block_slot& taken = slot(blocks_taken++);
+            lock.unlock();
+            process_block(table, plan, format, taken.input, taken.output);
+            lock.lock();
+            taken.done = true;
+            lock.unlock();
+            block_done.notify_one();
         }
     };
-    std::vector<std::thread> threads;
-    for (unsigned t = 1; t < jobs && t < n; ++t) {
+    std::vector<std::jthread> workers;
+    for (unsigned t = 0; t < jobs; ++t) {
         try {
-            threads.emplace_back(work);
+            workers.emplace_back(work);
         } catch (const std::system_error&) {
             break;  // no more threads to be had: the others do the rows
         }
     }
-    for (std::size_t i; (i = next.fetch_add(1)) < n;) {
-        outputs[i] = process_row(table, plan, format, rows[i]);
-        const std::size_t finished = done.fetch_add(1, std::memory_order_release) + 1;
-        progress.update(rows_before + finished,
-                        bytes_before + (bytes_after - bytes_before) * finished / std::max<std::size_t>(n, 1));
+    const auto stop = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            stopped = true;
+        }
+        block_read.notify_all();
+        workers.clear();  // joined
+    };
+    if (workers.empty()) return run_rows_inline(table, plan, format, reader, out, progress, tally);
+
+    std::uint64_t blocks_written = 0, bytes_written = 0;
+    bool ended = false;  // this thread's copy of input_ended
+    for (;;) {
+        // Read ahead while there is room; the slots beyond the taken ones are this thread's.
+        while (!ended && blocks_read - blocks_written < slots.size()) {
+            block_slot& next = slot(blocks_read);
+            ended = !reader.next_lines(next.input, lines_per_block, block_bytes);
+            next.bytes_after = reader.bytes_read();
+            {
+                const std::lock_guard lock(mutex);
+                if (ended)
+                    input_ended = true;
+                else
+                    ++blocks_read;
+            }
+            if (ended)
+                block_read.notify_all();
+            else
+                block_read.notify_one();
+        }
+        if (ended && blocks_written == blocks_read) break;
+        // The oldest block, when it is done; the progress line meanwhile.
+        block_slot& oldest = slot(blocks_written);
+        {
+            std::unique_lock lock(mutex);
+            if (!block_done.wait_for(lock, progress_interval, [&] { return oldest.done; })) {
+                lock.unlock();
+                progress.update(tally.rows, bytes_written);
+                continue;
+            }
+            oldest.done = false;
+        }
+        ++blocks_written;
+        if (!write_block(out, oldest.output, tally)) {
+            stop();
+            return exit_standard_output;
+        }
+        bytes_written = oldest.bytes_after;
+        progress.update(tally.rows, bytes_written);
     }
-    for (std::thread& thread : threads) thread.join();
+    stop();
+    return exit_normal;
 }
 
 }  // namespace
@@ -430,47 +607,19 @@ int run_batch(const batch_table& table, std::string_view program, std::istream& 
 
     const unsigned jobs = std::max(1u, settings.jobs);
     progress_line progress(err, program, settings);
-    std::vector<csv::record> rows;
-    std::vector<row_output> outputs;
-    std::uint64_t rows_done = 0, rows_not_ok = 0;
-    std::vector<std::size_t> lines_not_ok;
-    for (bool more = true; more;) {
-        const std::uint64_t bytes_before = reader.bytes_read();
-        rows.clear();
-        const std::size_t block_rows = rows_per_job * jobs;
-        while (rows.size() < block_rows && reader.bytes_read() - bytes_before < block_bytes) {
-            csv::record row;
-            if (!reader.next(row)) {
-                more = false;
-                break;
-            }
-            rows.push_back(std::move(row));
-        }
-        compute_block(table, plan, settings.format, jobs, rows, outputs, progress, rows_done, bytes_before,
-                      reader.bytes_read());
-        text.clear();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            text += outputs[i].text;
-            if (outputs[i].ok) continue;
-            ++rows_not_ok;
-            if (lines_not_ok.size() <= lines_named) lines_not_ok.push_back(rows[i].line);
-        }
-        rows_done += rows.size();
-        out << text;
-        if (!out) {
-            progress.clear();
-            return exit_standard_output;
-        }
-    }
-    out.flush();
+    run_tally tally;
+    const int status = jobs == 1 ? run_rows_inline(table, plan, settings.format, reader, out, progress, tally)
+                                 : run_rows_threaded(table, plan, settings.format, jobs, reader, out, progress, tally);
+    if (status == exit_normal) out.flush();
     progress.clear();
-    if (!out) return exit_standard_output;
-    if (rows_not_ok == 0) return exit_normal;
-    err << name << ": " << rows_not_ok << " of " << rows_done << (rows_done == 1 ? " row is" : " rows are")
+    if (status != exit_normal || !out) return exit_standard_output;
+    if (tally.rows_not_ok == 0) return exit_normal;
+    const std::vector<std::size_t>& lines = tally.lines_not_ok;
+    err << name << ": " << tally.rows_not_ok << " of " << tally.rows << (tally.rows == 1 ? " row is" : " rows are")
         << " not ok (line";
-    if (lines_not_ok.size() > 1) err << 's';
-    for (std::size_t i = 0; i < lines_not_ok.size() && i < lines_named; ++i) err << (i ? ", " : " ") << lines_not_ok[i];
-    if (lines_not_ok.size() > lines_named) err << ", ...";
+    if (lines.size() > 1) err << 's';
+    for (std::size_t i = 0; i < lines.size() && i < lines_named; ++i) err << (i ? ", " : " ") << lines[i];
+    if (lines.size() > lines_named) err << ", ...";
     err << "); the status and message of each say why.\n";
     return exit_rows_not_ok;
 }

@@ -52,15 +52,35 @@ row_result failed_row(std::string_view status, std::string message) {
 row_input::row_input(const batch_table& table, std::span<const std::size_t> header)
     : table_(&table), header_(header), values_(table.inputs.size()) {}
 
-std::size_t row_input::index(std::string_view column, bool choice) const {
-    for (std::size_t i = 0; i < table_->inputs.size(); ++i) {
-        if (table_->inputs[i].name != column) continue;
-        if (table_->inputs[i].is_choice() != choice)
-            throw std::invalid_argument("the batch column \"" + std::string(column) + "\" is " +
-                                        (choice ? "a number, not a choice" : "a choice, not a number"));
-        return i;
-    }
+namespace {
+
+// Names are short: a plain loop beats a call of memcmp, which the driver and
+// the row functions would make a dozen times a row.
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::size_t row_input::position(std::string_view column) const {
+    const std::span<const input_column> inputs = table_->inputs;
+    // The table's own name, as the driver and most row functions pass it.
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (inputs[i].name.data() == column.data() && inputs[i].name.size() == column.size()) return i;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (same_name(inputs[i].name, column)) return i;
     throw std::invalid_argument("\"" + std::string(column) + "\" is not a column of the batch table");
+}
+
+std::size_t row_input::index(std::string_view column, bool choice) const {
+    const std::size_t i = position(column);
+    if (table_->inputs[i].is_choice() != choice)
+        throw std::invalid_argument("the batch column \"" + std::string(column) + "\" is " +
+                                    (choice ? "a number, not a choice" : "a choice, not a number"));
+    return i;
 }
 
 void row_input::set_number(std::string_view column, double value) {
@@ -87,14 +107,7 @@ bool row_input::set_choice(std::string_view column, std::string_view word) {
     return false;
 }
 
-void row_input::set_text(std::string_view column, std::string_view text) {
-    for (std::size_t i = 0; i < table_->inputs.size(); ++i)
-        if (table_->inputs[i].name == column) {
-            values_[i].text = text;
-            return;
-        }
-    throw std::invalid_argument("\"" + std::string(column) + "\" is not a column of the batch table");
-}
+void row_input::set_text(std::string_view column, std::string_view text) { values_[position(column)].text = text; }
 
 std::optional<double> row_input::number(std::string_view column) const { return values_[index(column, false)].number; }
 
@@ -103,16 +116,11 @@ std::optional<std::size_t> row_input::choice(std::string_view column) const {
 }
 
 bool row_input::given(std::string_view column) const {
-    for (std::size_t i = 0; i < table_->inputs.size(); ++i)
-        if (table_->inputs[i].name == column) return values_[i].number || values_[i].choice;
-    throw std::invalid_argument("\"" + std::string(column) + "\" is not a column of the batch table");
+    const value& v = values_[position(column)];
+    return v.number || v.choice;
 }
 
-std::string_view row_input::text(std::string_view column) const {
-    for (std::size_t i = 0; i < table_->inputs.size(); ++i)
-        if (table_->inputs[i].name == column) return values_[i].text;
-    throw std::invalid_argument("\"" + std::string(column) + "\" is not a column of the batch table");
-}
+std::string_view row_input::text(std::string_view column) const { return values_[position(column)].text; }
 
 std::size_t row_input::header_position(std::string_view column) const {
     std::size_t i = 0;

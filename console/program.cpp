@@ -36,21 +36,34 @@ protected:
     }
 
     int sync() override {
-        if (error_ != 0) return -1;
-        for (const char* next = pbase(); next < pptr();) {
-            const ssize_t written = ::write(descriptor_, next, std::size_t(pptr() - next));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                error_ = written < 0 ? errno : EIO;
-                return -1;
-            }
-            next += written;
-        }
+        if (!write_all(pbase(), std::size_t(pptr() - pbase()))) return -1;
         setp(buffer_, buffer_ + sizeof buffer_);
         return 0;
     }
 
+    // A text larger than the buffer (a block of a batch run) goes to write(2)
+    // as it is, after what the buffer holds.
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        if (count < std::streamsize(sizeof buffer_)) return std::streambuf::xsputn(text, count);
+        if (sync() != 0 || !write_all(text, std::size_t(count))) return 0;
+        return count;
+    }
+
 private:
+    bool write_all(const char* next, std::size_t count) {
+        if (error_ != 0) return false;
+        for (const char* end = next + count; next < end;) {
+            const ssize_t written = ::write(descriptor_, next, std::size_t(end - next));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                error_ = written < 0 ? errno : EIO;
+                return false;
+            }
+            next += written;
+        }
+        return true;
+    }
+
     int descriptor_;
     int error_ = 0;
     char buffer_[4096];

@@ -320,6 +320,21 @@ PAGES = {
             ("Volume", "specific volume of the mixture", "m³ per kg of mixture"),
         ],
         "output_file": None,
+        "batch": {
+            "case": "worked_pairs",
+            "intro": (
+                "`psychro --batch FILE` computes states without the form: each row of the CSV "
+                "file gives `P_Pa` and one pair of values and gets the state that a fresh form "
+                "shows after the same values are typed (the dry bulb with the wet bulb, the dew "
+                "point, `RH_pct`, `m1` or `w`; or `m1`, `w` or the dew point with the wet bulb or "
+                "`RH_pct`). Here the values are those of the worked state above (25 °C, 50 %, "
+                "its wet bulb 17.828 °C, its dew point 13.762 °C, m1 0.0097648): with the dry bulb "
+                "fixed each pair gives that state to the digits typed, and so do the dew point "
+                "and RH with m1 fixed; a new wet bulb with m1 fixed moves the dry bulb along the "
+                "form's line of constant enthalpy (that of saturated air at the wet bulb), here "
+                "to 25.22 °C. A row the form refuses and a row without a pair follow."
+            ),
+        },
     },
 }
 
@@ -593,6 +608,34 @@ def psychro_dialogue(steps, final_picture):
     return out
 
 
+def psychro_batch_block(batch):
+    """A batch case of psychro: the file, what the program writes, and the rows column by column."""
+    case = TESTS / "psychro" / "batch" / batch["case"]
+    rows_file = case.with_suffix(".csv").read_text(encoding="utf-8")
+    written = case.with_suffix(".out").read_text(encoding="utf-8")
+    err = case.with_suffix(".err").read_text(encoding="utf-8")
+    status = exit_status(err)
+    messages = err.rpartition("exit status")[0].rstrip("\n").split("\n")
+    name = f"{batch['case']}.csv"
+    out = ["## A batch run", "", batch["intro"], "",
+           f"The case `tests/psychro/batch/{batch['case']}`, which the test suite runs as "
+           f"`transcript.psychro.batch.{batch['case']}`. The file `{name}`:", ""]
+    out += ["```text"] + rows_file.rstrip("\n").split("\n") + ["```", ""]
+    out += [f"`psychro --batch {name}` writes on standard output", ""]
+    out += ["```text"] + written.rstrip("\n").split("\n") + ["```", ""]
+    out += [f"and on standard error, with exit status {status}:", ""] + code_block(messages) + [""]
+    table = list(csv.reader(io.StringIO(written)))
+    header, rows = table[0], table[1:]
+    out += ["The same rows, column by column (a column that the file gives keeps the value as typed; "
+            "the results of a row that is not ok are empty):", ""]
+    out += ["| column | " + " | ".join(f"row {i}" for i in range(1, len(rows) + 1)) + " |",
+            "|---|" + "---|" * len(rows)]
+    for j, column in enumerate(header):
+        cells = [row[j].replace("|", "\\|") if row[j] else "" for row in rows]
+        out.append(f"| `{column}` | " + " | ".join(cells) + " |")
+    return out + [""]
+
+
 def make_page(program, page):
     out = [f"# {page['title']}", "", page["intro"], ""]
     out += [
@@ -637,7 +680,8 @@ def make_page(program, page):
             out += code_block(squeezed(output.split("\n")[:-1] if output.endswith("\n") else output.split("\n")))
         out.append("")
     if "batch" in page:
-        out += page["batch"]()
+        batch = page["batch"]
+        out += batch() if callable(batch) else psychro_batch_block(batch) if program == "psychro" else []
     out += ["## What the results mean", ""] + results_table(page["results"]) + [""]
     out += batch_example_section(program)
     return "\n".join(out)

@@ -21,8 +21,6 @@ and kept as regression cases.
     tests/fuzz_dialogues.py --bin-dir build/sanitize/bin --cases 2000 --seed 7 --timeout 10
 """
 
-import argparse
-import concurrent.futures
 import os
 import random
 import re
@@ -31,7 +29,9 @@ import sys
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+import fuzzing
+
+ROOT = fuzzing.ROOT
 
 PROGRAMS = {
     # program: (binary name, transcript folder, output file)
@@ -47,13 +47,6 @@ NAN_INF = re.compile(rb"(?<![A-Za-z])(nan|inf|infinity)(?![A-Za-z])", re.IGNOREC
 ASTERISK_FIELD = re.compile(rb"(?<![*])\*{4,}(?![*])")
 # UTF-8 sequences of the glyphs the programs use, which must not reach a file.
 UTF8_IN_FILE = re.compile(rb"[\xc2\xc3][\x80-\xbf]|\xe2[\x80-\x9f][\x80-\xbf]")
-
-SANITIZER_ENV = {
-    "ASAN_OPTIONS": "exitcode=86:detect_leaks=1:abort_on_error=0",
-    "UBSAN_OPTIONS": "halt_on_error=1:exitcode=87:print_stacktrace=1",
-    "LC_ALL": "C.UTF-8",
-}
-
 
 def random_number(rng):
     kind = rng.randrange(12)
@@ -186,7 +179,7 @@ def check_file(program, screen, content):
 
 def run_case(binary, output_file, data, timeout):
     with tempfile.TemporaryDirectory() as work:
-        env = dict(os.environ, **SANITIZER_ENV)
+        env = dict(os.environ, **fuzzing.SANITIZER_ENV)
         try:
             p = subprocess.run([binary], input=data, cwd=work, env=env, capture_output=True, timeout=timeout)
         except subprocess.TimeoutExpired as e:
@@ -204,7 +197,7 @@ def judge(program, status, screen, errors, content):
         return problems
     if status < 0:
         problems.append(f"killed by signal {-status}")
-    if b"AddressSanitizer" in errors or b"LeakSanitizer" in errors or b"runtime error:" in errors:
+    if fuzzing.sanitizer_reported(errors):
         problems.append("sanitizer report")
     if status not in (0, 1, 2, 3) and status >= 0:
         problems.append(f"exit status {status}")
@@ -219,14 +212,8 @@ def judge(program, status, screen, errors, content):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--bin-dir", default=str(ROOT / "build" / "sanitize" / "bin"))
-    ap.add_argument("--cases", type=int, default=200, help="number of runs in all")
-    ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--timeout", type=float, default=10.0, help="seconds a run may take")
+    ap = fuzzing.parser(__doc__, timeout=10.0)
     ap.add_argument("--programs", default=",".join(PROGRAMS))
-    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="runs at the same time")
-    ap.add_argument("--keep", default=str(ROOT / "build" / "fuzz-findings"), help="folder for failing inputs")
     args = ap.parse_args()
 
     rng = random.Random(args.seed)
@@ -242,35 +229,18 @@ def main():
     for case in range(args.cases):
         program = available[case % len(available)]
         data, generator = generate(rng, seed_inputs[program])
-        cases.append((case, program, data, generator))
+        cases.append((f"{program}-seed{args.seed}-case{case}.in", data, f"{program} case {case} ({generator})", program))
 
     def run_one(item):
-        case, program, data, generator = item
+        _, data, _, program = item
         binary, _, output_file = PROGRAMS[program]
         status, screen, errors, content = run_case(str((Path(args.bin_dir) / binary).resolve()), output_file, data,
                                                    args.timeout)
-        return item, judge(program, status, screen, errors, content), errors
+        return judge(program, status, screen, errors, content), errors
 
-    failures = 0
-    by_kind = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for (case, program, data, generator), problems, errors in pool.map(run_one, cases):
-            if not problems:
-                continue
-            failures += 1
-            Path(args.keep).mkdir(parents=True, exist_ok=True)
-            name = Path(args.keep) / f"{program}-seed{args.seed}-case{case}.in"
-            name.write_bytes(data)
-            for problem in problems:
-                by_kind[problem] = by_kind.get(problem, 0) + 1
-            print(f"FAIL {program} case {case} ({generator}): {'; '.join(problems)} -> {name}")
-            for line in errors.decode(errors="replace").strip().splitlines()[-3:]:
-                print(f"     {line}")
-    print(f"fuzz_dialogues: {args.cases} cases, seed {args.seed}, bound {args.timeout} s, programs {','.join(available)}")
-    for problem, count in sorted(by_kind.items()):
-        print(f"  {count} x {problem}")
-    print(f"{args.cases - failures} passed, {failures} failed")
-    return 1 if failures else 0
+    failures, by_kind = fuzzing.run_cases(cases, run_one, args.keep, args.jobs)
+    return fuzzing.report(f"fuzz_dialogues: {args.cases} cases, seed {args.seed}, bound {args.timeout} s, "
+                          f"programs {','.join(available)}", args.cases, failures, by_kind)
 
 
 if __name__ == "__main__":

@@ -38,7 +38,7 @@ PROGRAMS = {
 # The options with a value that a program declares, as its usage line shows them.
 OPTIONS = {"psychro": " [--figures DIR]", "cool": " [--figures DIR]"}
 # The programs with batch runs, whose usage has a second line for them.
-BATCH_PROGRAMS = {"steamair", "MOLARO", "cool"}
+BATCH_PROGRAMS = {"steamair", "psychro", "MOLARO", "cool"}
 
 OLD_FILE = b" the runs of an earlier session\n"
 
@@ -48,7 +48,7 @@ OLD_FILE = b" the runs of an earlier session\n"
 # cannot be read) and 6.
 STATUSES = {
     "steamair": [0, 1, 1, 2, 4, 5, 6],
-    "psychro": [0, 2, 4, 5],
+    "psychro": [0, 1, 2, 4, 5, 6],
     "cool": [0, 1, 1, 2, 3, 4, 5, 6],
     "MOLARO": [0, 1, 1, 2, 3, 4, 5, 6],
 }

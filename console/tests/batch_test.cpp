@@ -234,19 +234,24 @@ TEST(Batch, AFileThatCannotBeReadOrAHeaderThatIsRefusedWritesNoRow) {
 
 TEST(Batch, OutputThatCannotBeWrittenStopsTheRun) {
     std::string input = "T_C,x\n";
-    for (int i = 0; i < 20000; ++i) input += std::to_string(i) + ",1\n";
-    for (const std::size_t room : {std::size_t(0), std::size_t(10), std::size_t(100000)}) {
-        SCOPED_TRACE(room);
-        test_support::FullScreen screen(room);
-        std::ostream out(&screen);
-        std::istringstream in(input);
-        std::ostringstream err;
-        EXPECT_EQ(run_batch(demo_table, "demo", in, out, err, {}), exit_standard_output);
-        EXPECT_EQ(err.str(), "");  // the caller says why, as it knows the reason
-        // The run stops at the first block that cannot be written.
-        EXPECT_LT(in.tellg(), std::streamoff(input.size()));
-        EXPECT_EQ(screen.shown.size(), room);
-    }
+    for (int i = 0; i < 100000; ++i) input += std::to_string(i) + ",1\n";
+    // On one job, and on several while the workers have blocks in hand.
+    for (const unsigned jobs : {1u, 4u})
+        for (const std::size_t room : {std::size_t(0), std::size_t(10), std::size_t(100000)}) {
+            SCOPED_TRACE(std::to_string(jobs) + " jobs, room " + std::to_string(room));
+            test_support::FullScreen screen(room);
+            std::ostream out(&screen);
+            std::istringstream in(input);
+            std::ostringstream err;
+            batch_settings settings;
+            settings.jobs = jobs;
+            EXPECT_EQ(run_batch(demo_table, "demo", in, out, err, settings), exit_standard_output);
+            EXPECT_EQ(err.str(), "");  // the caller says why, as it knows the reason
+            // The run stops at the first block that cannot be written, with
+            // at most a few blocks per job read ahead.
+            EXPECT_LT(in.tellg(), std::streamoff(input.size()));
+            EXPECT_EQ(screen.shown.size(), room);
+        }
 }
 
 // Rows of every kind, in a random order, many blocks long.

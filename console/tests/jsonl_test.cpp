@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -111,6 +112,52 @@ TEST(Shortest, TheShortestTextThatReadsBackToTheSameNumber) {
             EXPECT_EQ(std::memcmp(&back, &f, sizeof f), 0) << text;
         }
     }
+}
+
+// A double's text is the one std::to_chars writes, byte for byte: over
+// random bit patterns, values of every size with few and with many digits
+// (the results of a batch, the cells of its files), both sides of every
+// power of two and of ten, and whole numbers.
+TEST(Shortest, ADoubleIsWrittenAsStdToCharsWritesIt) {
+    const auto reference = [](double value) {
+        char text[64];
+        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    };
+    std::size_t differ = 0, compared = 0;
+    const auto check = [&](double value) {
+        if (!std::isfinite(value)) return;
+        ++compared;
+        const std::string expected = reference(value), got = shortest(value);
+        if (got != expected && ++differ <= 10) ADD_FAILURE() << std::hexfloat << value << ": " << got << " for " << expected;
+        std::string appended = "x";
+        append_shortest(appended, value);
+        if (appended != "x" + expected && ++differ <= 10) ADD_FAILURE() << "appended: " << appended;
+    };
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 300000; ++i) {
+        check(std::bit_cast<double>(random()));
+        const double x = unit(random) * std::pow(10.0, int(random() % 44) - 22);
+        for (const double v : {x, -x, std::round(x * 1000.0) / 1000.0, double(float(x)), 273.15 + x, x / 3.0})
+            check(v);
+    }
+    for (int e = -1074; e <= 1023; ++e) {
+        const double p = std::ldexp(1.0, e);
+        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p), 3 * p, -p}) check(v);
+    }
+    for (int e = -323; e <= 308; ++e) {
+        const double p = std::pow(10.0, e);
+        for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308), 1.5 * p, 9.999999 * p, 0.3 * p})
+            check(v);
+    }
+    for (int i = 0; i < 200000; ++i)
+        for (const double v : {double(i), i / 10.0, i / 100.0, i * 0.001, i * 1e-7, i * 1e11, i * 4.5e10}) check(v);
+    for (const double v : {0.0, -0.0, 9007199254740991.0, 9007199254740992.0, 9007199254740993.0, 1e15, 1e16, 1e-5,
+                           9.9999e-6, 123456789012345680000.0, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()})
+        check(v);
+    EXPECT_EQ(differ, 0u) << "of " << compared;
+    EXPECT_GT(compared, 3'000'000u);
 }
 
 }  // namespace

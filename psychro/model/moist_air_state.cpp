@@ -176,23 +176,6 @@ std::optional<moist_air_outcome> check_given(double P_Pa, const state_value& a, 
 
 }  // namespace
 
-const moist_air_column moist_air_columns[moist_air_value_count] = {
-    {"P_Pa", &moist_air_values::P_Pa},
-    {"Tdry_C", &moist_air_values::Tdry_C},
-    {"Tdry_K", &moist_air_values::Tdry_K},
-    {"Twet_C", &moist_air_values::Twet_C},
-    {"Twet_K", &moist_air_values::Twet_K},
-    {"Tdew_C", &moist_air_values::Tdew_C},
-    {"Tdew_K", &moist_air_values::Tdew_K},
-    {"RH_pct", &moist_air_values::RH_pct},
-    {"m1", &moist_air_values::m1},
-    {"w", &moist_air_values::w},
-    {"x1", &moist_air_values::x1},
-    {"h_kJ_kg", &moist_air_values::h_kJ_kg},
-    {"rho_kg_m3", &moist_air_values::rho_kg_m3},
-    {"v_m3_kg", &moist_air_values::v_m3_kg},
-};
-
 std::optional<Option> option_of_pair(state_quantity a, state_quantity b) {
     const std::optional<ordered_pair> p = order_pair({a, 0.0}, {b, 0.0});
     if (!p) return std::nullopt;

@@ -176,7 +176,8 @@ private:
         std::optional<std::size_t> choice;
         std::string_view text;
     };
-    std::size_t index(std::string_view column, bool choice) const;
+    std::size_t position(std::string_view column) const;  // of any column
+    std::size_t index(std::string_view column, bool choice) const;  // of a number or a choice
 
     const batch_table* table_;
     std::span<const std::size_t> header_;

@@ -39,6 +39,16 @@ struct record {
     std::size_t problem_cell = 0;  // the cell the problem is in, from 1; 0 for the line as a whole
 };
 
+// Whole lines of the input, as the batch driver hands them to a worker: the
+// lines' bytes, each line followed by '\n' (a CRLF line keeps its CR).  A line
+// longer than the bound keeps only its first `longest_line` + 2 bytes, which
+// are enough to know it as too long whatever its last byte.
+struct line_block {
+    std::string bytes;
+    std::size_t first_line = 0;  // the number of its first line, counting from 1
+    std::size_t lines = 0;
+};
+
 // The rows of one input, in order.  It reads the stream's buffer directly,
 // in blocks, so that a long line costs no more than its bytes.
 class reader {
@@ -48,22 +58,53 @@ public:
     // The next row into `row`; false at the end of the input.
     bool next(record& row);
 
+    // The lines after those read so far into `block` (emptied first), whole:
+    // at most `most_lines` of them, and no more once `most_bytes` are kept;
+    // false when the input has no line left.  Comments and blank lines are
+    // among them; `block_rows` skips them as `next` does.
+    bool next_lines(line_block& block, std::size_t most_lines, std::size_t most_bytes);
+
     // Bytes consumed so far (for the progress of a run).
     std::uint64_t bytes_read() const { return bytes_read_; }
 
 private:
-    // One line into `line_` (cut after `longest_line` + 1 bytes); false at the end.
-    bool read_line();
+    // The rest of a line that does not end inside the buffer, or is longer
+    // than the bound, into `block`; false when there is none.
+    bool take_long_line(line_block& block);
     bool refill();
 
     std::streambuf* input_;
     std::vector<char> buffer_;
     std::size_t position_ = 0, end_ = 0;
-    std::string line_;         // its first bytes, at most longest_line + 1
-    std::size_t line_length_ = 0;  // its whole length, without the line end
-    char last_byte_ = 0;
     std::size_t line_number_ = 0;
     std::uint64_t bytes_read_ = 0;
+    line_block single_;  // the line of `next`
+};
+
+// One row of a block: its cells are views into the block's bytes.
+struct row_cells {
+    std::size_t line = 0;
+    std::vector<std::string_view> cells;
+    std::string problem;           // as in `record`
+    std::size_t problem_cell = 0;  // as in `record`
+};
+
+// The rows of a block, read as `reader::next` reads the same lines (comments
+// and blank lines skipped, the CR of CRLF and the byte-order mark of line 1
+// dropped, lines beyond the bound refused).  Quoted cells are unquoted in
+// place, so the block's bytes change; the cells of a row stay valid while the
+// block does.
+class block_rows {
+public:
+    explicit block_rows(line_block& block) : block_(&block), line_(block.first_line) {}
+
+    // The next row into `row`; false at the end of the block.
+    bool next(row_cells& row);
+
+private:
+    line_block* block_;
+    std::size_t position_ = 0;
+    std::size_t line_;
 };
 
 // Splits one line (without its line end) into `row.cells`, or sets

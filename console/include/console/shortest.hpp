@@ -12,4 +12,8 @@ namespace console {
 std::string shortest(float value);
 std::string shortest(double value);
 
+// The same text appended to `out` (nothing for nan and infinity).
+void append_shortest(std::string& out, float value);
+void append_shortest(std::string& out, double value);
+
 }  // namespace console

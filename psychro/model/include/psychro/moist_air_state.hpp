@@ -143,12 +143,28 @@ struct moist_air_values {
 };
 inline constexpr int moist_air_value_count = 14;
 
-// The members of moist_air_values in their order, with their machine names.
+// The members of moist_air_values in their order, with their machine names;
+// constant, so that tables built from it at start-up (the batch's) see it.
 struct moist_air_column {
     std::string_view name;
     double moist_air_values::*member;
 };
-extern const moist_air_column moist_air_columns[moist_air_value_count];
+inline constexpr moist_air_column moist_air_columns[moist_air_value_count] = {
+    {"P_Pa", &moist_air_values::P_Pa},
+    {"Tdry_C", &moist_air_values::Tdry_C},
+    {"Tdry_K", &moist_air_values::Tdry_K},
+    {"Twet_C", &moist_air_values::Twet_C},
+    {"Twet_K", &moist_air_values::Twet_K},
+    {"Tdew_C", &moist_air_values::Tdew_C},
+    {"Tdew_K", &moist_air_values::Tdew_K},
+    {"RH_pct", &moist_air_values::RH_pct},
+    {"m1", &moist_air_values::m1},
+    {"w", &moist_air_values::w},
+    {"x1", &moist_air_values::x1},
+    {"h_kJ_kg", &moist_air_values::h_kJ_kg},
+    {"rho_kg_m3", &moist_air_values::rho_kg_m3},
+    {"v_m3_kg", &moist_air_values::v_m3_kg},
+};
 
 struct moist_air_result {
     moist_air_outcome outcome = moist_air_outcome::ok;
