@@ -37,7 +37,7 @@ void mixture_properties(benchmark::State& state) {
     for (auto _ : state) {
         molaro::mixture_calculation calc = molaro::mixture_properties(input, molaro::cp_by_position{});
         benchmark::DoNotOptimize(calc);
-        if (calc.outcome != molaro::mixture_outcome::done) state.SkipWithError("the run did not complete");
+        if (calc.outcome != molaro::mixture_outcome::ok) state.SkipWithError("the run did not complete");
     }
     state.SetComplexityN(state.range(0));
 }
@@ -57,7 +57,7 @@ void natural_draft(benchmark::State& state, float TL_out_C, cool::natural_outcom
     state.counters["TL_out_reached_C"] = r.TLt_C;
     state.counters["shown_evaluations"] = r.printed_count;
 }
-BENCHMARK_CAPTURE(natural_draft, converges_at_30C, 30.0f, cool::natural_outcome::solved);
+BENCHMARK_CAPTURE(natural_draft, converges_at_30C, 30.0f, cool::natural_outcome::ok);
 BENCHMARK_CAPTURE(natural_draft, minimum_TL_out_from_22C, 22.0f, cool::natural_outcome::minimum_TL_out);
 
 // One evaluation of the tower at one outlet temperature and flow ratio (NTU

@@ -32,10 +32,10 @@ std::array<double, value_count> ties_of_two_decimals() {
     return values;
 }
 
-void layout(benchmark::State& state, console::Field field, const std::array<double, value_count>& values) {
+void layout(benchmark::State& state, console::number_field field, const std::array<double, value_count>& values) {
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string text = console::Value(values[i++ % value_count]).format(field);
+        std::string text = console::field_value(values[i++ % value_count]).format(field);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -43,7 +43,7 @@ void layout(benchmark::State& state, console::Field field, const std::array<doub
 void integer_2(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
-        std::string text = console::Value(i++ % 40).format(console::integer(2));
+        std::string text = console::field_value(i++ % 40).format(console::integer(2));
         benchmark::DoNotOptimize(text);
     }
 }
@@ -69,7 +69,7 @@ BENCHMARK(scaled_general_11_4);
 
 void text_10(benchmark::State& state) {
     for (auto _ : state) {
-        std::string text = console::Value("Splash").format(console::text(10));
+        std::string text = console::field_value("Splash").format(console::text(10));
         benchmark::DoNotOptimize(text);
     }
 }

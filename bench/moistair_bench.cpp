@@ -18,7 +18,7 @@ namespace {
 
 // A humid summer state at one standard atmosphere: 25 °C, RH about 50 %.
 template <class Real>
-struct State {
+struct summer_state {
     volatile Real p_mbar = Real(1013.25);
     volatile Real tdry_C = Real(25);
     volatile Real w_kg_kg = Real(0.0098611);
@@ -27,12 +27,12 @@ struct State {
 // The 28 states of the side-by-side comparison (bench/psychrolib_side_by_side.js
 // holds the same list): dry bulbs from −10 to 50 °C, each at 10, 40, 70 and
 // 100 % relative humidity, at one standard atmosphere.
-struct DryBulbAndRh {
+struct dry_bulb_and_rh {
     double tdry_C, rh_pct;
 };
 constexpr std::size_t side_by_side_count = 28;
-constexpr std::array<DryBulbAndRh, side_by_side_count> side_by_side_states = [] {
-    std::array<DryBulbAndRh, side_by_side_count> states{};
+constexpr std::array<dry_bulb_and_rh, side_by_side_count> side_by_side_states = [] {
+    std::array<dry_bulb_and_rh, side_by_side_count> states{};
     std::size_t i = 0;
     for (double t : {-10.0, 0.0, 10.0, 20.0, 30.0, 40.0, 50.0})
         for (double rh : {10.0, 40.0, 70.0, 100.0}) states[i++] = {t, rh};
@@ -43,18 +43,18 @@ constexpr double side_by_side_p_mbar = 1013.25;
 // Everything a moist-air state from dry bulb and RH needs, as the calculator
 // computes it: the saturation pressure at the dry bulb, the humidity ratio,
 // the wet bulb and the dew point.
-struct StateFromRh {
+struct rh_state {
     double ps_mbar, w_kg_kg, twet_C, tdew_C;
     bool ok;
 };
 
-StateFromRh state_from_rh(double p_mbar, double tdry_C, double rh_pct) {
-    StateFromRh s{};
+rh_state state_from_rh(double p_mbar, double tdry_C, double rh_pct) {
+    rh_state s{};
     s.ps_mbar = moistair::saturation_pressure_hw(tdry_C);
     const double x1 = moistair::mole_fraction_from_vapour_pressure(s.ps_mbar * rh_pct / 100.0, p_mbar);
     s.w_kg_kg = moistair::humidity_ratio_from_mass_fraction(moistair::mass_fraction_from_mole_fraction(x1));
-    const moistair::BracketResult<double> wet = moistair::wet_bulb_temperature(p_mbar, tdry_C, s.w_kg_kg);
-    const moistair::BracketResult<double> dew = moistair::dew_point_temperature(s.w_kg_kg, p_mbar);
+    const moistair::bracket_result<double> wet = moistair::wet_bulb_temperature(p_mbar, tdry_C, s.w_kg_kg);
+    const moistair::bracket_result<double> dew = moistair::dew_point_temperature(s.w_kg_kg, p_mbar);
     s.twet_C = wet.value;
     s.tdew_C = dew.value;
     s.ok = wet.ok() && dew.ok();
@@ -77,7 +77,7 @@ void report_work(benchmark::State& state, int solves, const SolveAll& solve_all)
 #ifdef MOISTAIR_COUNT_WORK
     moistair::work_counts = {};
     solve_all();
-    const moistair::WorkCounts& c = moistair::work_counts;
+    const moistair::work_counters& c = moistair::work_counts;
     const double n = solves;
     state.counters["trials"] = double(c.trials) / n;
     state.counters["residuals"] = double(c.residuals) / n;
@@ -93,8 +93,8 @@ void report_work(benchmark::State& state, int solves, const SolveAll& solve_all)
 
 template <class Real>
 void wet_bulb(benchmark::State& state) {
-    State<Real> in;
-    moistair::BracketResult<Real> r{};
+    summer_state<Real> in;
+    moistair::bracket_result<Real> r{};
     auto solve = [&] {
         Real w = in.w_kg_kg;
         r = moistair::wet_bulb_temperature(Real(in.p_mbar), Real(in.tdry_C), w);
@@ -107,8 +107,8 @@ void wet_bulb(benchmark::State& state) {
 
 template <class Real>
 void dew_point(benchmark::State& state) {
-    State<Real> in;
-    moistair::BracketResult<Real> r{};
+    summer_state<Real> in;
+    moistair::bracket_result<Real> r{};
     auto solve = [&] {
         Real w = in.w_kg_kg;
         r = moistair::dew_point_temperature(w, Real(in.p_mbar));
@@ -121,8 +121,8 @@ void dew_point(benchmark::State& state) {
 
 template <class Real>
 void saturated_enthalpy(benchmark::State& state) {
-    State<Real> in;
-    moistair::Result<Real> r{};
+    summer_state<Real> in;
+    moistair::property_result<Real> r{};
     for (auto _ : state) {
         r = moistair::saturated_air_enthalpy(Real(in.p_mbar), Real(in.tdry_C));
         benchmark::DoNotOptimize(r);
@@ -135,7 +135,7 @@ void saturated_enthalpy(benchmark::State& state) {
 template <class Real>
 void saturation_from_mixture_enthalpy(benchmark::State& state) {
     volatile Real h_kJ_kg = Real(56.7), p_mbar = Real(1013.25);
-    moistair::BracketResult<Real> r{};
+    moistair::bracket_result<Real> r{};
     auto solve = [&] {
         r = moistair::saturation_temperature_from_mixture_enthalpy(Real(h_kJ_kg), Real(p_mbar));
         benchmark::DoNotOptimize(r);
@@ -163,7 +163,7 @@ void side_by_side_state_from_rh(benchmark::State& state) {
     volatile double p_mbar = side_by_side_p_mbar;
     bool ok = true;
     over_side_by_side_states(state, [&](std::size_t k) {
-        const StateFromRh s =
+        const rh_state s =
             state_from_rh(p_mbar, side_by_side_states[k].tdry_C, side_by_side_states[k].rh_pct);
         benchmark::DoNotOptimize(s);
         ok = ok && s.ok;

@@ -26,7 +26,7 @@ void BM_mixture_properties_35_species(benchmark::State& state) {
     for (auto _ : state) {
         molaro::mixture_calculation calc = molaro::mixture_properties(input, molaro::cp_by_position{});
         benchmark::DoNotOptimize(calc);
-        if (calc.outcome != molaro::mixture_outcome::done) state.SkipWithError("run did not complete");
+        if (calc.outcome != molaro::mixture_outcome::ok) state.SkipWithError("run did not complete");
     }
 }
 BENCHMARK(BM_mixture_properties_35_species);

@@ -15,19 +15,19 @@ namespace console {
 namespace {
 
 // The options of a program with a batch table, beside its own.
-constexpr ValueOption batch_options[] = {
+constexpr value_option batch_options[] = {
     {"--batch", "FILE", "compute the rows of the CSV file FILE (- for standard input)"},
     {"--format", "csv|jsonl", "write the result rows as CSV (the default) or JSON Lines"},
     {"--jobs", "N", "compute N rows at a time (the default: one per core)"},
 };
 
-void write_usage(std::ostream& stream, const ProgramDescription& program) {
+void write_usage(std::ostream& stream, const program_description& program) {
     stream << "Usage: " << program.name;
-    for (const ValueOption& option : program.options) stream << " [" << option.name << ' ' << option.value_name << ']';
+    for (const value_option& option : program.options) stream << " [" << option.name << ' ' << option.value_name << ']';
     stream << " [--help | --version]\n";
     if (program.batch) {
         stream << "       " << program.name << ' ' << batch_options[0].name << ' ' << batch_options[0].value_name;
-        for (const ValueOption& option : std::span(batch_options).subspan(1))
+        for (const value_option& option : std::span(batch_options).subspan(1))
             stream << " [" << option.name << ' ' << option.value_name << ']';
         stream << '\n';
     }
@@ -50,7 +50,7 @@ void write_names(std::ostream& out, std::string_view heading, const std::vector<
     out << '\n';
 }
 
-void write_batch_help(std::ostream& out, const ProgramDescription& program) {
+void write_batch_help(std::ostream& out, const program_description& program) {
     const batch_table& table = *program.batch;
     out << "A batch run has no dialogue and writes no file.  Its input is CSV: a header\n"
            "row of column names, then one row per case (an empty cell gives no value;\n"
@@ -74,12 +74,12 @@ void write_batch_help(std::ostream& out, const ProgramDescription& program) {
     }
 }
 
-void write_help(std::ostream& out, const ProgramDescription& program) {
+void write_help(std::ostream& out, const program_description& program) {
     write_usage(out, program);
-    for (const ValueOption& option : program.options)
+    for (const value_option& option : program.options)
         out << "  " << option.name << ' ' << option.value_name << "  " << option.meaning << '\n';
     if (program.batch)
-        for (const ValueOption& option : batch_options)
+        for (const value_option& option : batch_options)
             out << "  " << option.name << ' ' << option.value_name << "  " << option.meaning << '\n';
     out << program.summary
         << "The answers can also come from a file, one per line, an empty line for Enter:\n"
@@ -101,24 +101,24 @@ void write_help(std::ostream& out, const ProgramDescription& program) {
     if (program.batch) out << "  6  some rows of a batch are not ok\n";
 }
 
-const ValueOption* find_option(const ProgramDescription& program, std::string_view name) {
-    for (const ValueOption& option : program.options)
+const value_option* find_option(const program_description& program, std::string_view name) {
+    for (const value_option& option : program.options)
         if (option.name == name) return &option;
     if (program.batch)
-        for (const ValueOption& option : batch_options)
+        for (const value_option& option : batch_options)
             if (option.name == name) return &option;
     return nullptr;
 }
 
 // After the line that says what is wrong, the usage line.
-ArgumentDecision refused(std::ostream& err, const ProgramDescription& program) {
+argument_decision refused(std::ostream& err, const program_description& program) {
     write_usage(err, program);
-    return {ArgumentDecision::Outcome::refused, {}, {}};
+    return {argument_decision::decision_outcome::refused, {}, {}};
 }
 
 // Takes --batch, --format and --jobs out of `values` into `request`, or says
 // on `err` why they are refused.
-bool decide_batch(const ProgramDescription& program, OptionValues& values, std::optional<batch_request>& request,
+bool decide_batch(const program_description& program, option_values& values, std::optional<batch_request>& request,
                   std::ostream& err) {
     const auto take = [&](std::string_view name) -> std::optional<std::string> {
         const auto found = values.find(name);
@@ -167,11 +167,11 @@ bool decide_batch(const ProgramDescription& program, OptionValues& values, std::
 
 std::string_view suite_version() { return SUITE_VERSION; }
 
-ArgumentDecision decide_arguments(std::span<const char* const> arguments, const ProgramDescription& program,
+argument_decision decide_arguments(std::span<const char* const> arguments, const program_description& program,
                                   std::ostream& out, std::ostream& err) {
     bool help = false;
     bool version = false;
-    OptionValues values;
+    option_values values;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help") {
@@ -184,7 +184,7 @@ ArgumentDecision decide_arguments(std::span<const char* const> arguments, const 
         }
         const std::size_t equals = argument.find('=');
         const std::string name(argument.substr(0, equals));
-        const ValueOption* option = argument.starts_with("--") ? find_option(program, name) : nullptr;
+        const value_option* option = argument.starts_with("--") ? find_option(program, name) : nullptr;
         if (!option) {
             err << program.name << ": \"" << printable(argument) << "\" is not an argument of this program.\n";
             return refused(err, program);
@@ -203,13 +203,13 @@ ArgumentDecision decide_arguments(std::span<const char* const> arguments, const 
     if (!decide_batch(program, values, batch, err)) return refused(err, program);
     if (help) {
         write_help(out, program);
-        return {ArgumentDecision::Outcome::answered, {}, {}};
+        return {argument_decision::decision_outcome::answered, {}, {}};
     }
     if (version) {
         out << program.name << " (heat and mass transfer suite) " << suite_version() << '\n';
-        return {ArgumentDecision::Outcome::answered, {}, {}};
+        return {argument_decision::decision_outcome::answered, {}, {}};
     }
-    return {ArgumentDecision::Outcome::run, std::move(values), std::move(batch)};
+    return {argument_decision::decision_outcome::run, std::move(values), std::move(batch)};
 }
 
 }  // namespace console

@@ -2,12 +2,12 @@
 
 namespace console {
 
-double ask_number_until(Console& console, std::string_view prompt_text, NumberKind kind,
+double ask_number_until(terminal& console, std::string_view prompt_text, number_kind kind,
                         const std::function<bool(double)>& accept) {
     return ask_number_until(console, [&] { console.prompt(prompt_text); }, kind, accept);
 }
 
-double ask_number_until(Console& console, const std::function<void()>& ask, NumberKind kind,
+double ask_number_until(terminal& console, const std::function<void()>& ask, number_kind kind,
                         const std::function<bool(double)>& accept, const std::function<void()>& unreadable) {
     for (;;) {
         ask();
@@ -20,7 +20,7 @@ double ask_number_until(Console& console, const std::function<void()>& ask, Numb
     }
 }
 
-double ask_number_unchecked_until(Console& console, std::string_view prompt_text, NumberKind kind,
+double ask_number_unchecked_until(terminal& console, std::string_view prompt_text, number_kind kind,
                                   const std::function<bool(double)>& accept) {
     for (;;) {
         console.prompt(prompt_text);
@@ -29,7 +29,7 @@ double ask_number_unchecked_until(Console& console, std::string_view prompt_text
     }
 }
 
-char ask_letter(Console& console, std::string_view letters, const std::function<void()>& ask,
+char ask_letter(terminal& console, std::string_view letters, const std::function<void()>& ask,
                 const std::function<void()>& refuse) {
     for (;;) {
         ask();

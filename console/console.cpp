@@ -25,8 +25,8 @@ std::string printable(std::string_view typed) {
     return out;
 }
 
-void RecordSink::write(const Layout& layout, std::initializer_list<Value> values) {
-    const Records records = compose(layout, values);
+void record_sink::write(const record_layout& layout, std::initializer_list<field_value> values) {
+    const composed_records records = compose(layout, values);
     for (std::size_t i = 0; i < records.lines.size(); ++i) {
         if (i + 1 == records.lines.size() && records.last_without_line_end)
             write_without_line_end(records.lines[i]);
@@ -35,27 +35,27 @@ void RecordSink::write(const Layout& layout, std::initializer_list<Value> values
     }
 }
 
-void empty_lines(RecordSink& sink, int count, std::string_view blanks) {
+void empty_lines(record_sink& sink, int count, std::string_view blanks) {
     for (int i = 0; i < count; ++i) sink.write_free(blanks);
 }
 
-Console::Console(std::istream& in, std::ostream& out, bool input_is_terminal)
+terminal::terminal(std::istream& in, std::ostream& out, bool input_is_terminal)
     : in_(in), out_(out), input_is_terminal_(input_is_terminal) {}
 
-Console::~Console() {
+terminal::~terminal() {
     try {
         finish();
-    } catch (const ConsoleOutputError&) {
+    } catch (const console_output_error&) {
         // already reported, or the program is ending for another reason
     }
 }
 
-void Console::check_output() const {
-    if (!out_) throw ConsoleOutputError{};
+void terminal::check_output() const {
+    if (!out_) throw console_output_error{};
 }
 
-void Console::start_record(char control) {
-    const bool line_open = cursor_ != Cursor::line_start;
+void terminal::start_record(char control) {
+    const bool line_open = cursor_ != cursor_position::line_start;
     switch (control) {
         case '+':
             out_ << '\r';
@@ -73,36 +73,36 @@ void Console::start_record(char control) {
     }
 }
 
-void Console::write_record(std::string_view record) {
+void terminal::write_record(std::string_view record) {
     start_record(record.empty() ? ' ' : record.front());
     if (!record.empty()) out_ << record.substr(1);
-    cursor_ = Cursor::after_record;
+    cursor_ = cursor_position::after_record;
     question_ = record;
     question_is_prompt_ = false;
     check_output();
 }
 
-void Console::write_without_line_end(std::string_view record) { prompt(record); }
+void terminal::write_without_line_end(std::string_view record) { prompt(record); }
 
-void Console::prompt(std::string_view text) {
+void terminal::prompt(std::string_view text) {
     write_record(text);
-    cursor_ = Cursor::after_prompt;
+    cursor_ = cursor_position::after_prompt;
     question_is_prompt_ = true;
     out_.flush();
     check_output();
 }
 
-void Console::write_raw(std::string_view bytes) {
+void terminal::write_raw(std::string_view bytes) {
     out_ << bytes;
-    if (!bytes.empty()) cursor_ = bytes.back() == '\n' ? Cursor::line_start : Cursor::after_prompt;
+    if (!bytes.empty()) cursor_ = bytes.back() == '\n' ? cursor_position::line_start : cursor_position::after_prompt;
     check_output();
 }
 
-std::string Console::read_line() {
+std::string terminal::read_line() {
     // The answer to a record that is not a prompt is typed on the next line.
-    if (cursor_ == Cursor::after_record) {
+    if (cursor_ == cursor_position::after_record) {
         out_ << '\n';
-        cursor_ = Cursor::line_start;
+        cursor_ = cursor_position::line_start;
     }
     out_.flush();
     check_output();
@@ -120,7 +120,7 @@ std::string Console::read_line() {
         if (c == std::char_traits<char>::eof()) {
             if (!any) {
                 in_.setstate(std::ios::eofbit);
-                throw EndOfInput{};
+                throw end_of_input{};
             }
             break;
         }
@@ -130,11 +130,11 @@ std::string Console::read_line() {
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // On a terminal the typed Enter has ended the prompt's line.
-    if (input_is_terminal_) cursor_ = Cursor::line_start;
+    if (input_is_terminal_) cursor_ = cursor_position::line_start;
     return line;
 }
 
-char Console::read_char() {
+char terminal::read_char() {
     const std::string line = read_line();
     return line.empty() ? ' ' : line.front();
 }
@@ -143,43 +143,43 @@ namespace {
 
 // Reads lines until one is not empty (an empty line answers nothing) and
 // parses its first item; `line` keeps what was typed.
-ParsedNumber read_first_item(Console& console, NumberKind kind, std::string& line) {
+parsed_number read_first_item(terminal& console, number_kind kind, std::string& line) {
     for (;;) {
         line = console.read_line();
-        const ParsedNumber parsed = parse_number(line, kind);
-        if (parsed.status != ParsedNumber::Status::empty) return parsed;
+        const parsed_number parsed = parse_number(line, kind);
+        if (parsed.status != parsed_number::parse_status::empty) return parsed;
     }
 }
 
 }  // namespace
 
-std::optional<double> Console::read_number(NumberKind kind) {
+std::optional<double> terminal::read_number(number_kind kind) {
     std::string line;
-    const ParsedNumber parsed = read_first_item(*this, kind, line);
-    if (parsed.status == ParsedNumber::Status::failure) return std::nullopt;
+    const parsed_number parsed = read_first_item(*this, kind, line);
+    if (parsed.status == parsed_number::parse_status::failure) return std::nullopt;
     return parsed.value;
 }
 
-double Console::ask_number(std::string_view prompt_text, NumberKind kind) {
+double terminal::ask_number(std::string_view prompt_text, number_kind kind) {
     for (;;) {
         prompt(prompt_text);
         if (const auto value = read_number(kind)) return *value;
     }
 }
 
-double Console::read_number_unchecked(NumberKind kind) {
+double terminal::read_number_unchecked(number_kind kind) {
     for (;;) {
         std::string line;
-        const ParsedNumber parsed = read_first_item(*this, kind, line);
-        if (parsed.status != ParsedNumber::Status::failure) return parsed.value;
-        if (!input_is_terminal_) throw UnreadableInput{std::move(line)};
+        const parsed_number parsed = read_first_item(*this, kind, line);
+        if (parsed.status != parsed_number::parse_status::failure) return parsed.value;
+        if (!input_is_terminal_) throw unreadable_input{std::move(line)};
 
         // The question again, shown on a new line whatever its line control was.
         std::string question = question_;
         if (!question.empty()) question.front() = ' ';
         const bool question_is_prompt = question_is_prompt_;
         write_free("** Error: \"", printable(line),
-                   kind == NumberKind::integer ? "\" is not a whole number." : "\" is not a number.");
+                   kind == number_kind::integer ? "\" is not a whole number." : "\" is not a number.");
         if (question_is_prompt)
             prompt(question);
         else
@@ -187,19 +187,19 @@ double Console::read_number_unchecked(NumberKind kind) {
     }
 }
 
-void Console::pause() {
+void terminal::pause() {
     write_free("Hit [Enter] to continue.");
     read_line();
 }
 
-void Console::pause(std::string_view prompt_text) {
+void terminal::pause(std::string_view prompt_text) {
     prompt(prompt_text);
     read_line();
 }
 
-void Console::finish() {
-    if (cursor_ != Cursor::line_start) out_ << '\n';
-    cursor_ = Cursor::line_start;
+void terminal::finish() {
+    if (cursor_ != cursor_position::line_start) out_ << '\n';
+    cursor_ = cursor_position::line_start;
     out_.flush();
     check_output();
 }

@@ -20,7 +20,7 @@ namespace {
 
 // Room for the characters of one conversion: on the stack for any field a
 // line can hold, on the heap for wider ones.
-class Room {
+class conversion_room {
 public:
     char* get(std::size_t size) {
         if (size <= sizeof local_) return local_;
@@ -34,12 +34,12 @@ private:
 };
 
 // A finite value other than zero as |value| = m × 2^e with m odd.
-struct OddBinary {
+struct odd_binary_form {
     std::uint64_t m;
     int e;
 };
 
-OddBinary odd_binary(double value) {
+odd_binary_form odd_binary(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
@@ -57,7 +57,7 @@ OddBinary odd_binary(double value) {
 // is an odd integer.  With m odd that needs e = q - 1 and, for q > 0, 5^q
 // dividing m, which is below 2^53 and so below 5^23.
 bool lies_halfway(double value, int q) {
-    const OddBinary binary = odd_binary(value);
+    const odd_binary_form binary = odd_binary(value);
     if (binary.e != q - 1) return false;
     if (q <= 0) return true;
     if (q > 22) return false;
@@ -94,12 +94,12 @@ int exponent_of_conversion(const char* last) {
 
 // A finite value above zero rounded half away from zero to `count` >= 1
 // significant digits: the digits d1 d2 … d_count and the power of ten of d1.
-struct Significant {
+struct significant_digits {
     const char* digits;
     int exponent;
 };
 
-Significant round_significant(double magnitude, int count, Room& room) {
+significant_digits round_significant(double magnitude, int count, conversion_room& room) {
     const auto size = static_cast<std::size_t>(count) + 8;  // d.dd…d, a digit more, e-308
     char* const text = room.get(size);
     auto converted = std::to_chars(text, text + size, magnitude, std::chars_format::scientific, count - 1);
@@ -129,7 +129,7 @@ int exponent_without_digits(double magnitude) {
 // A finite value of zero or more rounded half away from zero to `decimals`
 // digits after the point, as i…i.f…f with at least one integer digit and
 // always the point.
-std::string_view round_decimals(double magnitude, int decimals, Room& room) {
+std::string_view round_decimals(double magnitude, int decimals, conversion_room& room) {
     // Integer digits: at most floor((log2 of the value + 1) × log10 2) + 1,
     // and one more for the carry of the rounding.
     const int integer_digits = magnitude < 1.0 ? 1 : (std::ilogb(magnitude) + 1) * 30103 / 100000 + 2;
@@ -195,13 +195,13 @@ std::string exponent_form(double value, int width, int digits, int before) {
     if (!std::isfinite(value) || digits < 0) return asterisks(width);
     const double magnitude = std::fabs(value);
     const int count = digits + before;
-    Room room;
+    conversion_room room;
     const char* rounded = nullptr;  // zero: every digit 0, and exponent 0
     int exponent = 0;
     if (magnitude != 0.0 && count == 0) {
         exponent = exponent_without_digits(magnitude);
     } else if (magnitude != 0.0) {
-        const Significant significant = round_significant(magnitude, count, room);
+        const significant_digits significant = round_significant(magnitude, count, room);
         rounded = significant.digits;
         exponent = significant.exponent + 1 - before;
     }
@@ -222,7 +222,7 @@ std::string exponent_form(double value, int width, int digits, int before) {
 std::string general_form(double value, int width, int digits, bool scaled) {
     if (!std::isfinite(value) || digits <= 0) return asterisks(width);
     if (value == 0.0) return format_fixed(value, width - 4, digits - 1) + "    ";
-    Room room;
+    conversion_room room;
     // With d significant digits the rounded value lies in [10^(k-1), 10^k).
     const int k = round_significant(std::fabs(value), digits, room).exponent + 1;
     if (k >= 0 && k <= digits) return format_fixed(value, width - 4, digits - k) + "    ";
@@ -247,7 +247,7 @@ std::string format_fixed(double value, int width, int digits) {
     // At least log2 of the value × log10 2 integer digits, and the point: a
     // value with as many integer digits as the field has columns cannot fit.
     if (magnitude >= 1.0 && std::ilogb(magnitude) * 30102 / 100000 + 1 >= width) return asterisks(width);
-    Room room;
+    conversion_room room;
     return fit(shows_minus(value), round_decimals(magnitude, digits, room), width);
 }
 
@@ -289,13 +289,13 @@ std::string format_text(std::string_view text, int width) {
     return out;
 }
 
-std::string Value::format(const Field& field) const {
-    if (field.kind == FieldKind::text) {
+std::string field_value::format(const number_field& field) const {
+    if (field.kind == field_kind::text) {
         if (const auto* s = std::get_if<std::string_view>(&v_)) return format_text(*s, field.width);
         return asterisks(field.width);  // a number where a text belongs
     }
     if (std::holds_alternative<std::string_view>(v_)) return asterisks(field.width);
-    if (field.kind == FieldKind::integer) {
+    if (field.kind == field_kind::integer) {
         if (const auto* n = std::get_if<long long>(&v_)) return format_integer(*n, field.width);
         const double x = std::get<double>(v_);
         if (!std::isfinite(x) || std::fabs(x) >= 9.2e18) return asterisks(field.width);
@@ -304,47 +304,48 @@ std::string Value::format(const Field& field) const {
     const double x = std::holds_alternative<long long>(v_) ? static_cast<double>(std::get<long long>(v_))
                                                            : std::get<double>(v_);
     switch (field.kind) {
-        case FieldKind::fixed: return format_fixed(x, field.width, field.digits);
-        case FieldKind::exponent: return format_exponent(x, field.width, field.digits);
-        case FieldKind::scientific: return format_scientific(x, field.width, field.digits);
-        case FieldKind::general: return format_general(x, field.width, field.digits);
-        case FieldKind::scaled_general: return format_scaled_general(x, field.width, field.digits);
+        case field_kind::fixed: return format_fixed(x, field.width, field.digits);
+        case field_kind::exponent: return format_exponent(x, field.width, field.digits);
+        case field_kind::scientific: return format_scientific(x, field.width, field.digits);
+        case field_kind::general: return format_general(x, field.width, field.digits);
+        case field_kind::scaled_general: return format_scaled_general(x, field.width, field.digits);
         default: return asterisks(field.width);
     }
 }
 
-Layout& Layout::operator<<(std::string_view literal) {
-    items_.push_back({Item::Type::literal, std::string(literal), {}});
+record_layout& record_layout::operator<<(std::string_view literal) {
+    items_.push_back({layout_item::item_kind::literal, std::string(literal), {}});
     return *this;
 }
 
-Layout& Layout::operator<<(Blanks b) {
-    items_.push_back({Item::Type::literal, std::string(static_cast<std::size_t>(std::max(b.count, 0)), ' '), {}});
+record_layout& record_layout::operator<<(blanks_t b) {
+    items_.push_back(
+        {layout_item::item_kind::literal, std::string(static_cast<std::size_t>(std::max(b.count, 0)), ' '), {}});
     return *this;
 }
 
-Layout& Layout::operator<<(NewLine) {
-    items_.push_back({Item::Type::new_line, {}, {}});
+record_layout& record_layout::operator<<(new_line_t) {
+    items_.push_back({layout_item::item_kind::new_line, {}, {}});
     return *this;
 }
 
-Layout& Layout::operator<<(NoLineEnd) {
+record_layout& record_layout::operator<<(no_line_end_t) {
     no_line_end_ = true;
     return *this;
 }
 
-Layout& Layout::operator<<(const Field& field) {
-    items_.push_back({Item::Type::field, {}, field});
+record_layout& record_layout::operator<<(const number_field& field) {
+    items_.push_back({layout_item::item_kind::field, {}, field});
     return *this;
 }
 
-Records compose(const Layout& layout, std::span<const Value> values) {
-    Records out;
+composed_records compose(const record_layout& layout, std::span<const field_value> values) {
+    composed_records out;
     std::string record;
     const auto& items = layout.items();
     std::size_t first_field = items.size();
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].type == Layout::Item::Type::field) {
+        if (items[i].type == record_layout::layout_item::item_kind::field) {
             first_field = i;
             break;
         }
@@ -354,9 +355,9 @@ Records compose(const Layout& layout, std::span<const Value> values) {
     std::size_t i = 0;
     while (i < items.size()) {
         const auto& item = items[i];
-        if (item.type == Layout::Item::Type::literal) {
+        if (item.type == record_layout::layout_item::item_kind::literal) {
             record += item.literal;
-        } else if (item.type == Layout::Item::Type::new_line) {
+        } else if (item.type == record_layout::layout_item::item_kind::new_line) {
             out.lines.push_back(std::move(record));
             record.clear();
         } else {

@@ -16,13 +16,13 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Checks the grammar of one item; returns the text that strtod/strtoll reads
 // (D exponents written as E), or an empty string when it is not a value.
-std::string normalised_item(std::string_view item, NumberKind kind) {
+std::string normalised_item(std::string_view item, number_kind kind) {
     std::size_t i = 0;
     std::string out;
     if (i < item.size() && (item[i] == '+' || item[i] == '-')) out += item[i++];
     std::size_t mantissa_digits = 0;
     while (i < item.size() && is_digit(item[i])) out += item[i++], ++mantissa_digits;
-    if (kind == NumberKind::integer) return (mantissa_digits > 0 && i == item.size()) ? out : std::string();
+    if (kind == number_kind::integer) return (mantissa_digits > 0 && i == item.size()) ? out : std::string();
     if (i < item.size() && item[i] == '.') {
         out += item[i++];
         while (i < item.size() && is_digit(item[i])) out += item[i++], ++mantissa_digits;
@@ -41,28 +41,28 @@ std::string normalised_item(std::string_view item, NumberKind kind) {
 
 }  // namespace
 
-ParsedNumber parse_number(std::string_view line, NumberKind kind) {
+parsed_number parse_number(std::string_view line, number_kind kind) {
     std::size_t start = 0;
     while (start < line.size() && is_blank(line[start])) ++start;
-    if (start == line.size()) return {ParsedNumber::Status::empty};
+    if (start == line.size()) return {parsed_number::parse_status::empty};
     std::size_t end = start;
     while (end < line.size() && !ends_value(line[end])) ++end;
 
     const std::string text = normalised_item(line.substr(start, end - start), kind);
-    if (text.empty()) return {ParsedNumber::Status::failure};
+    if (text.empty()) return {parsed_number::parse_status::failure};
 
     errno = 0;
-    if (kind == NumberKind::integer) {
+    if (kind == number_kind::integer) {
         const long long n = std::strtoll(text.c_str(), nullptr, 10);
         if (errno == ERANGE || n < std::numeric_limits<std::int32_t>::min() ||
             n > std::numeric_limits<std::int32_t>::max())
-            return {ParsedNumber::Status::failure};
-        return {ParsedNumber::Status::value, static_cast<double>(n)};
+            return {parsed_number::parse_status::failure};
+        return {parsed_number::parse_status::value, static_cast<double>(n)};
     }
     const double x = std::strtod(text.c_str(), nullptr);
     // Overflow is unreadable; a value below the smallest double reads as zero.
-    if (!std::isfinite(x) || (errno == ERANGE && std::fabs(x) > 1.0)) return {ParsedNumber::Status::failure};
-    return {ParsedNumber::Status::value, x};
+    if (!std::isfinite(x) || (errno == ERANGE && std::fabs(x) > 1.0)) return {parsed_number::parse_status::failure};
+    return {parsed_number::parse_status::value, x};
 }
 
 }  // namespace console

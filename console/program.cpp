@@ -18,10 +18,10 @@ namespace {
 // Standard output as the console writes it: a buffer handed to write(2), so
 // that the reason of a failed write is known (a stream only knows that it
 // failed).  After a failure every further write fails too.
-class DescriptorOutput : public std::streambuf {
+class descriptor_output : public std::streambuf {
 public:
-    explicit DescriptorOutput(int descriptor) : descriptor_(descriptor) { setp(buffer_, buffer_ + sizeof buffer_); }
-    ~DescriptorOutput() override { sync(); }
+    explicit descriptor_output(int descriptor) : descriptor_(descriptor) { setp(buffer_, buffer_ + sizeof buffer_); }
+    ~descriptor_output() override { sync(); }
 
     int error() const { return error_; }
 
@@ -85,37 +85,37 @@ void hold_standard_descriptors() {
     }
 }
 
-std::string standard_output_message(const DescriptorOutput* output) {
+std::string standard_output_message(const descriptor_output* output) {
     std::string message = "*** Standard output cannot be written";
     if (output && output->error() != 0) message += std::string(" (") + std::strerror(output->error()) + ")";
     return message + "; the program stops.";
 }
 
-int run_console(const Dialogue& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
-                bool input_is_terminal, const DescriptorOutput* output) {
-    Console console(in, out, input_is_terminal);
+int run_console(const dialogue_function& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
+                bool input_is_terminal, const descriptor_output* output) {
+    terminal console(in, out, input_is_terminal);
     int status = exit_normal;
     std::string message;
     try {
         dialogue(console);
         console.write_record(" Stop - Program terminated.");
-    } catch (const EndOfInput&) {
+    } catch (const end_of_input&) {
         status = exit_end_of_input;
         message = "*** End of input: no answer can be read any more; the program stops.";
-    } catch (const UnreadableInput& bad) {
+    } catch (const unreadable_input& bad) {
         status = exit_unreadable_input;
         message = "*** Invalid input \"" + printable(bad.line) + "\": a number was expected; the program stops.";
-    } catch (const OutputFileError& e) {
+    } catch (const output_file_error& e) {
         status = exit_output_file;
         message = describe(e);
-    } catch (const ConsoleOutputError&) {
+    } catch (const console_output_error&) {
         err << standard_output_message(output) << '\n';
         return exit_standard_output;
     }
     bool screen_end_lost = false;
     try {
         console.finish();
-    } catch (const ConsoleOutputError&) {
+    } catch (const console_output_error&) {
         screen_end_lost = true;
     }
     // The reason the program stopped comes first; a lost end of the screen
@@ -130,30 +130,30 @@ int run_console(const Dialogue& dialogue, std::istream& in, std::ostream& out, s
 
 }  // namespace
 
-int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
+int run_program(const dialogue_function& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
                 bool input_is_terminal) {
     return run_console(dialogue, in, out, err, input_is_terminal, nullptr);
 }
 
-int run_program(const ProgramDescription& program, int argc, const char* const argv[],
-                const DialogueWithOptions& dialogue) {
+int run_program(const program_description& program, int argc, const char* const argv[],
+                const dialogue_with_options& dialogue) {
     hold_standard_descriptors();
     std::ios::sync_with_stdio(false);
-    DescriptorOutput output_buffer(STDOUT_FILENO);
+    descriptor_output output_buffer(STDOUT_FILENO);
     std::ostream out(&output_buffer);
 
     const std::span<const char* const> arguments(argv + 1, argc > 1 ? std::size_t(argc - 1) : 0);
-    const ArgumentDecision decision = decide_arguments(arguments, program, out, std::cerr);
+    const argument_decision decision = decide_arguments(arguments, program, out, std::cerr);
     switch (decision.outcome) {
-        case ArgumentDecision::Outcome::answered:
+        case argument_decision::decision_outcome::answered:
             if (!out.flush()) {
                 std::cerr << standard_output_message(&output_buffer) << '\n';
                 return exit_standard_output;
             }
             return exit_normal;
-        case ArgumentDecision::Outcome::refused:
+        case argument_decision::decision_outcome::refused:
             return exit_argument;
-        case ArgumentDecision::Outcome::run:
+        case argument_decision::decision_outcome::run:
             break;
     }
     if (decision.batch) {
@@ -165,12 +165,13 @@ int run_program(const ProgramDescription& program, int argc, const char* const a
         if (status == exit_standard_output) std::cerr << standard_output_message(&output_buffer) << '\n';
         return status;
     }
-    return run_console([&](Console& console) { dialogue(console, decision.values); }, std::cin, out, std::cerr,
+    return run_console([&](terminal& console) { dialogue(console, decision.values); }, std::cin, out, std::cerr,
                        isatty(STDIN_FILENO) != 0, &output_buffer);
 }
 
-int run_program(const ProgramDescription& program, int argc, const char* const argv[], const Dialogue& dialogue) {
-    return run_program(program, argc, argv, [&](Console& console, const OptionValues&) { dialogue(console); });
+int run_program(const program_description& program, int argc, const char* const argv[],
+                const dialogue_function& dialogue) {
+    return run_program(program, argc, argv, [&](terminal& console, const option_values&) { dialogue(console); });
 }
 
 }  // namespace console

@@ -13,7 +13,7 @@
 
 namespace console {
 
-std::string describe(const OutputFileError& e) {
+std::string describe(const output_file_error& e) {
     if (e.held_by_another_program)
         return "*** The file \"" + e.file +
                "\" is in use by another program, which holds its lock; the file is left as it is and the "
@@ -21,14 +21,14 @@ std::string describe(const OutputFileError& e) {
     return "*** Input/output error on file \"" + e.file + "\": " + e.reason + "; the program stops.";
 }
 
-RecordFile::RecordFile(std::string name) : name_(std::move(name)) {
+record_file::record_file(std::string name) : name_(std::move(name)) {
     // Opened without truncating: the file may belong to another program still
     // writing it, and only the holder of the lock may empty it.
     const int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) fail();
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
-        throw OutputFileError{name_, "locked by another program", true};
+        throw output_file_error{name_, "locked by another program", true};
     }
     // Any other failure of flock means a file system without such locks; the
     // file is then written unlocked, as it would be anywhere else.
@@ -39,16 +39,16 @@ RecordFile::RecordFile(std::string name) : name_(std::move(name)) {
     if (!file_) fail(fd);
 }
 
-RecordFile::~RecordFile() {
+record_file::~record_file() {
     if (!file_) return;
     try {
         close();
-    } catch (const OutputFileError& e) {
+    } catch (const output_file_error& e) {
         std::cerr << describe(e) << '\n';
     }
 }
 
-void RecordFile::fail(int descriptor) {
+void record_file::fail(int descriptor) {
     const int error = errno;
     std::string reason = error ? std::strerror(error) : "write failed";
     if (file_) {
@@ -57,10 +57,10 @@ void RecordFile::fail(int descriptor) {
     } else if (descriptor >= 0) {
         ::close(descriptor);
     }
-    throw OutputFileError{name_, std::move(reason)};
+    throw output_file_error{name_, std::move(reason)};
 }
 
-void RecordFile::write_record(std::string_view record) {
+void record_file::write_record(std::string_view record) {
     if (!file_) {
         errno = EBADF;
         fail();
@@ -71,19 +71,19 @@ void RecordFile::write_record(std::string_view record) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail();
 }
 
-void RecordFile::flush() {
+void record_file::flush() {
     if (!file_) return;
     errno = 0;
     if (std::fflush(file_) != 0 || std::ferror(file_)) fail();
 }
 
-void RecordFile::close() {
+void record_file::close() {
     if (!file_) return;
     flush();
     std::FILE* f = file_;
     file_ = nullptr;
     errno = 0;
-    if (std::fclose(f) != 0) throw OutputFileError{name_, errno ? std::strerror(errno) : "close failed"};
+    if (std::fclose(f) != 0) throw output_file_error{name_, errno ? std::strerror(errno) : "close failed"};
 }
 
 }  // namespace console

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr console::ValueOption cool_options[] = {
+constexpr console::value_option cool_options[] = {
     {"--figures", "DIR", "write SVG figures of every completed run into DIR"},
 };
 
@@ -33,7 +33,7 @@ const std::string cool_summary =
     "standard error, and the program goes on without figures.\n" +
     std::string(cool::batch_summary);
 
-const console::ProgramDescription cool_program{
+const console::program_description cool_program{
     .name = "cool",
     .summary = cool_summary,
     .output_file = "COOL.OUT",
@@ -41,13 +41,13 @@ const console::ProgramDescription cool_program{
     .batch = &cool::batch_table,
 };
 
-void dialogue(console::Console& console, const console::OptionValues& options) {
+void dialogue(console::terminal& console, const console::option_values& options) {
     const auto figures = options.find("--figures");
     if (figures == options.end()) {
         cool::cool_program(console);
         return;
     }
-    plot::FigureFolder folder(figures->second, std::cerr);
+    plot::figure_folder folder(figures->second, std::cerr);
     cool::figure_files files(folder);
     cool::cool_program(console, files);
 }

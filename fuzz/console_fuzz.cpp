@@ -47,11 +47,11 @@ void check_field(const std::string& text, int width) {
 }
 
 void fuzz_number_input(std::string_view line) {
-    for (auto kind : {console::NumberKind::integer, console::NumberKind::real}) {
+    for (auto kind : {console::number_kind::integer, console::number_kind::real}) {
         const auto parsed = console::parse_number(line, kind);
-        if (parsed.status != console::ParsedNumber::Status::value) continue;
+        if (parsed.status != console::parsed_number::parse_status::value) continue;
         require(std::isfinite(parsed.value), "finite value");
-        if (kind == console::NumberKind::integer)
+        if (kind == console::number_kind::integer)
             require(parsed.value == std::trunc(parsed.value) && std::fabs(parsed.value) <= 2147483648.0, "32-bit integer");
     }
 }
@@ -62,7 +62,7 @@ void fuzz_layouts(const std::uint8_t* data, std::size_t size) {
     std::memcpy(&value, data, sizeof value);
     const int width = data[8] % 40 + 1;
     const int digits = data[9] % (width + 1);
-    const console::exact_layout::Expanded exact(value);
+    const console::exact_layout::decimal_expansion exact(value);
     const auto check_number_field = [&](const std::string& text, const std::string& expected) {
         check_field(text, width);
         require(text == expected, "the field as the full expansion gives it");
@@ -85,17 +85,17 @@ void fuzz_layouts(const std::uint8_t* data, std::size_t size) {
 void fuzz_dialogue(std::string_view typed) {
     std::istringstream in{std::string(typed)};
     std::ostringstream out;
-    console::Console console(in, out, false);
+    console::terminal console(in, out, false);
     try {
         for (int i = 0; i < 1000; ++i) {  // every answer consumes a line: the input ends first
-            console.ask_number(" Value? ", i % 2 ? console::NumberKind::integer : console::NumberKind::real);
+            console.ask_number(" Value? ", i % 2 ? console::number_kind::integer : console::number_kind::real);
             console.read_char();
             try {
-                console.read_number_unchecked(console::NumberKind::real);
-            } catch (const console::UnreadableInput&) {
+                console.read_number_unchecked(console::number_kind::real);
+            } catch (const console::unreadable_input&) {
             }
         }
-    } catch (const console::EndOfInput&) {
+    } catch (const console::end_of_input&) {
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr console::ProgramDescription molaro_program{
+constexpr console::program_description molaro_program{
     .name = "MOLARO",
     .summary = "Properties of an ideal-gas mixture of up to 35 species from a built-in list\n"
                "of gases (density, concentration, specific heat, conductivity, viscosity,\n"
@@ -24,8 +24,8 @@ constexpr console::ProgramDescription molaro_program{
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return console::run_program(molaro_program, argc, argv, [](console::Console& console) {
-        console::RecordFile file(molaro::texts::output_file);
+    return console::run_program(molaro_program, argc, argv, [](console::terminal& console) {
+        console::record_file file(molaro::texts::output_file);
         molaro::run_dialogue(console, file);
     });
 }

@@ -14,7 +14,9 @@ namespace {
 // Blank room between two tick labels, pixels.
 constexpr double tick_label_gap_px = 10;
 
-double transformed(const Axis& axis, double v) { return axis.scale == Scale::logarithmic ? std::log10(v) : v; }
+double transformed(const figure_axis& axis, double v) {
+    return axis.scale == axis_scale::logarithmic ? std::log10(v) : v;
+}
 
 // Decimals that a label needs at this step (in tick units): 2.5 needs one
 // more than 2 or 5.
@@ -30,7 +32,7 @@ std::string tick_label(double shown, int decimals) {
     return fixed_text(shown, decimals);
 }
 
-bool labels_fit(const std::vector<Tick>& ticks, const Axis& axis, double length_px, bool horizontal,
+bool labels_fit(const std::vector<axis_tick>& ticks, const figure_axis& axis, double length_px, bool horizontal,
                 double font_px) {
     for (std::size_t k = 1; k < ticks.size(); ++k) {
         const double distance =
@@ -43,8 +45,8 @@ bool labels_fit(const std::vector<Tick>& ticks, const Axis& axis, double length_
     return true;
 }
 
-std::vector<Tick> linear_ticks(const Axis& axis, double step) {
-    std::vector<Tick> ticks;
+std::vector<axis_tick> linear_ticks(const figure_axis& axis, double step) {
+    std::vector<axis_tick> ticks;
     const double f = axis.tick_factor;
     const double lo = std::min(axis.min, axis.max) * f, hi = std::max(axis.min, axis.max) * f;
     const int decimals = decimals_for_step(step);
@@ -58,8 +60,8 @@ std::vector<Tick> linear_ticks(const Axis& axis, double step) {
     return ticks;
 }
 
-std::vector<Tick> logarithmic_ticks(const Axis& axis, const std::vector<double>& mantissas) {
-    std::vector<Tick> ticks;
+std::vector<axis_tick> logarithmic_ticks(const figure_axis& axis, const std::vector<double>& mantissas) {
+    std::vector<axis_tick> ticks;
     const double f = axis.tick_factor;
     const double lo = std::min(axis.min, axis.max) * f, hi = std::max(axis.min, axis.max) * f;
     for (int e = static_cast<int>(std::floor(std::log10(lo))) - 1; e <= static_cast<int>(std::ceil(std::log10(hi)));
@@ -75,29 +77,29 @@ std::vector<Tick> logarithmic_ticks(const Axis& axis, const std::vector<double>&
 
 }  // namespace
 
-std::string Axis::title() const { return unit.empty() ? label : label + " [" + unit + "]"; }
+std::string figure_axis::title() const { return unit.empty() ? label : label + " [" + unit + "]"; }
 
-double axis_fraction(const Axis& axis, double v) {
+double axis_fraction(const figure_axis& axis, double v) {
     const double a = transformed(axis, axis.min), b = transformed(axis, axis.max);
     const double t = (transformed(axis, v) - a) / (b - a);
     return axis.reversed ? 1.0 - t : t;
 }
 
-std::vector<Tick> axis_ticks(const Axis& axis, double length_px, bool horizontal, double font_px) {
+std::vector<axis_tick> axis_ticks(const figure_axis& axis, double length_px, bool horizontal, double font_px) {
     if (!(axis.max > axis.min) || !std::isfinite(axis.min) || !std::isfinite(axis.max) ||
-        (axis.scale == Scale::logarithmic && !(axis.min > 0)))
+        (axis.scale == axis_scale::logarithmic && !(axis.min > 0)))
         return {};
-    if (axis.scale == Scale::logarithmic) {
+    if (axis.scale == axis_scale::logarithmic) {
         const std::array<std::vector<double>, 4> sets{{{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 5}, {1, 2, 5}, {1}}};
         for (const auto& set : sets) {
-            std::vector<Tick> ticks = logarithmic_ticks(axis, set);
+            std::vector<axis_tick> ticks = logarithmic_ticks(axis, set);
             if (ticks.size() >= 2 && labels_fit(ticks, axis, length_px, horizontal, font_px)) return ticks;
         }
         // A range within one decade that holds no two of its round values:
         // linear ticks read better there.
-        Axis linear = axis;
-        linear.scale = Scale::linear;
-        std::vector<Tick> ticks = axis_ticks(linear, length_px, horizontal, font_px);
+        figure_axis linear = axis;
+        linear.scale = axis_scale::linear;
+        std::vector<axis_tick> ticks = axis_ticks(linear, length_px, horizontal, font_px);
         return ticks;
     }
     const double span = (axis.max - axis.min) * axis.tick_factor;
@@ -105,7 +107,7 @@ std::vector<Tick> axis_ticks(const Axis& axis, double length_px, bool horizontal
     for (double power = decade; power < span * 100; power *= 10) {
         for (const double m : {1.0, 2.0, 2.5, 5.0}) {
             const double step = m * power;
-            std::vector<Tick> ticks = linear_ticks(axis, step);
+            std::vector<axis_tick> ticks = linear_ticks(axis, step);
             if (ticks.size() > 12) continue;
             if (labels_fit(ticks, axis, length_px, horizontal, font_px)) return ticks;
         }
@@ -113,7 +115,7 @@ std::vector<Tick> axis_ticks(const Axis& axis, double length_px, bool horizontal
     return {};
 }
 
-Range rounded_range(double lo, double hi, int steps) {
+axis_range rounded_range(double lo, double hi, int steps) {
     if (!(hi > lo)) {
         const double pad = lo == 0 ? 1 : std::abs(lo) * 0.1;
         lo -= pad;
@@ -130,7 +132,7 @@ Range rounded_range(double lo, double hi, int steps) {
     return {std::floor(lo / step + 1e-9) * step, std::ceil(hi / step - 1e-9) * step};
 }
 
-Range rounded_log_range(double lo, double hi) {
+axis_range rounded_log_range(double lo, double hi) {
     // 1, 2, 3 and 5 are among the values of every tick set but the sparsest.
     constexpr std::array<double, 5> mantissas{1, 2, 3, 5, 10};
     auto down = [&](double v) {

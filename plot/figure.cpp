@@ -44,20 +44,20 @@ constexpr const char* style_sheet =
     ".grid{stroke:#e6e6e6;stroke-width:1}"
     ".frame{fill:none;stroke:#444444;stroke-width:1}";
 
-struct Box {
+struct box {
     double x0, y0, x1, y1;
     double width() const { return x1 - x0; }
     double height() const { return y1 - y0; }
     bool contains(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
-double overlap_area(const Box& a, const Box& b) {
+double overlap_area(const box& a, const box& b) {
     const double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
     const double h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-bool inside(const Box& inner, const Box& outer) {
+bool inside(const box& inner, const box& outer) {
     return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 && inner.y1 <= outer.y1;
 }
 
@@ -106,66 +106,69 @@ std::vector<std::string> wrapped(const std::string& text, double font_px, double
 
 // ---------------------------------------------------------------------------
 
-Panel::Panel(Axis x, Axis y) : x_(std::move(x)), y_(std::move(y)) {}
+figure_panel::figure_panel(figure_axis x, figure_axis y) : x_(std::move(x)), y_(std::move(y)) {}
 
 namespace {
-std::vector<Point> finite_points(std::vector<Point> points) {
-    std::erase_if(points, [](const Point& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
+std::vector<data_point> finite_points(std::vector<data_point> points) {
+    std::erase_if(points, [](const data_point& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
     return points;
 }
 }  // namespace
 
-void Panel::add_line(std::string id, std::string legend, std::vector<Point> points, LineStyle style) {
-    series_.push_back({Kind::line, std::move(id), std::move(legend), finite_points(std::move(points)), style, {}, {}});
-}
-
-void Panel::add_markers(std::string id, std::string legend, std::vector<Point> points, MarkerStyle style) {
+void figure_panel::add_line(std::string id, std::string legend, std::vector<data_point> points, line_style style) {
     series_.push_back(
-        {Kind::markers, std::move(id), std::move(legend), finite_points(std::move(points)), {}, style, {}});
+        {series_kind::line, std::move(id), std::move(legend), finite_points(std::move(points)), style, {}, {}});
 }
 
-void Panel::add_segments(std::string id, std::string legend, std::vector<Point> starts, std::vector<Point> ends,
-                         LineStyle style) {
-    std::vector<Point> points;
+void figure_panel::add_markers(std::string id, std::string legend, std::vector<data_point> points, marker_style style) {
+    series_.push_back(
+        {series_kind::markers, std::move(id), std::move(legend), finite_points(std::move(points)), {}, style, {}});
+}
+
+void figure_panel::add_segments(std::string id, std::string legend, std::vector<data_point> starts,
+                                std::vector<data_point> ends, line_style style) {
+    std::vector<data_point> points;
     for (std::size_t k = 0; k < std::min(starts.size(), ends.size()); ++k) {
-        const Point a = starts[k], b = ends[k];
+        const data_point a = starts[k], b = ends[k];
         if (std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y)) {
             points.push_back(a);
             points.push_back(b);
         }
     }
-    series_.push_back({Kind::segments, std::move(id), std::move(legend), std::move(points), style, {}, {}});
+    series_.push_back({series_kind::segments, std::move(id), std::move(legend), std::move(points), style, {}, {}});
 }
 
-void Panel::add_area(std::string id, std::string legend, std::vector<Point> outline, Colour colour) {
+void figure_panel::add_area(std::string id, std::string legend, std::vector<data_point> outline,
+                            palette_colour colour) {
     series_.push_back(
-        {Kind::area, std::move(id), std::move(legend), finite_points(std::move(outline)), {}, {}, colour});
+        {series_kind::area, std::move(id), std::move(legend), finite_points(std::move(outline)), {}, {}, colour});
 }
 
-void Panel::set_heat_map(HeatMap map) {
+void figure_panel::set_heat_map(heat_map_grid map) {
     heat_maps_.clear();
     heat_maps_.push_back(std::move(map));
 }
 
-void Panel::add_label(std::string text, Point anchor, Colour colour, Side side) {
+void figure_panel::add_label(std::string text, data_point anchor, palette_colour colour, label_side side) {
     if (std::isfinite(anchor.x) && std::isfinite(anchor.y)) labels_.push_back({std::move(text), {anchor}, colour, side});
 }
 
-void Panel::add_curve_label(std::string text, std::vector<Point> anchors, Colour colour, Side side) {
+void figure_panel::add_curve_label(std::string text, std::vector<data_point> anchors, palette_colour colour,
+                                   label_side side) {
     anchors = finite_points(std::move(anchors));
     if (!anchors.empty()) labels_.push_back({std::move(text), std::move(anchors), colour, side, true});
 }
 
-void Panel::add_legend_text(std::string text) { legend_texts_.push_back(std::move(text)); }
+void figure_panel::add_legend_text(std::string text) { legend_texts_.push_back(std::move(text)); }
 
-void Panel::add_note(std::string text) { notes_.push_back(std::move(text)); }
+void figure_panel::add_note(std::string text) { notes_.push_back(std::move(text)); }
 
 // ---------------------------------------------------------------------------
 
-Figure::Figure(std::string title, std::vector<std::string> subtitle, double width_px, double height_px)
+svg_figure::svg_figure(std::string title, std::vector<std::string> subtitle, double width_px, double height_px)
     : title_(std::move(title)), subtitle_(std::move(subtitle)), width_(width_px), height_(height_px) {}
 
-Panel& Figure::add_panel(Axis x, Axis y, double width_share) {
+figure_panel& svg_figure::add_panel(figure_axis x, figure_axis y, double width_share) {
     panels_.emplace_back(std::move(x), std::move(y));
     shares_.push_back(width_share);
     return panels_.back();
@@ -174,10 +177,10 @@ Panel& Figure::add_panel(Axis x, Axis y, double width_share) {
 namespace {
 
 // The size of a legend box with these entries and lines of text.
-struct LegendSize {
+struct legend_extent {
     double width, height;
 };
-LegendSize legend_size(const std::vector<std::string>& entries, const std::vector<std::string>& texts) {
+legend_extent legend_size(const std::vector<std::string>& entries, const std::vector<std::string>& texts) {
     double w = 0;
     for (const std::string& e : entries) w = std::max(w, legend_swatch_px + 6 + text_width_px(e, legend_font_px));
     for (const std::string& t : texts) w = std::max(w, text_width_px(t, legend_font_px));
@@ -185,42 +188,42 @@ LegendSize legend_size(const std::vector<std::string>& entries, const std::vecto
     return {w + 2 * legend_padding_px, rows * legend_line_px + 2 * legend_padding_px - 4};
 }
 
-double widest(const std::vector<Tick>& ticks, double font_px) {
+double widest(const std::vector<axis_tick>& ticks, double font_px) {
     double w = 0;
-    for (const Tick& t : ticks) w = std::max(w, text_width_px(t.label, font_px));
+    for (const axis_tick& t : ticks) w = std::max(w, text_width_px(t.label, font_px));
     return w;
 }
 
 // The box of a label w × h standing at `side` of the anchor (ax, ay), `gap`
 // pixels from it.
-Box beside(Side side, double ax, double ay, double gap, double w, double h) {
+box beside(label_side side, double ax, double ay, double gap, double w, double h) {
     const double g = gap, d = gap * 0.7;
     switch (side) {
-        case Side::right: return {ax + g, ay - h / 2, ax + g + w, ay + h / 2};
-        case Side::left: return {ax - g - w, ay - h / 2, ax - g, ay + h / 2};
-        case Side::above: return {ax - w / 2, ay - g - h, ax + w / 2, ay - g};
-        case Side::below: return {ax - w / 2, ay + g, ax + w / 2, ay + g + h};
-        case Side::above_right: return {ax + d, ay - d - h, ax + d + w, ay - d};
-        case Side::above_left: return {ax - d - w, ay - d - h, ax - d, ay - d};
-        case Side::below_right: return {ax + d, ay + d, ax + d + w, ay + d + h};
-        case Side::below_left: return {ax - d - w, ay + d, ax - d, ay + d + h};
+        case label_side::right: return {ax + g, ay - h / 2, ax + g + w, ay + h / 2};
+        case label_side::left: return {ax - g - w, ay - h / 2, ax - g, ay + h / 2};
+        case label_side::above: return {ax - w / 2, ay - g - h, ax + w / 2, ay - g};
+        case label_side::below: return {ax - w / 2, ay + g, ax + w / 2, ay + g + h};
+        case label_side::above_right: return {ax + d, ay - d - h, ax + d + w, ay - d};
+        case label_side::above_left: return {ax - d - w, ay - d - h, ax - d, ay - d};
+        case label_side::below_right: return {ax + d, ay + d, ax + d + w, ay + d + h};
+        case label_side::below_left: return {ax - d - w, ay + d, ax - d, ay + d + h};
     }
     return {};
 }
 
 // The pixel points along the curves, in square cells, to count quickly how
 // many of them a box hides.
-class SampleGrid {
+class sample_grid {
 public:
-    explicit SampleGrid(const std::vector<Point>& points) {
-        for (const Point& p : points) cells_[key(cell(p.x), cell(p.y))].push_back(p);
+    explicit sample_grid(const std::vector<data_point>& points) {
+        for (const data_point& p : points) cells_[key(cell(p.x), cell(p.y))].push_back(p);
     }
-    std::size_t count_inside(const Box& b) const {
+    std::size_t count_inside(const box& b) const {
         std::size_t n = 0;
         for (long i = cell(b.x0); i <= cell(b.x1); ++i)
             for (long j = cell(b.y0); j <= cell(b.y1); ++j)
                 if (const auto it = cells_.find(key(i, j)); it != cells_.end())
-                    for (const Point& p : it->second) n += b.contains(p.x, p.y) ? 1 : 0;
+                    for (const data_point& p : it->second) n += b.contains(p.x, p.y) ? 1 : 0;
         return n;
     }
 
@@ -228,32 +231,32 @@ private:
     static constexpr double cell_px = 16;
     static long cell(double v) { return static_cast<long>(std::floor(v / cell_px)); }
     static long long key(long i, long j) { return (static_cast<long long>(i) << 32) ^ (j & 0xffffffffLL); }
-    std::unordered_map<long long, std::vector<Point>> cells_;
+    std::unordered_map<long long, std::vector<data_point>> cells_;
 };
 
 // The boxes inside the plot area, the legend and the notes: each in the
 // corner where it hides the fewest points of the curves and the least of
 // the boxes taken before it (the markers, the boxes placed already).
-class BoxPlacer {
+class box_placer {
 public:
-    BoxPlacer(const Box& plot, const std::vector<Point>& samples, std::vector<Box> taken, bool heat_map)
+    box_placer(const box& plot, const std::vector<data_point>& samples, std::vector<box> taken, bool heat_map)
         : inner_{plot.x0 + box_inset_px, plot.y0 + box_inset_px, plot.x1 - box_inset_px, plot.y1 - box_inset_px},
           samples_(samples),
           taken_(std::move(taken)),
           heat_map_(heat_map) {}
 
-    Box place(double w, double h) {
-        const Box corners[4] = {{inner_.x1 - w, inner_.y0, inner_.x1, inner_.y0 + h},
+    box place(double w, double h) {
+        const box corners[4] = {{inner_.x1 - w, inner_.y0, inner_.x1, inner_.y0 + h},
                                 {inner_.x0, inner_.y0, inner_.x0 + w, inner_.y0 + h},
                                 {inner_.x1 - w, inner_.y1 - h, inner_.x1, inner_.y1},
                                 {inner_.x0, inner_.y1 - h, inner_.x0 + w, inner_.y1}};
-        Box best = corners[0];
+        box best = corners[0];
         double best_score = 1e300;
-        for (const Box& b : corners) {
+        for (const box& b : corners) {
             double score = 0;
-            for (const Point& p : samples_)
+            for (const data_point& p : samples_)
                 if (b.contains(p.x, p.y)) score += 1;
-            for (const Box& t : taken_) score += overlap_area(b, t);
+            for (const box& t : taken_) score += overlap_area(b, t);
             // Over a heat map every corner hides it alike.
             if (heat_map_) score += b.width() * b.height();
             if (score < best_score) {
@@ -266,18 +269,18 @@ public:
     }
 
     // Everything placed so far, markers included: the labels keep clear of it.
-    std::vector<Box>& taken() { return taken_; }
+    std::vector<box>& taken() { return taken_; }
 
 private:
-    Box inner_;
-    const std::vector<Point>& samples_;
-    std::vector<Box> taken_;
+    box inner_;
+    const std::vector<data_point>& samples_;
+    std::vector<box> taken_;
     bool heat_map_;
 };
 
 // A line of text with its baseline starting (or centred, or ending: the
 // anchor) at (x, y).
-void write_text(SvgWriter& w, double x, double y, std::string_view css_class, std::string_view text,
+void write_text(svg_writer& w, double x, double y, std::string_view css_class, std::string_view text,
                 std::string_view anchor = "start", std::string_view style = {}) {
     w.start("text").pixel_attribute("x", x).pixel_attribute("y", y).attribute("class", css_class);
     if (anchor != "start") w.attribute("text-anchor", anchor);
@@ -286,7 +289,7 @@ void write_text(SvgWriter& w, double x, double y, std::string_view css_class, st
 }
 
 // An axis title centred at (x, y), reading upwards.
-void write_upright_title(SvgWriter& w, double x, double y, std::string_view title) {
+void write_upright_title(svg_writer& w, double x, double y, std::string_view title) {
     w.start("text")
         .attribute("class", "axis-title")
         .attribute("text-anchor", "middle")
@@ -295,58 +298,58 @@ void write_upright_title(SvgWriter& w, double x, double y, std::string_view titl
 }
 
 // "<line" from (x1, y1) to (x2, y2), its other attributes to follow.
-SvgWriter& start_line(SvgWriter& w, double x1, double y1, double x2, double y2) {
+svg_writer& start_line(svg_writer& w, double x1, double y1, double x2, double y2) {
     w.start("line").pixel_attribute("x1", x1).pixel_attribute("y1", y1);
     return w.pixel_attribute("x2", x2).pixel_attribute("y2", y2);
 }
 
 // "<rect" at (x, y) of that width and height, its other attributes to follow.
-SvgWriter& start_rect(SvgWriter& w, double x, double y, double width, double height) {
+svg_writer& start_rect(svg_writer& w, double x, double y, double width, double height) {
     return w.start("rect")
         .pixel_attribute("x", x)
         .pixel_attribute("y", y)
         .pixel_attribute("width", width)
         .pixel_attribute("height", height);
 }
-SvgWriter& start_rect(SvgWriter& w, const Box& b) { return start_rect(w, b.x0, b.y0, b.width(), b.height()); }
+svg_writer& start_rect(svg_writer& w, const box& b) { return start_rect(w, b.x0, b.y0, b.width(), b.height()); }
 
 // A tick mark from (x1, y1) to (x2, y2).
-void write_tick(SvgWriter& w, double x1, double y1, double x2, double y2) {
+void write_tick(svg_writer& w, double x1, double y1, double x2, double y2) {
     start_line(w, x1, y1, x2, y2).attribute("stroke", "#444444").empty();
 }
 
-void write_stroke(SvgWriter& w, const LineStyle& s) {
+void write_stroke(svg_writer& w, const line_style& s) {
     w.attribute("stroke", css_colour(s.colour)).pixel_attribute("stroke-width", s.width_px);
     if (s.dashed) w.attribute("stroke-dasharray", "7 4");
     if (s.dotted) w.attribute("stroke-dasharray", "2 3");
 }
 
 // Pixel points as a polygon or polyline lists them: "x,y x,y …".
-std::string point_list(const std::vector<Point>& points) {
+std::string point_list(const std::vector<data_point>& points) {
     std::string out;
-    for (const Point& p : points) {
+    for (const data_point& p : points) {
         if (!out.empty()) out += ' ';
         out += pixels(p.x) + "," + pixels(p.y);
     }
     return out;
 }
 
-void write_marker(SvgWriter& w, const MarkerStyle& m, double x, double y) {
+void write_marker(svg_writer& w, const marker_style& m, double x, double y) {
     const std::string colour = css_colour(m.colour);
     const double r = m.radius_px;
     switch (m.shape) {
-        case MarkerShape::circle:
+        case marker_shape::circle:
             w.start("circle").pixel_attribute("cx", x).pixel_attribute("cy", y).pixel_attribute("r", r);
             break;
-        case MarkerShape::square:
+        case marker_shape::square:
             start_rect(w, x - r, y - r, 2 * r, 2 * r);
             break;
-        case MarkerShape::diamond: {
+        case marker_shape::diamond: {
             const double d = r * 1.3;
             w.start("polygon").attribute("points", point_list({{x, y - d}, {x + d, y}, {x, y + d}, {x - d, y}}));
             break;
         }
-        case MarkerShape::triangle: {
+        case marker_shape::triangle: {
             const double d = r * 1.25;
             const std::string corners = point_list({{x, y - d}, {x + d, y + d * 0.8}, {x - d, y + d * 0.8}});
             w.start("polygon").attribute("points", corners);
@@ -360,7 +363,7 @@ void write_marker(SvgWriter& w, const MarkerStyle& m, double x, double y) {
 }
 
 // The frame of a legend or a note, which the group of its texts begins with.
-void open_text_box(SvgWriter& w, std::string_view css_class, const Box& b) {
+void open_text_box(svg_writer& w, std::string_view css_class, const box& b) {
     w.start("g").attribute("class", css_class).open();
     start_rect(w, b);
 }
@@ -368,7 +371,7 @@ void open_text_box(SvgWriter& w, std::string_view css_class, const Box& b) {
 // Where a panel stands on the page: its share of the width from `left`, the
 // top and the bottom of the plot areas, its number from the left (1, 2, …),
 // and whether it is the first or the last.
-struct PanelPlace {
+struct panel_place {
     double left, width, top, bottom;
     std::size_t number;
     bool first, last;
@@ -380,43 +383,43 @@ struct PanelPlace {
 // grid, the heat map, the series, the frame with the markers, the axes, the
 // colour scale, the boxes (legend and notes) and the labels.  The layout
 // (margins, plot area, ticks) is settled when it is made.
-class PanelDrawing {
+class panel_drawing {
 public:
-    PanelDrawing(const Panel& panel, const PanelPlace& place);
-    void write(SvgWriter& w);
+    panel_drawing(const figure_panel& panel, const panel_place& place);
+    void write(svg_writer& w);
 
 private:
     double px(double v) const { return plot_.x0 + axis_fraction(panel_.x_, v) * plot_.width(); }
     double py(double v) const { return plot_.y1 - axis_fraction(panel_.y_, v) * plot_.height(); }
 
-    void write_start(SvgWriter& w) const;
-    void write_grid(SvgWriter& w) const;
-    void write_heat_map(SvgWriter& w) const;
-    void write_series(SvgWriter& clipped, SvgWriter& markers);
-    void write_frame(SvgWriter& w) const;
-    void write_axes(SvgWriter& w) const;
-    void write_colour_scale(SvgWriter& w) const;
-    void write_legend(SvgWriter& w, BoxPlacer& boxes) const;
-    void write_notes(SvgWriter& w, BoxPlacer& boxes) const;
-    void write_labels(SvgWriter& w, std::vector<Box>& taken) const;
+    void write_start(svg_writer& w) const;
+    void write_grid(svg_writer& w) const;
+    void write_heat_map(svg_writer& w) const;
+    void write_series(svg_writer& clipped, svg_writer& markers);
+    void write_frame(svg_writer& w) const;
+    void write_axes(svg_writer& w) const;
+    void write_colour_scale(svg_writer& w) const;
+    void write_legend(svg_writer& w, box_placer& boxes) const;
+    void write_notes(svg_writer& w, box_placer& boxes) const;
+    void write_labels(svg_writer& w, std::vector<box>& taken) const;
     // Points every few pixels along a straight piece from a to b, both ends included.
-    void sample(const Point& a, const Point& b);
+    void sample(const data_point& a, const data_point& b);
 
-    const Panel& panel_;
+    const figure_panel& panel_;
     std::size_t number_;
-    const HeatMap* map_;
-    Axis scale_axis_;
-    std::vector<Tick> xticks_, yticks_, scale_ticks_;
-    std::vector<const Panel::Series*> entries_;  // the series with a legend entry
+    const heat_map_grid* map_;
+    figure_axis scale_axis_;
+    std::vector<axis_tick> xticks_, yticks_, scale_ticks_;
+    std::vector<const figure_panel::series*> entries_;  // the series with a legend entry
     bool has_legend_ = false;
-    LegendSize legend_{};
-    Box plot_{};
+    legend_extent legend_{};
+    box plot_{};
     std::string clip_id_;
-    std::vector<Box> marker_boxes_;
-    std::vector<Point> line_samples_;  // pixel points along the curves, for placing boxes
+    std::vector<box> marker_boxes_;
+    std::vector<data_point> line_samples_;  // pixel points along the curves, for placing boxes
 };
 
-PanelDrawing::PanelDrawing(const Panel& panel, const PanelPlace& place)
+panel_drawing::panel_drawing(const figure_panel& panel, const panel_place& place)
     : panel_(panel),
       number_(place.number),
       map_(panel.heat_maps_.empty() ? nullptr : &panel.heat_maps_.front()),
@@ -435,7 +438,7 @@ PanelDrawing::PanelDrawing(const Panel& panel, const PanelPlace& place)
                         widest(scale_ticks_, tick_font_px) + axis_title_font_px + 12;
     }
     std::vector<std::string> entry_texts;
-    for (const Panel::Series& s : panel.series_)
+    for (const figure_panel::series& s : panel.series_)
         if (!s.legend.empty()) {
             entries_.push_back(&s);
             entry_texts.push_back(s.legend);
@@ -447,19 +450,19 @@ PanelDrawing::PanelDrawing(const Panel& panel, const PanelPlace& place)
     xticks_ = axis_ticks(panel.x_, plot_.width(), true, tick_font_px);
 }
 
-void PanelDrawing::write(SvgWriter& w) {
+void panel_drawing::write(svg_writer& w) {
     write_start(w);
     write_grid(w);
     w.start("g").attribute("clip-path", "url(#" + clip_id_ + ")").open();
     write_heat_map(w);
-    SvgWriter markers;
+    svg_writer markers;
     write_series(w, markers);
     w.close();
     write_frame(w);
     w.append(markers);
     write_axes(w);
     if (map_) write_colour_scale(w);
-    BoxPlacer boxes(plot_, line_samples_, marker_boxes_, map_ != nullptr);
+    box_placer boxes(plot_, line_samples_, marker_boxes_, map_ != nullptr);
     if (has_legend_) write_legend(w, boxes);
     if (!panel_.notes_.empty()) write_notes(w, boxes);
     write_labels(w, boxes.taken());
@@ -468,9 +471,9 @@ void PanelDrawing::write(SvgWriter& w) {
 
 // The panel's group, with its axes in data units, and the clip path of its
 // plot area.
-void PanelDrawing::write_start(SvgWriter& w) const {
-    const Axis& xa = panel_.x_;
-    const Axis& ya = panel_.y_;
+void panel_drawing::write_start(svg_writer& w) const {
+    const figure_axis& xa = panel_.x_;
+    const figure_axis& ya = panel_.y_;
     w.start("g")
         .attribute("class", "panel")
         .text_attribute("data-x-axis", xa.title())
@@ -478,27 +481,27 @@ void PanelDrawing::write_start(SvgWriter& w) const {
         .attribute("data-x-range", exact_number(xa.min) + " " + exact_number(xa.max))
         .attribute("data-y-range", exact_number(ya.min) + " " + exact_number(ya.max))
         .open();
-    w.start("defs").open(LineEnd::none);
-    w.start("clipPath").attribute("id", clip_id_).open(LineEnd::none);
-    start_rect(w, plot_).empty(LineEnd::none);
-    w.close(LineEnd::none);
+    w.start("defs").open(line_end::none);
+    w.start("clipPath").attribute("id", clip_id_).open(line_end::none);
+    start_rect(w, plot_).empty(line_end::none);
+    w.close(line_end::none);
     w.close();
 }
 
 // Grid lines at the ticks, under everything.
-void PanelDrawing::write_grid(SvgWriter& w) const {
+void panel_drawing::write_grid(svg_writer& w) const {
     auto grid_line = [&w](double x1, double y1, double x2, double y2) {
         w.start("line").attribute("class", "grid");
         w.pixel_attribute("x1", x1).pixel_attribute("y1", y1).pixel_attribute("x2", x2).pixel_attribute("y2", y2);
         w.empty();
     };
-    for (const Tick& t : xticks_) grid_line(px(t.value), plot_.y0, px(t.value), plot_.y1);
-    for (const Tick& t : yticks_) grid_line(plot_.x0, py(t.value), plot_.x1, py(t.value));
+    for (const axis_tick& t : xticks_) grid_line(px(t.value), plot_.y0, px(t.value), plot_.y1);
+    for (const axis_tick& t : yticks_) grid_line(plot_.x0, py(t.value), plot_.x1, py(t.value));
 }
 
-void PanelDrawing::write_heat_map(SvgWriter& w) const {
+void panel_drawing::write_heat_map(svg_writer& w) const {
     if (!map_) return;
-    const HeatMap& map = *map_;
+    const heat_map_grid& map = *map_;
     const std::size_t rows = map.y_edges.size() - 1, columns = map.x_edges.size() - 1;
     std::vector<double> flat;
     for (const auto& row : map.values) flat.insert(flat.end(), row.begin(), row.end());
@@ -527,7 +530,7 @@ void PanelDrawing::write_heat_map(SvgWriter& w) const {
     w.close();
 }
 
-void PanelDrawing::sample(const Point& a, const Point& b) {
+void panel_drawing::sample(const data_point& a, const data_point& b) {
     const double ax = px(a.x), ay = py(a.y), bx = px(b.x), by = py(b.y);
     const int parts = std::clamp(static_cast<int>(std::hypot(bx - ax, by - ay) / 6), 1, 400);
     for (int q = 0; q <= parts; ++q) line_samples_.push_back({ax + (bx - ax) * q / parts, ay + (by - ay) * q / parts});
@@ -537,22 +540,24 @@ void PanelDrawing::sample(const Point& a, const Point& b) {
 // markers apart, on top of the frame.  Markers are not clipped, and stand on
 // the frame: one at the end of an axis shows whole.  Those whose centre lies
 // outside are not drawn.
-void PanelDrawing::write_series(SvgWriter& clipped, SvgWriter& markers) {
+void panel_drawing::write_series(svg_writer& clipped, svg_writer& markers) {
     for (const int pass : {0, 1, 2}) {
-        for (const Panel::Series& s : panel_.series_) {
-            const int wanted = s.kind == Panel::Kind::area ? 0 : s.kind == Panel::Kind::markers ? 2 : 1;
+        for (const figure_panel::series& s : panel_.series_) {
+            const int wanted = s.kind == figure_panel::series_kind::area      ? 0
+                               : s.kind == figure_panel::series_kind::markers ? 2
+                                                                              : 1;
             if (wanted != pass) continue;
-            SvgWriter& w = pass == 2 ? markers : clipped;
+            svg_writer& w = pass == 2 ? markers : clipped;
             std::vector<double> xs, ys;
-            std::vector<Point> pixel_points;
-            for (const Point& p : s.points) {
+            std::vector<data_point> pixel_points;
+            for (const data_point& p : s.points) {
                 xs.push_back(p.x);
                 ys.push_back(p.y);
                 pixel_points.push_back({px(p.x), py(p.y)});
             }
-            const char* kind = s.kind == Panel::Kind::line       ? "line"
-                               : s.kind == Panel::Kind::markers  ? "markers"
-                               : s.kind == Panel::Kind::segments ? "segments"
+            const char* kind = s.kind == figure_panel::series_kind::line       ? "line"
+                               : s.kind == figure_panel::series_kind::markers  ? "markers"
+                               : s.kind == figure_panel::series_kind::segments ? "segments"
                                                                  : "area";
             w.start("g")
                 .attribute("class", "series")
@@ -562,7 +567,7 @@ void PanelDrawing::write_series(SvgWriter& clipped, SvgWriter& markers) {
                 .numbers_attribute("data-y", ys)
                 .open();
             switch (s.kind) {
-                case Panel::Kind::area:
+                case figure_panel::series_kind::area:
                     w.start("polygon")
                         .attribute("points", point_list(pixel_points))
                         .attribute("fill", css_colour(s.fill))
@@ -570,24 +575,24 @@ void PanelDrawing::write_series(SvgWriter& clipped, SvgWriter& markers) {
                         .attribute("stroke", "none")
                         .empty();
                     break;
-                case Panel::Kind::line:
+                case figure_panel::series_kind::line:
                     w.start("polyline").attribute("points", point_list(pixel_points)).attribute("fill", "none");
                     write_stroke(w, s.line);
                     w.attribute("stroke-linejoin", "round").attribute("stroke-linecap", "round").empty();
                     for (std::size_t k = 0; k + 1 < s.points.size(); ++k) sample(s.points[k], s.points[k + 1]);
                     break;
-                case Panel::Kind::segments:
+                case figure_panel::series_kind::segments:
                     for (std::size_t k = 0; k + 1 < s.points.size(); k += 2) {
-                        const Point a = pixel_points[k], b = pixel_points[k + 1];
+                        const data_point a = pixel_points[k], b = pixel_points[k + 1];
                         start_line(w, a.x, a.y, b.x, b.y);
                         write_stroke(w, s.line);
                         w.empty();
                         sample(s.points[k], s.points[k + 1]);
                     }
                     break;
-                case Panel::Kind::markers: {
-                    const Box room{plot_.x0 - 0.5, plot_.y0 - 0.5, plot_.x1 + 0.5, plot_.y1 + 0.5};
-                    for (const Point& p : pixel_points) {
+                case figure_panel::series_kind::markers: {
+                    const box room{plot_.x0 - 0.5, plot_.y0 - 0.5, plot_.x1 + 0.5, plot_.y1 + 0.5};
+                    for (const data_point& p : pixel_points) {
                         if (!room.contains(p.x, p.y)) continue;
                         write_marker(w, s.marker, p.x, p.y);
                         const double r = s.marker.radius_px + 2;
@@ -601,20 +606,20 @@ void PanelDrawing::write_series(SvgWriter& clipped, SvgWriter& markers) {
     }
 }
 
-void PanelDrawing::write_frame(SvgWriter& w) const {
+void panel_drawing::write_frame(svg_writer& w) const {
     w.start("rect").attribute("class", "frame");
     w.pixel_attribute("x", plot_.x0).pixel_attribute("y", plot_.y0);
     w.pixel_attribute("width", plot_.width()).pixel_attribute("height", plot_.height()).empty();
 }
 
 // The ticks, their labels and the axis titles.
-void PanelDrawing::write_axes(SvgWriter& w) const {
-    for (const Tick& t : xticks_) {
+void panel_drawing::write_axes(svg_writer& w) const {
+    for (const axis_tick& t : xticks_) {
         const double x = px(t.value);
         write_tick(w, x, plot_.y1, x, plot_.y1 + tick_length_px);
         write_text(w, x, plot_.y1 + tick_length_px + tick_font_px + 2, "tick", t.label, "middle");
     }
-    for (const Tick& t : yticks_) {
+    for (const axis_tick& t : yticks_) {
         const double y = py(t.value);
         write_tick(w, plot_.x0 - tick_length_px, y, plot_.x0, y);
         if (panel_.y_labels_)
@@ -628,7 +633,7 @@ void PanelDrawing::write_axes(SvgWriter& w) const {
 }
 
 // The colour scale of the heat map, on the right of the panel.
-void PanelDrawing::write_colour_scale(SvgWriter& w) const {
+void panel_drawing::write_colour_scale(svg_writer& w) const {
     const double bx = plot_.x1 + colour_bar_gap_px;
     const std::string gradient = "colour-scale-" + std::to_string(number_);
     w.start("g")
@@ -636,26 +641,26 @@ void PanelDrawing::write_colour_scale(SvgWriter& w) const {
         .number_attribute("data-min", map_->scale.min)
         .number_attribute("data-max", map_->scale.max)
         .open();
-    w.start("defs").open(LineEnd::none);
+    w.start("defs").open(line_end::none);
     w.start("linearGradient")
         .attribute("id", gradient)
         .attribute("x1", "0")
         .attribute("y1", "1")
         .attribute("x2", "0")
         .attribute("y2", "0")
-        .open(LineEnd::none);
+        .open(line_end::none);
     for (int k = 0; k < colour_scale_stops; ++k)
         w.start("stop")
             .pixel_attribute("offset", static_cast<double>(k) / (colour_scale_stops - 1))
             .attribute("stop-color", colour_scale_stop(k))
-            .empty(LineEnd::none);
-    w.close(LineEnd::none);
+            .empty(line_end::none);
+    w.close(line_end::none);
     w.close();
     start_rect(w, bx, plot_.y0, colour_bar_width_px, plot_.height())
         .attribute("fill", "url(#" + gradient + ")")
         .attribute("stroke", "#444444")
         .empty();
-    for (const Tick& t : scale_ticks_) {
+    for (const axis_tick& t : scale_ticks_) {
         const double y = plot_.y1 - axis_fraction(scale_axis_, t.value) * plot_.height();
         const double x = bx + colour_bar_width_px;
         write_tick(w, x, y, x + tick_length_px, y);
@@ -667,9 +672,9 @@ void PanelDrawing::write_colour_scale(SvgWriter& w) const {
 }
 
 // The legend, in a corner of the plot area or beside it on the right.
-void PanelDrawing::write_legend(SvgWriter& w, BoxPlacer& boxes) const {
-    const Box b = panel_.legend_outside_
-                      ? Box{plot_.x1 + 12, plot_.y0, plot_.x1 + 12 + legend_.width, plot_.y0 + legend_.height}
+void panel_drawing::write_legend(svg_writer& w, box_placer& boxes) const {
+    const box b = panel_.legend_outside_
+                      ? box{plot_.x1 + 12, plot_.y0, plot_.x1 + 12 + legend_.width, plot_.y0 + legend_.height}
                       : boxes.place(legend_.width, legend_.height);
     open_text_box(w, "legend", b);
     w.attribute("fill", "#ffffff")
@@ -681,14 +686,14 @@ void PanelDrawing::write_legend(SvgWriter& w, BoxPlacer& boxes) const {
     const double x = b.x0 + legend_padding_px;
     for (const auto* s : entries_) {
         switch (s->kind) {
-            case Panel::Kind::line:
-            case Panel::Kind::segments:
+            case figure_panel::series_kind::line:
+            case figure_panel::series_kind::segments:
                 start_line(w, x, y, x + legend_swatch_px, y);
                 write_stroke(w, s->line);
                 w.empty();
                 break;
-            case Panel::Kind::markers: write_marker(w, s->marker, x + legend_swatch_px / 2, y); break;
-            case Panel::Kind::area:
+            case figure_panel::series_kind::markers: write_marker(w, s->marker, x + legend_swatch_px / 2, y); break;
+            case figure_panel::series_kind::area:
                 w.start("rect")
                     .pixel_attribute("x", x)
                     .pixel_attribute("y", y - 6)
@@ -709,14 +714,14 @@ void PanelDrawing::write_legend(SvgWriter& w, BoxPlacer& boxes) const {
     w.close();
 }
 
-void PanelDrawing::write_notes(SvgWriter& w, BoxPlacer& boxes) const {
+void panel_drawing::write_notes(svg_writer& w, box_placer& boxes) const {
     std::vector<std::string> lines;
     for (const std::string& note : panel_.notes_)
         for (const std::string& line : wrapped(note, legend_font_px, std::max(160.0, plot_.width() * 0.46)))
             lines.push_back(line);
     double width = 0;
     for (const std::string& line : lines) width = std::max(width, text_width_px(line, legend_font_px));
-    const Box b = boxes.place(width + 2 * legend_padding_px,
+    const box b = boxes.place(width + 2 * legend_padding_px,
                               static_cast<double>(lines.size()) * legend_line_px + 2 * legend_padding_px - 4);
     open_text_box(w, "note", b);
     w.attribute("fill", "#fff8e6").attribute("stroke", "#e0a030").attribute("rx", "3").empty();
@@ -732,29 +737,30 @@ void PanelDrawing::write_notes(SvgWriter& w, BoxPlacer& boxes) const {
 // box, no marker and no other label, preferring places that hide the fewest
 // points of the curves.  A label of a curve only stands right beside one of
 // its anchors, clear of every curve, or not at all.
-void PanelDrawing::write_labels(SvgWriter& w, std::vector<Box>& taken) const {
-    const SampleGrid samples(line_samples_);
-    const Box label_room{plot_.x0 + 2, plot_.y0 + 2, plot_.x1 - 2, plot_.y1 - 2};
-    const Side order[8] = {Side::above_right, Side::below_right, Side::above_left, Side::below_left,
-                           Side::above, Side::below, Side::right, Side::left};
-    for (const Panel::Label& label : panel_.labels_) {
+void panel_drawing::write_labels(svg_writer& w, std::vector<box>& taken) const {
+    const sample_grid samples(line_samples_);
+    const box label_room{plot_.x0 + 2, plot_.y0 + 2, plot_.x1 - 2, plot_.y1 - 2};
+    const label_side order[8] = {label_side::above_right, label_side::below_right, label_side::above_left,
+                                 label_side::below_left,  label_side::above,       label_side::below,
+                                 label_side::right,       label_side::left};
+    for (const figure_panel::panel_label& label : panel_.labels_) {
         const double w_px = text_width_px(label.text, label_font_px) + 4;
         const double h_px = label_font_px * 1.3;
-        std::vector<Side> sides{label.side};
-        for (const Side s : order)
+        std::vector<label_side> sides{label.side};
+        for (const label_side s : order)
             if (s != label.side) sides.push_back(s);
-        Box best{};
+        box best{};
         double best_overlap = 1e300, best_points = 1e300;
-        for (const Point& anchor : label.anchors) {
+        for (const data_point& anchor : label.anchors) {
             const double ax = px(anchor.x), ay = py(anchor.y);
             if (label.on_curve && !plot_.contains(ax, ay)) continue;
             for (int ring = 0; ring < (label.on_curve ? 1 : 5); ++ring) {
                 const double g = 4 + ring * 10.0;
                 for (std::size_t k = 0; k < sides.size(); ++k) {
-                    const Box b = beside(sides[k], ax, ay, g, w_px, h_px);
+                    const box b = beside(sides[k], ax, ay, g, w_px, h_px);
                     if (!inside(b, label_room)) continue;
                     double overlap = 0;
-                    for (const Box& t : taken) overlap += overlap_area(b, t);
+                    for (const box& t : taken) overlap += overlap_area(b, t);
                     const double crossed = static_cast<double>(samples.count_inside(b));
                     if (label.on_curve && (overlap > 0 || crossed > curve_label_crossings)) continue;
                     const double points = ring * 6.0 + static_cast<double>(k) * 0.5 + 2 * crossed;
@@ -776,7 +782,7 @@ void PanelDrawing::write_labels(SvgWriter& w, std::vector<Box>& taken) const {
 
 namespace {
 
-void write_document_start(SvgWriter& w, const std::string& title, double width, double height) {
+void write_document_start(svg_writer& w, const std::string& title, double width, double height) {
     w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     w.start("svg")
         .attribute("xmlns", "http://www.w3.org/2000/svg")
@@ -785,7 +791,7 @@ void write_document_start(SvgWriter& w, const std::string& title, double width, 
         .attribute("viewBox", "0 0 " + pixels(width) + " " + pixels(height))
         .open();
     w.start("title").text(title);
-    w.start("style").open(LineEnd::none);
+    w.start("style").open(line_end::none);
     w.raw(style_sheet);
     w.close();
     w.start("rect").pixel_attribute("width", width).pixel_attribute("height", height);
@@ -794,7 +800,7 @@ void write_document_start(SvgWriter& w, const std::string& title, double width, 
 
 // The title and the subtitle lines, wrapped to the width; returns the top of
 // the plot areas below them.
-double write_title_block(SvgWriter& w, const std::string& title, const std::vector<std::string>& subtitle,
+double write_title_block(svg_writer& w, const std::string& title, const std::vector<std::string>& subtitle,
                          double width) {
     const double text_width = width - 2 * outer_margin_px;
     double baseline = 30;
@@ -813,8 +819,8 @@ double write_title_block(SvgWriter& w, const std::string& title, const std::vect
 
 }  // namespace
 
-std::string Figure::svg() const {
-    SvgWriter w;
+std::string svg_figure::svg() const {
+    svg_writer w;
     write_document_start(w, title_, width_, height_);
     const double plot_top = write_title_block(w, title_, subtitle_, width_);
     const double plot_bottom = height_ - 58;
@@ -822,7 +828,7 @@ std::string Figure::svg() const {
     double left = 0;
     for (std::size_t n = 0; n < panels_.size(); ++n) {
         const double allotted = width_ * shares_[n] / share_sum;
-        PanelDrawing(panels_[n], {left, allotted, plot_top, plot_bottom, n + 1, n == 0, n + 1 == panels_.size()})
+        panel_drawing(panels_[n], {left, allotted, plot_top, plot_bottom, n + 1, n == 0, n + 1 == panels_.size()})
             .write(w);
         left += allotted;
     }

@@ -4,14 +4,14 @@
 
 namespace plot {
 
-SvgWriter& SvgWriter::start(std::string_view name) {
+svg_writer& svg_writer::start(std::string_view name) {
     out_ += '<';
     out_ += name;
     name_ = name;
     return *this;
 }
 
-SvgWriter& SvgWriter::attribute(std::string_view name, std::string_view value) {
+svg_writer& svg_writer::attribute(std::string_view name, std::string_view value) {
     out_ += ' ';
     out_ += name;
     out_ += "=\"";
@@ -20,32 +20,32 @@ SvgWriter& SvgWriter::attribute(std::string_view name, std::string_view value) {
     return *this;
 }
 
-SvgWriter& SvgWriter::text_attribute(std::string_view name, std::string_view text) {
+svg_writer& svg_writer::text_attribute(std::string_view name, std::string_view text) {
     return attribute(name, xml_escaped(text));
 }
 
-SvgWriter& SvgWriter::pixel_attribute(std::string_view name, double px) { return attribute(name, pixels(px)); }
+svg_writer& svg_writer::pixel_attribute(std::string_view name, double px) { return attribute(name, pixels(px)); }
 
-SvgWriter& SvgWriter::number_attribute(std::string_view name, double value) {
+svg_writer& svg_writer::number_attribute(std::string_view name, double value) {
     return attribute(name, exact_number(value));
 }
 
-SvgWriter& SvgWriter::numbers_attribute(std::string_view name, const std::vector<double>& values) {
+svg_writer& svg_writer::numbers_attribute(std::string_view name, const std::vector<double>& values) {
     return attribute(name, exact_numbers(values));
 }
 
-void SvgWriter::empty(LineEnd end) {
+void svg_writer::empty(line_end end) {
     out_ += "/>";
     end_line(end);
 }
 
-void SvgWriter::open(LineEnd end) {
+void svg_writer::open(line_end end) {
     out_ += '>';
     open_.push_back(name_);
     end_line(end);
 }
 
-void SvgWriter::text(std::string_view text, LineEnd end) {
+void svg_writer::text(std::string_view text, line_end end) {
     out_ += '>';
     out_ += xml_escaped(text);
     out_ += "</";
@@ -54,7 +54,7 @@ void SvgWriter::text(std::string_view text, LineEnd end) {
     end_line(end);
 }
 
-void SvgWriter::close(LineEnd end) {
+void svg_writer::close(line_end end) {
     if (open_.empty()) return;
     out_ += "</";
     out_ += open_.back();
@@ -63,12 +63,12 @@ void SvgWriter::close(LineEnd end) {
     end_line(end);
 }
 
-void SvgWriter::raw(std::string_view markup) { out_ += markup; }
+void svg_writer::raw(std::string_view markup) { out_ += markup; }
 
-void SvgWriter::append(const SvgWriter& other) { out_ += other.out_; }
+void svg_writer::append(const svg_writer& other) { out_ += other.out_; }
 
-void SvgWriter::end_line(LineEnd end) {
-    if (end == LineEnd::newline) out_ += '\n';
+void svg_writer::end_line(line_end end) {
+    if (end == line_end::newline) out_ += '\n';
 }
 
 }  // namespace plot

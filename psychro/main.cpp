@@ -7,15 +7,15 @@
 #include "plot/figure_folder.hpp"
 #include "psychro/chart.hpp"
 #include "psychro/moist_air_batch.hpp"
-#include "psychro/psychro_dialog.hpp"
+#include "psychro/psychro_dialogue.hpp"
 
 namespace {
 
-constexpr console::ValueOption psychro_options[] = {
+constexpr console::value_option psychro_options[] = {
     {"--figures", "DIR", "keep DIR/chart.svg, the state on a psychrometric chart"},
 };
 
-constexpr console::ProgramDescription psychro_program{
+constexpr console::program_description psychro_program{
     .name = "psychro",
     .summary = "A full-screen psychrometric calculator on an 80 x 25 terminal that shows the\n"
                "whole state of moist air (dry-bulb, wet-bulb and dew-point temperatures,\n"
@@ -46,14 +46,14 @@ constexpr console::ProgramDescription psychro_program{
 // The file of the chart, replaced on every redraw of the form.
 constexpr std::string_view chart_file = "chart.svg";
 
-void dialogue(console::Console& console, const console::OptionValues& options) {
+void dialogue(console::terminal& console, const console::option_values& options) {
     const auto figures = options.find("--figures");
     if (figures == options.end()) {
-        psychro::psychro_dialog(console);
+        psychro::psychro_dialogue(console);
         return;
     }
-    plot::FigureFolder folder(figures->second, std::cerr);
-    psychro::psychro_dialog_observed(console, [&](const psychro::ShownState& shown, psychro::Unit unit) {
+    plot::figure_folder folder(figures->second, std::cerr);
+    psychro::psychro_dialogue_observed(console, [&](const psychro::shown_state& shown, psychro::temperature_unit unit) {
         folder.write(chart_file, psychro::psychrometric_chart_svg(shown, unit));
     });
 }

@@ -1,11 +1,11 @@
 // steamair: properties of steam-air mixtures.
 #include "console/program.hpp"
 #include "steamair/batch_table.hpp"
-#include "steamair/steamair_dialog.hpp"
+#include "steamair/steamair_dialogue.hpp"
 
 namespace {
 
-constexpr console::ProgramDescription steamair_program{
+constexpr console::program_description steamair_program{
     .name = "steamair",
     .summary = "Properties of a mixture of air and water vapour (density, concentration,\n"
                "specific heat, conductivity, viscosity, Prandtl and Schmidt numbers,\n"
@@ -21,5 +21,5 @@ constexpr console::ProgramDescription steamair_program{
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return console::run_program(steamair_program, argc, argv, [](console::Console& c) { steamair::steamair_dialog(c); });
+    return console::run_program(steamair_program, argc, argv, [](console::terminal& c) { steamair::steamair_dialogue(c); });
 }

@@ -10,64 +10,64 @@
 namespace console {
 namespace {
 
-using Outcome = ArgumentDecision::Outcome;
+using decision_outcome = argument_decision::decision_outcome;
 
-constexpr ValueOption figure_option[] = {{"--figures", "DIR", "also draw the figures into the folder DIR"}};
+constexpr value_option figure_option[] = {{"--figures", "DIR", "also draw the figures into the folder DIR"}};
 
 // A program with an output file and an option of its own, and one with neither
 // whose every question asks again after an answer that is no number.
-constexpr ProgramDescription towers{
+constexpr program_description towers{
     .name = "towers", .summary = "Designs towers.\n", .output_file = "TOWERS.OUT", .options = figure_option};
-constexpr ProgramDescription plain{
+constexpr program_description plain{
     .name = "plain", .summary = "Computes a mixture.\n", .stops_on_unreadable_answer = false, .output_file = {}};
 
-struct Decided {
-    ArgumentDecision decision;
+struct decided {
+    argument_decision decision;
     std::string out, err;
 };
 
-Decided decide(const ProgramDescription& program, std::vector<const char*> arguments) {
+decided decide(const program_description& program, std::vector<const char*> arguments) {
     std::ostringstream out, err;
-    ArgumentDecision decision = decide_arguments(arguments, program, out, err);
+    argument_decision decision = decide_arguments(arguments, program, out, err);
     return {std::move(decision), out.str(), err.str()};
 }
 
 TEST(Arguments, WhatEachLineDecides) {
-    struct Case {
+    struct test_case {
         std::vector<const char*> arguments;
-        Outcome outcome;
+        decision_outcome outcome;
         const char* out_begins;  // "" where nothing may be shown
         const char* err;         // the whole of standard error
     } cases[] = {
-        {{}, Outcome::run, "", ""},
-        {{"--version"}, Outcome::answered, "towers (heat and mass transfer suite) ", ""},
-        {{"--help"}, Outcome::answered, "Usage: towers [--figures DIR] [--help | --version]\n", ""},
-        {{"--version", "--help"}, Outcome::answered, "Usage: towers", ""},
+        {{}, decision_outcome::run, "", ""},
+        {{"--version"}, decision_outcome::answered, "towers (heat and mass transfer suite) ", ""},
+        {{"--help"}, decision_outcome::answered, "Usage: towers [--figures DIR] [--help | --version]\n", ""},
+        {{"--version", "--help"}, decision_outcome::answered, "Usage: towers", ""},
         // One argument not taken refuses the whole line, even beside --help.
-        {{"--bogus"}, Outcome::refused, "",
+        {{"--bogus"}, decision_outcome::refused, "",
          "towers: \"--bogus\" is not an argument of this program.\n"
          "Usage: towers [--figures DIR] [--help | --version]\n"},
-        {{"--help", "extra"}, Outcome::refused, "",
+        {{"--help", "extra"}, decision_outcome::refused, "",
          "towers: \"extra\" is not an argument of this program.\n"
          "Usage: towers [--figures DIR] [--help | --version]\n"},
-        {{"-h"}, Outcome::refused, "", nullptr},
-        {{""}, Outcome::refused, "", nullptr},
-        {{"--help=yes"}, Outcome::refused, "", nullptr},
-        {{"figures", "x"}, Outcome::refused, "", nullptr},
+        {{"-h"}, decision_outcome::refused, "", nullptr},
+        {{""}, decision_outcome::refused, "", nullptr},
+        {{"--help=yes"}, decision_outcome::refused, "", nullptr},
+        {{"figures", "x"}, decision_outcome::refused, "", nullptr},
         // What is not printable is shown as its bytes.
-        {{"\x1b[2J"}, Outcome::refused, "", nullptr},
-        {{"--figures"}, Outcome::refused, "",
+        {{"\x1b[2J"}, decision_outcome::refused, "", nullptr},
+        {{"--figures"}, decision_outcome::refused, "",
          "towers: \"--figures\" needs a value: --figures DIR.\n"
          "Usage: towers [--figures DIR] [--help | --version]\n"},
-        {{"--figures="}, Outcome::refused, "", nullptr},
-        {{"--figures", "out", "--bogus"}, Outcome::refused, "", nullptr},
-        {{"--figures", "out"}, Outcome::run, "", ""},
+        {{"--figures="}, decision_outcome::refused, "", nullptr},
+        {{"--figures", "out", "--bogus"}, decision_outcome::refused, "", nullptr},
+        {{"--figures", "out"}, decision_outcome::run, "", ""},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         std::string line;
         for (const char* a : c.arguments) line += std::string("[") + a + "]";
         SCOPED_TRACE(line);
-        const Decided d = decide(towers, c.arguments);
+        const decided d = decide(towers, c.arguments);
         EXPECT_EQ(d.decision.outcome, c.outcome);
         if (*c.out_begins)
             EXPECT_EQ(d.out.rfind(c.out_begins, 0), 0u) << d.out;
@@ -82,14 +82,14 @@ TEST(Arguments, WhatEachLineDecides) {
 }
 
 TEST(Arguments, OptionValues) {
-    EXPECT_EQ(decide(towers, {"--figures", "out"}).decision.values, (OptionValues{{"--figures", "out"}}));
-    EXPECT_EQ(decide(towers, {"--figures=a=b"}).decision.values, (OptionValues{{"--figures", "a=b"}}));
+    EXPECT_EQ(decide(towers, {"--figures", "out"}).decision.values, (option_values{{"--figures", "out"}}));
+    EXPECT_EQ(decide(towers, {"--figures=a=b"}).decision.values, (option_values{{"--figures", "a=b"}}));
     // The value that follows the option is taken as it is, even when it looks like one.
-    EXPECT_EQ(decide(towers, {"--figures", "--help"}).decision.values, (OptionValues{{"--figures", "--help"}}));
+    EXPECT_EQ(decide(towers, {"--figures", "--help"}).decision.values, (option_values{{"--figures", "--help"}}));
     EXPECT_EQ(decide(towers, {"--figures", "a", "--figures", "b"}).decision.values,
-              (OptionValues{{"--figures", "b"}}));
+              (option_values{{"--figures", "b"}}));
     EXPECT_TRUE(decide(towers, {}).decision.values.empty());
-    EXPECT_EQ(decide(plain, {"--figures", "out"}).decision.outcome, Outcome::refused);
+    EXPECT_EQ(decide(plain, {"--figures", "out"}).decision.outcome, decision_outcome::refused);
     EXPECT_EQ(decide(plain, {"--help"}).err, "");
 }
 
@@ -112,7 +112,7 @@ TEST(Arguments, HelpNamesTheFileAndTheStatusesThatApply) {
     EXPECT_NE(with_file.find("  3  \"TOWERS.OUT\""), std::string::npos);
     EXPECT_EQ(without.find("  3  "), std::string::npos);
     // The two do not depend on each other: no file, and a question that stops.
-    constexpr ProgramDescription mixer{.name = "mixer", .summary = "Mixes.\n", .output_file = {}};
+    constexpr program_description mixer{.name = "mixer", .summary = "Mixes.\n", .output_file = {}};
     const std::string stops_without_file = decide(mixer, {"--help"}).out;
     EXPECT_NE(stops_without_file.find("\n  1  "), std::string::npos) << stops_without_file;
     EXPECT_EQ(stops_without_file.find("  3  "), std::string::npos) << stops_without_file;
@@ -122,14 +122,14 @@ TEST(Arguments, HelpNamesTheFileAndTheStatusesThatApply) {
     }
 }
 
-constexpr ProgramDescription batched{.name = "mixer",
+constexpr program_description batched{.name = "mixer",
                                      .summary = "Mixes.\n",
                                      .output_file = "MIXER.OUT",
                                      .options = figure_option,
                                      .batch = &test_support::demo_table};
 
 TEST(Arguments, ABatchRequest) {
-    struct Case {
+    struct test_case {
         std::vector<const char*> arguments;
         batch_request request;
     } cases[] = {
@@ -138,22 +138,22 @@ TEST(Arguments, ABatchRequest) {
         {{"--jobs=1024", "--format=csv", "--batch", "a b.csv"}, {"a b.csv", batch_format::csv, 1024}},
         {{"--batch", "x", "--jobs", "1", "--jobs", "3"}, {"x", batch_format::csv, 3}},
     };
-    for (const Case& c : cases) {
-        const Decided d = decide(batched, c.arguments);
-        ASSERT_EQ(d.decision.outcome, Outcome::run) << d.err;
+    for (const test_case& c : cases) {
+        const decided d = decide(batched, c.arguments);
+        ASSERT_EQ(d.decision.outcome, decision_outcome::run) << d.err;
         ASSERT_TRUE(d.decision.batch);
         EXPECT_EQ(d.decision.batch->file, c.request.file);
         EXPECT_EQ(d.decision.batch->format, c.request.format);
         EXPECT_EQ(d.decision.batch->jobs, c.request.jobs);
         EXPECT_TRUE(d.decision.values.empty());
     }
-    const Decided dialogue = decide(batched, {"--figures", "out"});
+    const decided dialogue = decide(batched, {"--figures", "out"});
     EXPECT_FALSE(dialogue.decision.batch);
-    EXPECT_EQ(dialogue.decision.values, (OptionValues{{"--figures", "out"}}));
+    EXPECT_EQ(dialogue.decision.values, (option_values{{"--figures", "out"}}));
     // A program without a table takes none of them.
-    EXPECT_EQ(decide(towers, {"--batch", "rows.csv"}).decision.outcome, Outcome::refused);
+    EXPECT_EQ(decide(towers, {"--batch", "rows.csv"}).decision.outcome, decision_outcome::refused);
     // A refused batch option refuses even beside --help.
-    EXPECT_EQ(decide(batched, {"--help", "--jobs", "0", "--batch", "x"}).decision.outcome, Outcome::refused);
+    EXPECT_EQ(decide(batched, {"--help", "--jobs", "0", "--batch", "x"}).decision.outcome, decision_outcome::refused);
 }
 
 TEST(Arguments, TheHelpOfAProgramWithBatchRuns) {

@@ -10,12 +10,12 @@
 namespace console {
 namespace {
 
-using test_support::Screen;
+using test_support::typed_screen;
 
 TEST(AskNumberUntil, AsksAgainAfterUnreadableInputAndAfterARefusedValue) {
-    Screen s("x\n-3\n\n7\n");
+    typed_screen s("x\n-3\n\n7\n");
     std::vector<double> offered;
-    const double value = ask_number_until(s.console, " N? ", NumberKind::integer, [&](double v) {
+    const double value = ask_number_until(s.console, " N? ", number_kind::integer, [&](double v) {
         offered.push_back(v);
         if (v > 0) return true;
         s.console.write_free("must be above 0");
@@ -30,10 +30,10 @@ TEST(AskNumberUntil, AsksAgainAfterUnreadableInputAndAfterARefusedValue) {
 TEST(AskNumberUntil, AQuestionOfItsOwnWithAnActionOnUnreadableInput) {
     // The action runs after the unreadable line only: not after the empty
     // line, which answers nothing, nor after the refused value.
-    Screen s("x\n\n5\n2\n");
+    typed_screen s("x\n\n5\n2\n");
     std::string events;
     const double value = ask_number_until(
-        s.console, [&] { events += "ask "; }, NumberKind::real,
+        s.console, [&] { events += "ask "; }, number_kind::real,
         [&](double v) {
             events += "check ";
             return v < 3;
@@ -44,30 +44,30 @@ TEST(AskNumberUntil, AQuestionOfItsOwnWithAnActionOnUnreadableInput) {
 }
 
 TEST(AskNumberUncheckedUntil, ARefusedValueBringsThePromptAgain) {
-    Screen s("0\n-2\n\n3\n");
-    EXPECT_EQ(ask_number_unchecked_until(s.console, " T? ", NumberKind::real, [](double v) { return v > 0; }), 3.0);
+    typed_screen s("0\n-2\n\n3\n");
+    EXPECT_EQ(ask_number_unchecked_until(s.console, " T? ", number_kind::real, [](double v) { return v > 0; }), 3.0);
     EXPECT_EQ(s.shown(), "T? \nT? \nT? \n");
 }
 
 TEST(AskNumberUncheckedUntil, UnreadableInputFromAFileStopsTheQuestions) {
-    Screen s("0\nthree\n3\n");
+    typed_screen s("0\nthree\n3\n");
     try {
-        ask_number_unchecked_until(s.console, " T? ", NumberKind::real, [](double v) { return v > 0; });
+        ask_number_unchecked_until(s.console, " T? ", number_kind::real, [](double v) { return v > 0; });
         FAIL() << "an unreadable answer was taken";
-    } catch (const UnreadableInput& e) {
+    } catch (const unreadable_input& e) {
         EXPECT_EQ(e.line, "three");
     }
 }
 
 TEST(AskNumberUncheckedUntil, UnreadableInputAtATerminalIsNamedAndAskedAgain) {
     // At a terminal the typed answers and their line ends are the terminal's echo.
-    Screen s("three\n-1\n4\n", true);
-    EXPECT_EQ(ask_number_unchecked_until(s.console, " T? ", NumberKind::real, [](double v) { return v > 0; }), 4.0);
+    typed_screen s("three\n-1\n4\n", true);
+    EXPECT_EQ(ask_number_unchecked_until(s.console, " T? ", number_kind::real, [](double v) { return v > 0; }), 4.0);
     EXPECT_EQ(s.shown(), "T? ** Error: \"three\" is not a number.\nT? T? ");
 }
 
 TEST(AskLetter, ReadsUntilTheFirstCharacterIsOneOfTheLetters) {
-    Screen s("x\n\nRetry\n");
+    typed_screen s("x\n\nRetry\n");
     int asked = 0, refused = 0;
     const char answer = ask_letter(
         s.console, "MmRrBb",
@@ -83,14 +83,14 @@ TEST(AskLetter, ReadsUntilTheFirstCharacterIsOneOfTheLetters) {
 }
 
 TEST(AskLetter, WithoutARefusalTheQuestionAloneComesAgain) {
-    Screen s("q\nb\n");
+    typed_screen s("q\nb\n");
     EXPECT_EQ(ask_letter(s.console, "b", [&] { s.console.prompt(" b? "); }), 'b');
     EXPECT_EQ(s.shown(), "b? \nb? \n");
 }
 
 TEST(AskLetter, EndOfInputIsNoAnswer) {
-    Screen s("x\n");
-    EXPECT_THROW(ask_letter(s.console, "y", [&] { s.console.prompt(" y? "); }), EndOfInput);
+    typed_screen s("x\n");
+    EXPECT_THROW(ask_letter(s.console, "y", [&] { s.console.prompt(" y? "); }), end_of_input);
 }
 
 }  // namespace

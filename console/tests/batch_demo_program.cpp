@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr console::ValueOption demo_options[] = {{"--figures", "DIR", "draw figures into DIR"}};
+constexpr console::value_option demo_options[] = {{"--figures", "DIR", "draw figures into DIR"}};
 
-constexpr console::ProgramDescription demo_program{
+constexpr console::program_description demo_program{
     .name = "demo",
     .summary = "Combines a temperature with a number.\n",
     .output_file = "DEMO.OUT",
@@ -20,8 +20,8 @@ constexpr console::ProgramDescription demo_program{
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return console::run_program(demo_program, argc, argv, [](console::Console& console) {
-        console::RecordFile file("DEMO.OUT");
-        console.ask_number(" T? ", console::NumberKind::real);
+    return console::run_program(demo_program, argc, argv, [](console::terminal& console) {
+        console::record_file file("DEMO.OUT");
+        console.ask_number(" T? ", console::number_kind::real);
     });
 }

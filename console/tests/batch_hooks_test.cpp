@@ -126,7 +126,7 @@ TEST(BatchHooks, AMatrixIsCheckedAndListedInTheHelp) {
     EXPECT_EQ(out.str(), "a,status,message,sum,twice_a,twice_b,twice_c\n"
                          "1,internal_error,the row function gave 0 matrices for 1,,,,\n");
 
-    const ProgramDescription program{.name = "hooks", .summary = "Adds.\n", .output_file = {}, .batch = &table};
+    const program_description program{.name = "hooks", .summary = "Adds.\n", .output_file = {}, .batch = &table};
     std::ostringstream help, help_err;
     const char* const arguments[] = {"--help"};
     decide_arguments(arguments, program, help, help_err);

@@ -65,7 +65,7 @@ protected:
 TEST_F(demo_process, ABatchRunHasNoDialogueAndWritesNoFile) {
     const std::string rows = "T_C,x,status,message,total,total_f,p_Pa,ratio\n"
                              "25,1.5,ok,,26.5,26.5,101325,16.666666666666668\n";
-    struct Case {
+    struct test_case {
         std::string arguments;
         std::string out;
     } cases[] = {
@@ -78,7 +78,7 @@ TEST_F(demo_process, ABatchRunHasNoDialogueAndWritesNoFile) {
         // Standard input closed: an empty input, refused for its missing header.
         {"--batch - <&-", ""},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const ended e = run(c.arguments);
         EXPECT_EQ(e.status, c.out.empty() ? exit_unreadable_input : exit_normal) << e.err;
@@ -107,7 +107,7 @@ TEST_F(demo_process, EveryStatusOfABatchRun) {
 TEST_F(demo_process, TheBatchOptionsAreDecidedBeforeAnyFileIsOpened) {
     const std::string usage = "Usage: demo [--figures DIR] [--help | --version]\n"
                               "       demo --batch FILE [--format csv|jsonl] [--jobs N]\n";
-    struct Case {
+    struct test_case {
         std::string arguments;
         std::string err;  // before the usage lines
     } cases[] = {
@@ -123,7 +123,7 @@ TEST_F(demo_process, TheBatchOptionsAreDecidedBeforeAnyFileIsOpened) {
         {"--batch", "demo: \"--batch\" needs a value: --batch FILE.\n"},
         {"--batch rows.csv extra", "demo: \"extra\" is not an argument of this program.\n"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const ended e = run(c.arguments);
         EXPECT_EQ(e.status, exit_argument);

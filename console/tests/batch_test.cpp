@@ -101,7 +101,7 @@ TEST(Batch, JsonLinesHaveTheKeysOfTheCsvHeader) {
 }
 
 TEST(Batch, EveryBadRowIsNamedAndTheRunGoesOn) {
-    struct Case {
+    struct test_case {
         std::string line;
         const char* status;
         std::string message;
@@ -140,7 +140,7 @@ TEST(Batch, EveryBadRowIsNamedAndTheRunGoesOn) {
         {"1,2,,sum,\xFF", "bad_input", "line 3, cell 5: the text is not UTF-8 (byte 0xFF)", false},
         {std::string(10 * 1024 * 1024, '1'), "bad_input", "line 3: the line is longer than 65536 bytes", false},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.message);
         const std::string input = "T_C,x,y,method\n2,1,,\n" + c.line + "\n3,1,,\n";
         for (const batch_format format : {batch_format::csv, batch_format::jsonl}) {
@@ -199,7 +199,7 @@ TEST(Batch, TheSummaryNamesTheFirstLinesThatAreNotOk) {
 
 TEST(Batch, AFileThatCannotBeReadOrAHeaderThatIsRefusedWritesNoRow) {
     const std::string columns = "; the columns are T_C (required), p_Pa, x, y, method (sum|product).\n";
-    struct Case {
+    struct test_case {
         std::string input;
         std::string err;
     } cases[] = {
@@ -219,7 +219,7 @@ TEST(Batch, AFileThatCannotBeReadOrAHeaderThatIsRefusedWritesNoRow) {
         {std::string(10 * 1024 * 1024, 'T'),
          "demo: the header cannot be read: line 1: the line is longer than 65536 bytes.\n"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.err);
         const batch_run r = run(c.input);
         EXPECT_EQ(r.status, exit_unreadable_input);
@@ -239,7 +239,7 @@ TEST(Batch, OutputThatCannotBeWrittenStopsTheRun) {
     for (const unsigned jobs : {1u, 4u})
         for (const std::size_t room : {std::size_t(0), std::size_t(10), std::size_t(100000)}) {
             SCOPED_TRACE(std::to_string(jobs) + " jobs, room " + std::to_string(room));
-            test_support::FullScreen screen(room);
+            test_support::full_screen screen(room);
             std::ostream out(&screen);
             std::istringstream in(input);
             std::ostringstream err;

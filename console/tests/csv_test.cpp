@@ -23,7 +23,7 @@ std::vector<record> read_all(const std::string& text) {
 using cells = std::vector<std::string>;
 
 TEST(CsvReader, RowsAndCells) {
-    struct Case {
+    struct test_case {
         std::string text;
         std::vector<std::pair<std::size_t, cells>> rows;  // line, cells
     } cases[] = {
@@ -45,7 +45,7 @@ TEST(CsvReader, RowsAndCells) {
         {"", {}},
         {"\n\n# only comments\n", {}},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::vector<record> rows = read_all(c.text);
         ASSERT_EQ(rows.size(), c.rows.size());
@@ -58,7 +58,7 @@ TEST(CsvReader, RowsAndCells) {
 }
 
 TEST(CsvReader, ALineThatIsNoRowIsNamedAndTheNextLineReadOn) {
-    struct Case {
+    struct test_case {
         std::string line;
         std::size_t cell;
         const char* problem_begins;
@@ -76,7 +76,7 @@ TEST(CsvReader, ALineThatIsNoRowIsNamedAndTheNextLineReadOn) {
         {"ok,\xE2\x82", 2, "the text is not UTF-8 (byte 0xE2)"},        // cut short
         {"\xFF\xFE" "a\0,\0b\0", 1, "the text is not UTF-8"},           // UTF-16
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.line);
         const std::vector<record> rows = read_all("h\n" + c.line + "\nnext\n");
         ASSERT_EQ(rows.size(), 3u);
@@ -96,7 +96,7 @@ TEST(CsvReader, ALineThatIsNoRowIsNamedAndTheNextLineReadOn) {
 
 TEST(CsvReader, LinesBeyondTheBoundAreRefusedWholeAndPassed) {
     const std::string longest(longest_line, '7');
-    struct Case {
+    struct test_case {
         std::string line;
         bool refused;
     } cases[] = {
@@ -107,7 +107,7 @@ TEST(CsvReader, LinesBeyondTheBoundAreRefusedWholeAndPassed) {
         {std::string(10 * 1024 * 1024, '1'), true},
         {"#" + std::string(10 * 1024 * 1024, 'c'), false},  // a comment, however long
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.line.size());
         const std::string text = "h\n" + c.line + "\nnext\n";
         std::istringstream in(text);
@@ -131,7 +131,7 @@ TEST(CsvReader, LinesBeyondTheBoundAreRefusedWholeAndPassed) {
 }
 
 TEST(CsvWriter, QuotesOnlyWhereACellWouldReadBackOtherwise) {
-    struct Case {
+    struct test_case {
         std::vector<std::string_view> cells;
         const char* line;
     } cases[] = {
@@ -144,7 +144,7 @@ TEST(CsvWriter, QuotesOnlyWhereACellWouldReadBackOtherwise) {
         {{" a "}, " a \n"},
         {{}, "\n"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         std::string out;
         append_row(out, c.cells);
         EXPECT_EQ(out, c.line);
@@ -170,7 +170,7 @@ TEST(CsvWriter, WhatItWritesReadsBackAsTheSameCells) {
 }
 
 TEST(Utf8, TheFirstByteThatIsNoCharacter) {
-    struct Case {
+    struct test_case {
         std::string text;
         std::size_t at;
     } cases[] = {
@@ -187,7 +187,7 @@ TEST(Utf8, TheFirstByteThatIsNoCharacter) {
         {"\xE2\x82x", 0},
         {"\xC2\xB0\xC2", 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(invalid_utf8_at(c.text), c.at) << c.text;
+    for (const test_case& c : cases) EXPECT_EQ(invalid_utf8_at(c.text), c.at) << c.text;
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 
 namespace console::exact_layout {
 
-class Expanded {
+class decimal_expansion {
 public:
-    explicit Expanded(double value) : value_(value), finite_(std::isfinite(value)) {
+    explicit decimal_expansion(double value) : value_(value), finite_(std::isfinite(value)) {
         if (!finite_ || value == 0.0) return;
         // A value with k binary digits after the point has k decimal digits
         // after it (2^-k has k), and it has at most 309 before it: together
@@ -40,7 +40,7 @@ public:
 
     std::string fixed(int width, int digits) const {
         if (!finite_ || digits < 0) return asterisks(width);
-        const Decimal dec = round_significant(exact_, exact_.point + digits);
+        const decimal_digits dec = round_significant(exact_, exact_.point + digits);
         std::string body;
         const int integer_digits = dec.digits.empty() ? 0 : dec.point;
         if (integer_digits >= width) return asterisks(width);  // no room for them and the point
@@ -57,15 +57,15 @@ public:
 
 private:
     // |value| = 0.d1 d2 d3 … × 10^point, without trailing zeros; no digits for zero.
-    struct Decimal {
+    struct decimal_digits {
         std::string digits;
         int point = 0;
     };
 
     // Only the first count + 1 digits decide, so only they are copied.
-    static Decimal round_significant(const Decimal& exact, int count) {
+    static decimal_digits round_significant(const decimal_digits& exact, int count) {
         if (exact.digits.empty() || static_cast<int>(exact.digits.size()) <= count) return exact;
-        Decimal dec{exact.digits.substr(0, static_cast<std::size_t>(std::max(count + 1, 0))), exact.point};
+        decimal_digits dec{exact.digits.substr(0, static_cast<std::size_t>(std::max(count + 1, 0))), exact.point};
         if (count < 0) {
             dec.digits.clear();
             return dec;
@@ -89,7 +89,7 @@ private:
         return dec;
     }
 
-    static char digit_at(const Decimal& dec, int index) {
+    static char digit_at(const decimal_digits& dec, int index) {
         if (index < 0 || index >= static_cast<int>(dec.digits.size())) return '0';
         return dec.digits[static_cast<std::size_t>(index)];
     }
@@ -106,7 +106,7 @@ private:
 
     std::string exponent_form(int width, int digits, int before) const {
         if (!finite_ || digits < 0) return asterisks(width);
-        const Decimal dec = round_significant(exact_, digits + before);
+        const decimal_digits dec = round_significant(exact_, digits + before);
         std::string body;
         if (before == 0) body += '0';
         for (int i = 0; i < before; ++i) body += digit_at(dec, i);
@@ -133,7 +133,7 @@ private:
 
     double value_;
     bool finite_;
-    Decimal exact_;
+    decimal_digits exact_;
 };
 
 }  // namespace console::exact_layout

@@ -20,7 +20,7 @@ using test_support::json_reader;
 using test_support::json_value;
 
 TEST(JsonLines, StringsAreEscapedAndReadBack) {
-    struct Case {
+    struct test_case {
         std::string text;
         const char* written;
     } cases[] = {
@@ -33,7 +33,7 @@ TEST(JsonLines, StringsAreEscapedAndReadBack) {
         // A byte that is no UTF-8 becomes U+FFFD; the rest stays.
         {"a\xFF" "b\xE2\x82", "\"a\\ufffdb\\ufffd\\ufffd\""},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         std::string out;
         jsonl::append_string(out, c.text);
         EXPECT_EQ(out, c.written);

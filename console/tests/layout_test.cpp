@@ -19,14 +19,14 @@
 namespace console {
 namespace {
 
-struct Case {
+struct test_case {
     double value;
     int width, digits;
     const char* expected;
 };
 
-void expect_all(std::string (*format)(double, int, int), std::initializer_list<Case> cases) {
-    for (const Case& c : cases)
+void expect_all(std::string (*format)(double, int, int), std::initializer_list<test_case> cases) {
+    for (const test_case& c : cases)
         EXPECT_EQ(format(c.value, c.width, c.digits), c.expected)
             << "value " << c.value << " in " << c.width << "." << c.digits;
 }
@@ -167,14 +167,14 @@ TEST(TextField, CutsOrPadsCountingCharacters) {
 }
 
 TEST(Compose, LiteralsBlanksAndFields) {
-    const auto r = compose(Layout{} << blanks(1) << "rho =" << scaled_general(11, 4) << " kg/m(3)", {1.171});
+    const auto r = compose(record_layout{} << blanks(1) << "rho =" << scaled_general(11, 4) << " kg/m(3)", {1.171});
     ASSERT_EQ(r.lines.size(), 1u);
     EXPECT_EQ(r.lines[0], " rho =  1.171     kg/m(3)");
     EXPECT_FALSE(r.last_without_line_end);
 }
 
 TEST(Compose, NewLinesStartRecordsAndEmptyLines) {
-    const auto r = compose(Layout{} << new_line << new_line << " RESULTS" << new_line << " =====");
+    const auto r = compose(record_layout{} << new_line << new_line << " RESULTS" << new_line << " =====");
     ASSERT_EQ(r.lines.size(), 4u);
     EXPECT_EQ(r.lines[0], "");
     EXPECT_EQ(r.lines[1], "");
@@ -183,17 +183,17 @@ TEST(Compose, NewLinesStartRecordsAndEmptyLines) {
 }
 
 TEST(Compose, ValuesRunningOutStopBeforeTheFirstFieldWithoutValue) {
-    const auto r = compose(Layout{} << " a=" << integer(2) << " b=" << integer(2) << " end" << no_line_end, {7});
+    const auto r = compose(record_layout{} << " a=" << integer(2) << " b=" << integer(2) << " end" << no_line_end, {7});
     ASSERT_EQ(r.lines.size(), 1u);
     EXPECT_EQ(r.lines[0], " a= 7 b=");
     EXPECT_FALSE(r.last_without_line_end);  // the layout did not reach its end
-    const auto all = compose(Layout{} << " a=" << integer(2) << " end" << no_line_end, {7});
+    const auto all = compose(record_layout{} << " a=" << integer(2) << " end" << no_line_end, {7});
     EXPECT_EQ(all.lines[0], " a= 7 end");
     EXPECT_TRUE(all.last_without_line_end);
 }
 
 TEST(Compose, FieldsRunningOutStartANewRecordFromTheFirstField) {
-    const auto r = compose(Layout{} << " x" << integer(3) << "|", {1, 2, 3});
+    const auto r = compose(record_layout{} << " x" << integer(3) << "|", {1, 2, 3});
     ASSERT_EQ(r.lines.size(), 3u);
     EXPECT_EQ(r.lines[0], " x  1|");
     EXPECT_EQ(r.lines[1], "  2|");
@@ -201,11 +201,11 @@ TEST(Compose, FieldsRunningOutStartANewRecordFromTheFirstField) {
 }
 
 TEST(Compose, TextFieldsAndMixedValues) {
-    const auto r = compose(Layout{} << blanks(5) << "  *  Packing ( [" << integer(2) << "] " << text(10),
+    const auto r = compose(record_layout{} << blanks(5) << "  *  Packing ( [" << integer(2) << "] " << text(10),
                            {3, "Splash"});
     EXPECT_EQ(r.lines[0], "       *  Packing ( [ 3] Splash    ");
     const float single = 0.1f;  // widened exactly: 0.100000001490116…
-    EXPECT_EQ(compose(Layout{} << fixed(12, 10), {single}).lines[0], "0.1000000015");
+    EXPECT_EQ(compose(record_layout{} << fixed(12, 10), {single}).lines[0], "0.1000000015");
 }
 
 // ---------------------------------------------------------------------------
@@ -213,50 +213,50 @@ TEST(Compose, TextFieldsAndMixedValues) {
 // field the programs use.
 
 // The fixed fields of the screens and files.
-constexpr Field fixed_fields_in_use[] = {fixed(6, 1),  fixed(6, 2),  fixed(6, 4),  fixed(7, 2), fixed(7, 3),
+constexpr number_field fixed_fields_in_use[] = {fixed(6, 1),  fixed(6, 2),  fixed(6, 4),  fixed(7, 2), fixed(7, 3),
                                          fixed(10, 2), fixed(10, 3), fixed(10, 5), fixed(10, 6)};
 
 // The general fields of the screens and files (and the form named in the
 // layout's own description).
-constexpr Field general_fields_in_use[] = {scaled_general(10, 3), scaled_general(10, 4), scaled_general(11, 4),
+constexpr number_field general_fields_in_use[] = {scaled_general(10, 3), scaled_general(10, 4), scaled_general(11, 4),
                                            general(11, 4)};
 
 // Every number field of the programs, and the exponent forms of their general
 // fields on their own, over every magnitude.
-const std::vector<Field>& fields_in_use() {
-    static const std::vector<Field> fields = [] {
-        std::vector<Field> f(std::begin(fixed_fields_in_use), std::end(fixed_fields_in_use));
+const std::vector<number_field>& fields_in_use() {
+    static const std::vector<number_field> fields = [] {
+        std::vector<number_field> f(std::begin(fixed_fields_in_use), std::end(fixed_fields_in_use));
         f.push_back(exponent(10, 4));
-        for (const Field& g : general_fields_in_use) {
+        for (const number_field& g : general_fields_in_use) {
             f.push_back(g);
-            f.push_back(g.kind == FieldKind::general ? exponent(g.width, g.digits) : scientific(g.width, g.digits));
+            f.push_back(g.kind == field_kind::general ? exponent(g.width, g.digits) : scientific(g.width, g.digits));
         }
         return f;
     }();
     return fields;
 }
 
-std::string exact(const exact_layout::Expanded& value, const Field& field) {
+std::string exact(const exact_layout::decimal_expansion& value, const number_field& field) {
     switch (field.kind) {
-        case FieldKind::fixed: return value.fixed(field.width, field.digits);
-        case FieldKind::exponent: return value.exponent(field.width, field.digits);
-        case FieldKind::scientific: return value.scientific(field.width, field.digits);
-        case FieldKind::general: return value.general(field.width, field.digits);
-        case FieldKind::scaled_general: return value.scaled_general(field.width, field.digits);
+        case field_kind::fixed: return value.fixed(field.width, field.digits);
+        case field_kind::exponent: return value.exponent(field.width, field.digits);
+        case field_kind::scientific: return value.scientific(field.width, field.digits);
+        case field_kind::general: return value.general(field.width, field.digits);
+        case field_kind::scaled_general: return value.scaled_general(field.width, field.digits);
         default: return "no such number field";
     }
 }
 
-std::string field_name(const Field& field) {
+std::string field_name(const number_field& field) {
     const char* names[] = {"integer", "fixed", "exponent", "scientific", "general", "scaled general", "text"};
     return std::string(names[static_cast<int>(field.kind)]) + " " + std::to_string(field.width) + "." +
            std::to_string(field.digits);
 }
 
 // What many threads found wrong: how often, and the first few cases.
-class Mismatches {
+class mismatch_report {
 public:
-    void expect(double value, const Field& field, const std::string& got, const std::string& expected) {
+    void expect(double value, const number_field& field, const std::string& got, const std::string& expected) {
         if (got == expected) return;
         const std::lock_guard<std::mutex> lock(mutex_);
         if (++count_ > 12) return;
@@ -352,12 +352,12 @@ double random_value(std::uint64_t i) {
 }
 
 TEST(NumberFieldsAgainstTheFullExpansion, RandomValuesOfEveryMagnitude) {
-    Mismatches mismatches;
+    mismatch_report mismatches;
     on_every_core(random_value_count(), [&](std::uint64_t i) {
         const double x = random_value(i);
-        const exact_layout::Expanded expanded(x);
-        for (const Field& field : fields_in_use())
-            mismatches.expect(x, field, Value(x).format(field), exact(expanded, field));
+        const exact_layout::decimal_expansion expanded(x);
+        for (const number_field& field : fields_in_use())
+            mismatches.expect(x, field, field_value(x).format(field), exact(expanded, field));
     });
     mismatches.expect_none();
 }
@@ -366,28 +366,29 @@ TEST(NumberFieldsAgainstTheFullExpansion, PowersOfTenAndTheirNeighbours) {
     // Where rounding carries into a new decade and the exponent moves, across
     // the whole range; with some fields that no screen uses, among them a
     // mantissa without digits.
-    std::vector<Field> fields = fields_in_use();
-    for (const Field& f : {exponent(8, 0), scientific(8, 0), fixed(5, 0), fixed(30, 20), exponent(30, 20),
+    std::vector<number_field> fields = fields_in_use();
+    for (const number_field& f : {exponent(8, 0), scientific(8, 0), fixed(5, 0), fixed(30, 20), exponent(30, 20),
                            scientific(30, 20), general(6, 1), scaled_general(6, 1), general(30, 17)})
         fields.push_back(f);
-    Mismatches mismatches;
+    mismatch_report mismatches;
     for (int k = -324; k <= 308; ++k) {
         for (const double mantissa : {1.0, 5.0, 9.5, 9.9995}) {
             const double x = mantissa * std::pow(10.0, k);
             for (const double v : {std::nextafter(x, 0.0), x, std::nextafter(x, 1e300)}) {
                 if (!std::isfinite(v)) continue;
                 for (const double signed_v : {v, -v}) {
-                    const exact_layout::Expanded expanded(signed_v);
-                    for (const Field& field : fields)
-                        mismatches.expect(signed_v, field, Value(signed_v).format(field), exact(expanded, field));
+                    const exact_layout::decimal_expansion expanded(signed_v);
+                    for (const number_field& field : fields)
+                        mismatches.expect(signed_v, field, field_value(signed_v).format(field), exact(expanded, field));
                 }
             }
         }
     }
     for (const double v : {std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
                            std::numeric_limits<double>::min(), 0.0, -0.0}) {
-        const exact_layout::Expanded expanded(v);
-        for (const Field& field : fields) mismatches.expect(v, field, Value(v).format(field), exact(expanded, field));
+        const exact_layout::decimal_expansion expanded(v);
+        for (const number_field& field : fields)
+            mismatches.expect(v, field, field_value(v).format(field), exact(expanded, field));
     }
     mismatches.expect_none();
 }
@@ -396,42 +397,42 @@ TEST(NumberFieldsAgainstTheFullExpansion, PowersOfTenAndTheirNeighbours) {
 // and reaches a field.  They are the odd multiples of 10^q / 2 that a double
 // holds: j × 5^q × 2^(q-1) (j odd, below 2^53 / 5^q) for q >= 0, and for q < 0,
 // where only the multiples of 5^-q are held, j × 2^(q-1).
-struct Ties {
+struct tie_range {
     int q;
     double low, high;    // of the magnitudes
     double negative_high;  // of the negative values, which need a column for the sign
-    Field field;
+    number_field field;
 };
 
-std::vector<Ties> ties_in_use() {
-    std::vector<Ties> ties;
-    for (const Field& f : fixed_fields_in_use) {
+std::vector<tie_range> ties_in_use() {
+    std::vector<tie_range> ties;
+    for (const number_field& f : fixed_fields_in_use) {
         const double high = std::pow(10.0, f.width - f.digits - 1);
         ties.push_back({-f.digits, 0.0, high, high / 10, f});
     }
     // Rounding to `significant` digits in every decade that holds a tie.
-    const auto decades = [&](int significant, const Field& f) {
+    const auto decades = [&](int significant, const number_field& f) {
         for (int e = -12; e <= 24; ++e) {
             const double low = std::pow(10.0, e), high = std::pow(10.0, e + 1);
             ties.push_back({e - significant + 1, low, high, high, f});
         }
     };
     decades(4, exponent(10, 4));
-    for (const Field& g : general_fields_in_use) {
+    for (const number_field& g : general_fields_in_use) {
         for (int k = 0; k <= g.digits; ++k) {  // the fixed form, with d - k decimals
             const double low = std::pow(10.0, k - 1), high = std::pow(10.0, k);
             ties.push_back({k - g.digits, low, high, high, g});
         }
         decades(g.digits, g);  // the choice of the form
-        if (g.kind == FieldKind::scaled_general) decades(g.digits + 1, g);  // its exponent form
+        if (g.kind == field_kind::scaled_general) decades(g.digits + 1, g);  // its exponent form
     }
     return ties;
 }
 
 TEST(NumberFieldsAgainstTheFullExpansion, EveryTieRoundsAwayFromZero) {
-    Mismatches mismatches;
+    mismatch_report mismatches;
     std::uint64_t checked = 0;
-    for (const Ties& t : ties_in_use()) {
+    for (const tie_range& t : ties_in_use()) {
         const double five_to_q = std::pow(5.0, std::max(t.q, 0));  // exact up to 5^22
         const double step = std::ldexp(five_to_q, t.q - 1);
         double first = std::ceil(t.low / step);
@@ -446,10 +447,11 @@ TEST(NumberFieldsAgainstTheFullExpansion, EveryTieRoundsAwayFromZero) {
             for (const double sign : {1.0, -1.0}) {
                 if (sign < 0.0 && x >= t.negative_high) break;
                 const double v = sign * x;
-                const std::string got = Value(v).format(t.field);
+                const std::string got = field_value(v).format(t.field);
                 // Halfway rounds away from zero, as the next larger magnitude does.
-                mismatches.expect(v, t.field, got, Value(sign * std::nextafter(x, 1e300)).format(t.field));
-                if (i % 256 == 0) mismatches.expect(v, t.field, got, exact(exact_layout::Expanded(v), t.field));
+                mismatches.expect(v, t.field, got, field_value(sign * std::nextafter(x, 1e300)).format(t.field));
+                if (i % 256 == 0)
+                    mismatches.expect(v, t.field, got, exact(exact_layout::decimal_expansion(v), t.field));
             }
         });
     }

@@ -34,10 +34,10 @@ protected:
 
 TEST_F(RecordFileTest, WritesCodePage437WithTheControlCharacterKept) {
     {
-        RecordFile f(path("COOL.OUT"));
+        record_file f(path("COOL.OUT"));
         f.write_record("    <Input> ");
         f.write_record("_____");
-        f.write(Layout{} << blanks(1) << "A [m²] =" << fixed(6, 2) << " °C", {12.5});
+        f.write(record_layout{} << blanks(1) << "A [m²] =" << fixed(6, 2) << " °C", {12.5});
         f.flush();
         EXPECT_EQ(contents(path("COOL.OUT")), "    <Input> \n_____\n A [m\xFD] = 12.50 \xF8" "C\n");
     }
@@ -45,53 +45,53 @@ TEST_F(RecordFileTest, WritesCodePage437WithTheControlCharacterKept) {
 
 TEST_F(RecordFileTest, ReplacesAnOlderFile) {
     std::ofstream(path("MOLARO.OUT")) << "old contents\n";
-    RecordFile f(path("MOLARO.OUT"));
+    record_file f(path("MOLARO.OUT"));
     f.close();
     EXPECT_EQ(contents(path("MOLARO.OUT")), "");
 }
 
 TEST_F(RecordFileTest, FlushedRecordsSurviveWithoutClose) {
-    RecordFile f(path("COOL.OUT"));
+    record_file f(path("COOL.OUT"));
     f.write_record(" run 1");
     f.flush();
     EXPECT_EQ(contents(path("COOL.OUT")), " run 1\n");
 }
 
 TEST_F(RecordFileTest, ALockedFileIsLeftAsItIsUntilItsHolderClosesIt) {
-    RecordFile first(path("COOL.OUT"));
+    record_file first(path("COOL.OUT"));
     first.write_record(" run 1");
     first.flush();
     try {
-        RecordFile second(path("COOL.OUT"));
+        record_file second(path("COOL.OUT"));
         FAIL() << "the second file was opened";
-    } catch (const OutputFileError& e) {
+    } catch (const output_file_error& e) {
         EXPECT_TRUE(e.held_by_another_program);
         EXPECT_EQ(describe(e).find("*** The file \"" + path("COOL.OUT") + "\" is in use"), 0u) << describe(e);
     }
     first.write_record(" run 2");  // the first program writes on, at its own offset
     first.close();
     EXPECT_EQ(contents(path("COOL.OUT")), " run 1\n run 2\n");
-    RecordFile third(path("COOL.OUT"));  // the lock went with the close
+    record_file third(path("COOL.OUT"));  // the lock went with the close
     EXPECT_EQ(contents(path("COOL.OUT")), "");
 }
 
 TEST_F(RecordFileTest, CannotBeCreated) {
     std::filesystem::create_directory(path("COOL.OUT"));  // the name is taken by a folder
-    EXPECT_THROW(RecordFile f(path("COOL.OUT")), OutputFileError);
+    EXPECT_THROW(record_file f(path("COOL.OUT")), output_file_error);
     if (geteuid() != 0) {  // root writes anywhere
         std::filesystem::create_directory(path("locked"));
         std::filesystem::permissions(path("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_THROW(RecordFile f(path("locked/COOL.OUT")), OutputFileError);
+        EXPECT_THROW(record_file f(path("locked/COOL.OUT")), output_file_error);
     }
 }
 
 TEST(RecordFileFull, FullDeviceIsReportedAtFlush) {
-    RecordFile f("/dev/full");
+    record_file f("/dev/full");
     f.write_record(" a record");
     try {
         f.flush();
         FAIL() << "no error";
-    } catch (const OutputFileError& e) {
+    } catch (const output_file_error& e) {
         EXPECT_EQ(e.file, "/dev/full");
         EXPECT_FALSE(e.reason.empty());
     }

@@ -10,21 +10,22 @@
 
 namespace console::test_support {
 
-struct Screen {
-    explicit Screen(std::string typed, bool terminal = false) : in(std::move(typed)), console(in, out, terminal) {}
+struct typed_screen {
+    explicit typed_screen(std::string typed, bool terminal = false)
+        : in(std::move(typed)), console(in, out, terminal) {}
     std::string shown() {
         console.finish();
         return out.str();
     }
     std::istringstream in;
     std::ostringstream out;
-    Console console;
+    terminal console;
 };
 
 // An output that takes `room` characters, then fails every write (a full
 // device): what a screen or a batch's standard output does when it fails.
-struct FullScreen : std::streambuf {
-    explicit FullScreen(std::size_t room) : room_(room) {}
+struct full_screen : std::streambuf {
+    explicit full_screen(std::size_t room) : room_(room) {}
     int_type overflow(int_type c) override {
         if (room_ == 0) return traits_type::eof();
         --room_;

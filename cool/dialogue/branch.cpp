@@ -2,18 +2,18 @@
 
 #include "console/asking.hpp"
 #include "cool/branch_screens.hpp"
-#include "cool/crossflow_dialog.hpp"
+#include "cool/crossflow_dialogue.hpp"
 #include "cool/typed_input.hpp"
 
 namespace cool {
 
-bool ask_change_input(console::Console& console, const branch_texts& texts) {
+bool ask_change_input(console::terminal& console, const branch_texts& texts) {
     console.prompt(texts.change_question);
     const char answer = console.read_char();
     return answer == 'Y' || answer == 'y';
 }
 
-after_run ask_modify_retry_back(console::Console& console, const branch_texts& texts) {
+after_run ask_modify_retry_back(console::terminal& console, const branch_texts& texts) {
     const char answer = console::ask_letter(
         console, "MmRrBb",
         [&] {
@@ -32,9 +32,9 @@ after_run ask_modify_retry_back(console::Console& console, const branch_texts& t
     }
 }
 
-int read_change_item(console::Console& console) {
+int read_change_item(console::terminal& console) {
     console.prompt(texts::which_item);
-    return entry_number(console.read_number_unchecked(console::NumberKind::integer));
+    return entry_number(console.read_number_unchecked(console::number_kind::integer));
 }
 
 namespace {
@@ -42,7 +42,7 @@ namespace {
 // The change menu until item 0; item 7 goes through the packing list and
 // comes back to it.
 template <class Case, class Record>
-void change_menu_loop(console::Console& console, Case& c, const branch<Case, Record>& b) {
+void change_menu_loop(console::terminal& console, Case& c, const branch<Case, Record>& b) {
     for (;;) {
         b.show_change_menu(console, c);
         const int item = read_change_item(console);
@@ -74,7 +74,7 @@ void change_menu_loop(console::Console& console, Case& c, const branch<Case, Rec
 }  // namespace
 
 template <class Case, class Record>
-void run_branch(console::Console& console, console::RecordFile& cool_out, Case& c, const branch<Case, Record>& b,
+void run_branch(console::terminal& console, console::record_file& cool_out, Case& c, const branch<Case, Record>& b,
                 completed_runs& runs) {
     if (b.on_entry) b.on_entry(console, c);
     for (;;) {  // "R"etry starts here
@@ -104,9 +104,9 @@ void run_branch(console::Console& console, console::RecordFile& cool_out, Case& 
     }
 }
 
-template void run_branch(console::Console&, console::RecordFile&, counterflow_case&, const branch<counterflow_case>&,
+template void run_branch(console::terminal&, console::record_file&, counterflow_case&, const branch<counterflow_case>&,
                          completed_runs&);
-template void run_branch(console::Console&, console::RecordFile&, crossflow_inputs&,
+template void run_branch(console::terminal&, console::record_file&, crossflow_inputs&,
                          const branch<crossflow_inputs, crossflow_case>&, completed_runs&);
 
 }  // namespace cool

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "cool/counterflow_dialog.hpp"
-#include "cool/crossflow_dialog.hpp"
+#include "cool/counterflow_dialogue.hpp"
+#include "cool/crossflow_dialogue.hpp"
 #include "cool/description_screens.hpp"
 #include "cool/texts.hpp"
 #include "cool/typed_input.hpp"
@@ -12,13 +12,13 @@
 namespace cool {
 
 using console::blanks;
-using console::Layout;
+using console::record_layout;
 using console::new_line;
 
 namespace {
 
-int show_menu(console::Console& console, const std::array<std::string_view, 3>& entries) {
-    Layout layout;
+int show_menu(console::terminal& console, const std::array<std::string_view, 3>& entries) {
+    record_layout layout;
     for (int i = 0; i < 10; ++i) layout << new_line;
     layout << blanks(30) << texts::menu_title << new_line << blanks(30) << texts::menu_rule << new_line << new_line;
     for (const std::string_view entry : entries) layout << blanks(20) << entry << new_line << new_line;
@@ -30,18 +30,18 @@ int show_menu(console::Console& console, const std::array<std::string_view, 3>& 
 
 }  // namespace
 
-int main_menu(console::Console& console) { return show_menu(console, texts::main_menu_entries); }
+int main_menu(console::terminal& console) { return show_menu(console, texts::main_menu_entries); }
 
-int counterflow_menu(console::Console& console) { return show_menu(console, texts::counterflow_menu_entries); }
+int counterflow_menu(console::terminal& console) { return show_menu(console, texts::counterflow_menu_entries); }
 
-void cool_program(console::Console& console, console::RecordFile& cool_out, completed_runs& runs) {
+void cool_program(console::terminal& console, console::record_file& cool_out, completed_runs& runs) {
     counterflow_case c;  // kept while the user moves between the menus
     for (;;) {
         const int choice = main_menu(console);
         if (choice == 3) break;
         if (choice == 2) {
             show_crossflow_description(console);
-            crossflow_dialog(console, cool_out, runs);
+            crossflow_dialogue(console, cool_out, runs);
             continue;
         }
         show_counterflow_description(console);
@@ -62,17 +62,17 @@ void cool_program(console::Console& console, console::RecordFile& cool_out, comp
     cool_out.close();
 }
 
-void cool_program(console::Console& console, console::RecordFile& cool_out) {
+void cool_program(console::terminal& console, console::record_file& cool_out) {
     completed_runs nobody;
     cool_program(console, cool_out, nobody);
 }
 
-void cool_program(console::Console& console, completed_runs& runs) {
-    console::RecordFile cool_output_file{texts::output_file};
+void cool_program(console::terminal& console, completed_runs& runs) {
+    console::record_file cool_output_file{texts::output_file};
     cool_program(console, cool_output_file, runs);
 }
 
-void cool_program(console::Console& console) {
+void cool_program(console::terminal& console) {
     completed_runs nobody;
     cool_program(console, nobody);
 }

@@ -21,7 +21,7 @@ std::string_view inlet_air_fault_message(inlet_air_fault fault) {
     return {};
 }
 
-void change_pressure(console::Console& console, std::string_view prompt, inlet_air& record, float& P_mbar) {
+void change_pressure(console::terminal& console, std::string_view prompt, inlet_air& record, float& P_mbar) {
     const float typed = read_real_unchecked(console, prompt);
     // Each message stands after an empty line and before a pause, so that it
     // is read before the menu comes back.
@@ -49,8 +49,8 @@ namespace {
 
 // The heading, one entry of each method, then an empty line, after which the
 // layout ends.
-void show_humidity_menu(console::Console& console) {
-    console::Layout menu;
+void show_humidity_menu(console::terminal& console) {
+    console::record_layout menu;
     for (const std::string_view line : texts::humidity_menu_heading) menu << line << console::new_line;
     for (const humidity_method_row& m : humidity_methods())
         menu << texts::humidity_menu_entry << std::to_string(static_cast<int>(m.method)) << texts::humidity_menu_choice
@@ -61,7 +61,7 @@ void show_humidity_menu(console::Console& console) {
 
 }  // namespace
 
-void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, inlet_air& record,
+void inlet_air_dialogue(console::terminal& console, inlet_air_wording wording, inlet_air& record,
                         float P_mbar) {
     const auto words = static_cast<std::size_t>(wording);
     inlet_air entry = record;  // the record changes only when the entry is accepted
@@ -99,14 +99,14 @@ struct block_style {
     bool change_menu;  // the change menu ends every method with two empty lines
 };
 
-void write_block(console::RecordSink& sink, const inlet_air& a, const block_style& s) {
+void write_block(console::record_sink& sink, const inlet_air& a, const block_style& s) {
     using console::exponent;
     using console::field;
     using console::fixed;
     using console::new_line;
     const humidity_method_row& m = humidity_method(a.humidity_method);
 
-    console::Layout layout;
+    console::record_layout layout;
     layout << s.indent << s.title_indent << m.block_title << new_line;
     layout << s.indent << s.value_indent << m.labels[0] << fixed(6, 2) << new_line;
     layout << s.indent << s.value_indent << m.labels[1] << field(m.entered_layout) << new_line;
@@ -128,12 +128,12 @@ void write_block(console::RecordSink& sink, const inlet_air& a, const block_styl
 
 }  // namespace
 
-void write_humidity_summary(console::RecordSink& sink, const inlet_air& record) {
+void write_humidity_summary(console::record_sink& sink, const inlet_air& record) {
     // Every line begins with five blanks.
     write_block(sink, record, {"     ", "       ", "           ", "            ", false});
 }
 
-void write_humidity_change_menu(console::RecordSink& sink, const inlet_air& record) {
+void write_humidity_change_menu(console::record_sink& sink, const inlet_air& record) {
     write_block(sink, record, {"", "             ", "                     ", "                      ", true});
 }
 

@@ -17,16 +17,16 @@ float to_float(double typed) {
     return static_cast<float>(typed);
 }
 
-float ask_real(console::Console& console, std::string_view prompt) {
-    return to_float(console.ask_number(prompt, console::NumberKind::real));
+float ask_real(console::terminal& console, std::string_view prompt) {
+    return to_float(console.ask_number(prompt, console::number_kind::real));
 }
 
-float read_real_unchecked(console::Console& console, std::string_view prompt) {
+float read_real_unchecked(console::terminal& console, std::string_view prompt) {
     console.prompt(prompt);
-    return to_float(console.read_number_unchecked(console::NumberKind::real));
+    return to_float(console.read_number_unchecked(console::number_kind::real));
 }
 
-void write_pressure_message(console::RecordSink& sink, typed_pressure verdict, float P_mbar) {
+void write_pressure_message(console::record_sink& sink, typed_pressure verdict, float P_mbar) {
     switch (verdict) {
         case typed_pressure::not_positive: sink.write_free(texts::pressure_not_positive); break;
         case typed_pressure::beyond_field:
@@ -49,9 +49,9 @@ void write_pressure_message(console::RecordSink& sink, typed_pressure verdict, f
     }
 }
 
-float ask_pressure(console::Console& console, std::string_view prompt) {
+float ask_pressure(console::terminal& console, std::string_view prompt) {
     const float P_mbar =
-        to_float(console::ask_number_until(console, prompt, console::NumberKind::real, [&](double typed) {
+        to_float(console::ask_number_until(console, prompt, console::number_kind::real, [&](double typed) {
             const typed_pressure verdict = judge_pressure(to_float(typed));
             if (pressure_taken(verdict)) return true;
             write_pressure_message(console, verdict, to_float(typed));
@@ -66,8 +66,8 @@ int entry_number(double typed) {
     return static_cast<int>(typed);
 }
 
-int ask_entry_number(console::Console& console, std::string_view prompt, int first, int last) {
-    return entry_number(console::ask_number_until(console, prompt, console::NumberKind::integer, [&](double typed) {
+int ask_entry_number(console::terminal& console, std::string_view prompt, int first, int last) {
+    return entry_number(console::ask_number_until(console, prompt, console::number_kind::integer, [&](double typed) {
         const int number = entry_number(typed);
         return number >= first && number <= last;
     }));

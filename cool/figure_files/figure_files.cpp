@@ -12,7 +12,7 @@ namespace {
 
 // The Merkel diagram and the demand curve of a counterflow design, either draft.
 template <class Design>
-void write_counterflow_figures(plot::FigureFolder& folder, const std::string& run, const counterflow_case& c,
+void write_counterflow_figures(plot::figure_folder& folder, const std::string& run, const counterflow_case& c,
                                const Design& r, std::string_view packing_name) {
     folder.write(run + "merkel.svg", merkel_diagram_svg(c, r, packing_name));
     folder.write(run + "demand.svg", demand_curve_svg(c, r, packing_name));

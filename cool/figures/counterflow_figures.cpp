@@ -19,7 +19,7 @@ namespace cool {
 namespace {
 
 using plot::fixed_text;
-using plot::Point;
+using plot::data_point;
 
 // The duty of a tower as Merkel's integral saw it in the run: its operating
 // line and the integral's points, the pressure, with the run's inputs and
@@ -107,10 +107,10 @@ tower_duty natural_duty(const counterflow_case& c, const natural_result& r, std:
 
 // A point of the saturation curve: the water temperature and the air
 // saturated at it, for a water enthalpy between two points of the integral.
-std::optional<Point> saturation_at(float hL, float P_mbar) {
+std::optional<data_point> saturation_at(float hL, float P_mbar) {
     const saturated_enthalpy s = saturated_enthalpy_at_water(hL, P_mbar);
     if (!s.ok || !std::isfinite(s.T_C) || !std::isfinite(s.hs)) return std::nullopt;
-    return Point{s.T_C, s.hs};
+    return data_point{s.T_C, s.hs};
 }
 
 bool finite_point(const merkel_point& p) {
@@ -123,7 +123,7 @@ std::string merkel_diagram(const tower_duty& d) {
     // The saturation curve through the points of the integral, with nine more
     // between each neighbouring two, at equal steps of the water enthalpy.
     constexpr int pieces = 10;
-    std::vector<Point> saturation, operating, integral, outline;
+    std::vector<data_point> saturation, operating, integral, outline;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const merkel_point& p = points[k];
         if (finite_point(p)) saturation.push_back({p.T_C, p.hs});
@@ -132,7 +132,7 @@ std::string merkel_diagram(const tower_duty& d) {
         for (int s = 1; s < pieces; ++s)
             if (const auto q = saturation_at(p.hL + static_cast<float>(s) * step, d.P_mbar)) saturation.push_back(*q);
     }
-    std::vector<Point> force_from, force_to;
+    std::vector<data_point> force_from, force_to;
     for (const merkel_point& p : points) {
         if (!finite_point(p)) continue;
         integral.push_back({p.T_C, p.hs});
@@ -144,33 +144,33 @@ std::string merkel_diagram(const tower_duty& d) {
     for (auto it = operating.rbegin(); it != operating.rend(); ++it) outline.push_back(*it);
 
     double h_lo = 1e300, h_hi = -1e300;
-    for (const Point& p : saturation) h_lo = std::min(h_lo, p.y), h_hi = std::max(h_hi, p.y);
-    for (const Point& p : operating) h_lo = std::min(h_lo, p.y), h_hi = std::max(h_hi, p.y);
+    for (const data_point& p : saturation) h_lo = std::min(h_lo, p.y), h_hi = std::max(h_hi, p.y);
+    for (const data_point& p : operating) h_lo = std::min(h_lo, p.y), h_hi = std::max(h_hi, p.y);
     // Room below the inlet air and above the saturated air for their labels.
     const double margin = (h_hi - h_lo) * 0.07;
-    const plot::Range h = plot::rounded_range(h_lo - margin, h_hi + margin, 6);
-    const plot::Range T = plot::rounded_range(d.TL_out_C, d.TL_in_C, 6);
+    const plot::axis_range h = plot::rounded_range(h_lo - margin, h_hi + margin, 6);
+    const plot::axis_range T = plot::rounded_range(d.TL_out_C, d.TL_in_C, 6);
 
-    plot::Figure figure("Merkel diagram — " + d.title + ", NTU = " + fixed_text(d.NTU, 5), d.subtitle);
-    plot::Panel& panel = figure.add_panel({"Water temperature", "°C", T.min, T.max},
+    plot::svg_figure figure("Merkel diagram — " + d.title + ", NTU = " + fixed_text(d.NTU, 5), d.subtitle);
+    plot::figure_panel& panel = figure.add_panel({"Water temperature", "°C", T.min, T.max},
                                           {"Enthalpy per kg of moist air (not of dry air)", "kJ/kg", h.min, h.max});
-    panel.add_area("driving-force-area", "", outline, plot::Colour::blue);
+    panel.add_area("driving-force-area", "", outline, plot::palette_colour::blue);
     panel.add_segments("driving-force", "driving force hs − hG at the 15 points", force_from, force_to,
-                       {plot::Colour::grey, 1.2, false, false});
+                       {plot::palette_colour::grey, 1.2, false, false});
     panel.add_line("saturation-curve", "hs: air saturated at the water temperature, per kg of moist air", saturation,
-                   {plot::Colour::blue, 2.2});
+                   {plot::palette_colour::blue, 2.2});
     panel.add_line("operating-line",
                    "hG: the air on the operating line, slope m°L/m°G = " + fixed_text(d.line.ratio, 4), operating,
-                   {plot::Colour::red, 2.2});
+                   {plot::palette_colour::red, 2.2});
     panel.add_markers("integral-points", "the 15 points of Merkel's integral", integral,
-                      {plot::Colour::blue, plot::MarkerShape::circle, 3.5, true});
+                      {plot::palette_colour::blue, plot::marker_shape::circle, 3.5, true});
     if (!operating.empty()) {
         panel.add_markers("air-ends", "", {operating.back(), operating.front()},
-                          {plot::Colour::red, plot::MarkerShape::square, 4, true});
+                          {plot::palette_colour::red, plot::marker_shape::square, 4, true});
         panel.add_label("air in, hG,in = " + fixed_text(d.line.hG_in, 2, "kJ/kg"), operating.back(),
-                        plot::Colour::red, plot::Side::below_right);
+                        plot::palette_colour::red, plot::label_side::below_right);
         panel.add_label("air out, hG,out = " + fixed_text(d.line.hG_out(), 2, "kJ/kg"), operating.front(),
-                        plot::Colour::red, plot::Side::below_left);
+                        plot::palette_colour::red, plot::label_side::below_left);
     }
     return figure.svg();
 }
@@ -200,7 +200,7 @@ std::vector<float> ratios_around(float ratio) {
 }
 
 struct demand_curve {
-    std::vector<Point> points;
+    std::vector<data_point> points;
     std::optional<float> limit;  // the largest ratio with an NTU, where the curve stops
     bool touches = false;        // it stops because the operating line touches the saturation curve
 };
@@ -237,8 +237,8 @@ demand_curve demand_of(const tower_duty& d) {
 
 // The NTU the packing gives at height H_m, at each ratio with the water flow
 // of the run: the height its correlation needs for one transfer unit divides H.
-std::vector<Point> packing_capability(const counterflow_case& c, const mechanical_result& r) {
-    std::vector<Point> out;
+std::vector<data_point> packing_capability(const counterflow_case& c, const mechanical_result& r) {
+    std::vector<data_point> out;
     for (const float R : ratios_around(r.line.ratio)) {
         const float mG = c.mL_kg_s / R;
         const packing_height one = required_packing_height(c.packing, 1.0f, mG, c.mL_kg_s, c.A_m2, c.TL_in_C);
@@ -248,36 +248,36 @@ std::vector<Point> packing_capability(const counterflow_case& c, const mechanica
     return out;
 }
 
-std::string demand_figure(const tower_duty& d, const std::vector<Point>& capability, const std::string& capability_legend) {
+std::string demand_figure(const tower_duty& d, const std::vector<data_point>& capability, const std::string& capability_legend) {
     const demand_curve demand = demand_of(d);
 
     // The NTU axis: the curves over the range, the required one only up to a
     // few times the run's NTU, since it rises without bound near its end.
     double lo = d.NTU, hi = d.NTU;
-    for (const Point& p : demand.points) {
+    for (const data_point& p : demand.points) {
         lo = std::min(lo, p.y);
         if (p.y <= 4.0 * double(d.NTU)) hi = std::max(hi, p.y);
     }
-    for (const Point& p : capability) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+    for (const data_point& p : capability) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
     hi = std::max(hi, 2.0 * double(d.NTU));
-    const plot::Axis x{"Water-to-air ratio m°L/m°G", "", double(d.line.ratio) / 3.0 / 1.04, double(d.line.ratio) * 3.0 * 1.04,
-                       plot::Scale::logarithmic};
-    const plot::Range NTU_range = plot::rounded_log_range(lo / 1.15, hi * 1.15);
-    const plot::Axis y{"NTU", "", NTU_range.min, NTU_range.max, plot::Scale::logarithmic};
+    const plot::figure_axis x{"Water-to-air ratio m°L/m°G", "", double(d.line.ratio) / 3.0 / 1.04, double(d.line.ratio) * 3.0 * 1.04,
+                       plot::axis_scale::logarithmic};
+    const plot::axis_range NTU_range = plot::rounded_log_range(lo / 1.15, hi * 1.15);
+    const plot::figure_axis y{"NTU", "", NTU_range.min, NTU_range.max, plot::axis_scale::logarithmic};
 
-    plot::Figure figure("Demand curve — " + d.title, d.subtitle);
-    plot::Panel& panel = figure.add_panel(x, y);
+    plot::svg_figure figure("Demand curve — " + d.title, d.subtitle);
+    plot::figure_panel& panel = figure.add_panel(x, y);
     panel.add_line("required-ntu",
                    "NTU required: " + fixed_text(d.TL_in_C, 2, "°C") + " → " + fixed_text(d.TL_out_C, 2, "°C") +
                        " with this inlet air",
-                   demand.points, {plot::Colour::blue, 2.2});
+                   demand.points, {plot::palette_colour::blue, 2.2});
     if (!capability.empty())
-        panel.add_line("packing-ntu", capability_legend, capability, {plot::Colour::green, 2.2, true});
+        panel.add_line("packing-ntu", capability_legend, capability, {plot::palette_colour::green, 2.2, true});
     panel.add_markers("run", "this design: m°L/m°G = " + fixed_text(d.line.ratio, 4) + ", NTU = " + fixed_text(d.NTU, 5),
-                      {{d.line.ratio, d.NTU}}, {plot::Colour::red, plot::MarkerShape::diamond, 5, true});
+                      {{d.line.ratio, d.NTU}}, {plot::palette_colour::red, plot::marker_shape::diamond, 5, true});
     if (demand.limit) {
         const double R = *demand.limit;
-        panel.add_line("ntu-limit", "", {{R, y.min}, {R, y.max}}, {plot::Colour::grey, 1.4, false, true});
+        panel.add_line("ntu-limit", "", {{R, y.min}, {R, y.max}}, {plot::palette_colour::grey, 1.4, false, true});
         const std::string why =
             demand.touches
                 ? "the operating line touches the saturation curve: no NTU gives this cooling, the curve stops."

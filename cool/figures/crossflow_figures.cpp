@@ -42,7 +42,7 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
     // upstream of it, on the air side (j − 1) and on the water side (i − 1):
     // the 20 × 20 cells cover the packing, coloured by the water that leaves
     // them downwards.
-    plot::HeatMap map;
+    plot::heat_map_grid map;
     map.id = "water-temperature";
     for (int k = 0; k <= crossflow_cells; ++k) {
         map.x_edges.push_back(static_cast<float>(k) * dx);
@@ -59,11 +59,11 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
         }
         map.values.push_back(std::move(row));
     }
-    const plot::Range scale = plot::rounded_range(T_lo, T_hi, 6);
+    const plot::axis_range scale = plot::rounded_range(T_lo, T_hi, 6);
     map.scale = {scale.min, scale.max, "Water temperature", "°C"};
 
     // The outlet air, at the middle of the height of each row.
-    std::vector<plot::Point> outlet;
+    std::vector<plot::data_point> outlet;
     double TG_lo = c.TG_in_C, TG_hi = r.TG_avg_C;
     for (int i = 1; i <= crossflow_cells; ++i) {
         const float T = r.outlet_air_temperature_C[static_cast<std::size_t>(i - 1)];
@@ -82,27 +82,27 @@ std::string crossflow_field_svg(const crossflow_case& c, const crossflow_result&
             packing_caption(packing_number, packing_name),
         quantities_caption<crossflow_result>(results_shown, r)};
 
-    plot::Figure figure("Cross-flow rating — water temperature in the packing, air temperature at the outlet face",
+    plot::svg_figure figure("Cross-flow rating — water temperature in the packing, air temperature at the outlet face",
                         subtitle, 1160, 620);
-    const plot::Axis height{"Height below the water inlet", "m", 0, c.H_m, plot::Scale::linear, 1, true};
-    plot::Panel& field = figure.add_panel({"Depth from the air inlet face", "m", 0, c.X_m}, height, 2.1);
+    const plot::figure_axis height{"Height below the water inlet", "m", 0, c.H_m, plot::axis_scale::linear, 1, true};
+    plot::figure_panel& field = figure.add_panel({"Depth from the air inlet face", "m", 0, c.X_m}, height, 2.1);
     field.set_heat_map(std::move(map));
 
     // Room on both sides, so that TG,in is not drawn on the frame.
     const double TG_margin = (TG_hi - TG_lo) * 0.04;
-    const plot::Range TG = plot::rounded_range(TG_lo - TG_margin, TG_hi + TG_margin, 6);
-    plot::Panel& air = figure.add_panel({"Outlet air temperature", "°C", TG.min, TG.max}, height, 1.4);
+    const plot::axis_range TG = plot::rounded_range(TG_lo - TG_margin, TG_hi + TG_margin, 6);
+    plot::figure_panel& air = figure.add_panel({"Outlet air temperature", "°C", TG.min, TG.max}, height, 1.4);
     air.share_y_axis_labels_with_left();
     // The outlet air crosses the narrow panel from corner to corner: its
     // legend stands beside it.
     air.place_legend_outside();
     air.add_line("inlet-air", quantity_caption(named(inlet_air_fields, "TG_in_C"), c.TG_in_C, 2),
-                 {{c.TG_in_C, 0.0}, {c.TG_in_C, c.H_m}}, {plot::Colour::grey, 1.4, false, true});
+                 {{c.TG_in_C, 0.0}, {c.TG_in_C, c.H_m}}, {plot::palette_colour::grey, 1.4, false, true});
     air.add_line("outlet-air-mean", quantity_caption(named(crossflow_result_fields, "TG_avg_C"), r.TG_avg_C, 2),
-                 {{r.TG_avg_C, 0.0}, {r.TG_avg_C, c.H_m}}, {plot::Colour::red, 1.4, true});
-    air.add_line("outlet-air", "", outlet, {plot::Colour::red, 2.2});
+                 {{r.TG_avg_C, 0.0}, {r.TG_avg_C, c.H_m}}, {plot::palette_colour::red, 1.4, true});
+    air.add_line("outlet-air", "", outlet, {plot::palette_colour::red, 2.2});
     air.add_markers("outlet-air-rows", "air leaving each row", outlet,
-                    {plot::Colour::red, plot::MarkerShape::circle, 3, true});
+                    {plot::palette_colour::red, plot::marker_shape::circle, 3, true});
     return figure.svg();
 }
 

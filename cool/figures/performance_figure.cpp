@@ -14,9 +14,10 @@ namespace cool {
 namespace {
 
 using plot::fixed_text;
-using plot::Point;
+using plot::data_point;
 
-constexpr plot::Colour flow_colours[] = {plot::Colour::teal, plot::Colour::blue, plot::Colour::orange};
+constexpr plot::palette_colour flow_colours[] = {plot::palette_colour::teal, plot::palette_colour::blue,
+                                                 plot::palette_colour::orange};
 
 std::string flow_id(float pct) { return "flow-" + fixed_text(pct, 0); }
 
@@ -31,7 +32,7 @@ std::string performance_curves_svg(const counterflow_case& c, const mechanical_r
         performance_curves(c, r.H_m, Twb_from, Twb_to, performance_wet_bulb_step_K);
 
     // One curve a water flow, through the wet bulbs whose rating has a result.
-    std::vector<std::vector<Point>> curves(std::size(performance_flows_pct));
+    std::vector<std::vector<data_point>> curves(std::size(performance_flows_pct));
     double lo = Twb_from, hi = c.TL_out_C;
     int without_rating = 0;
     for (const performance_point& p : points) {
@@ -47,11 +48,11 @@ std::string performance_curves_svg(const counterflow_case& c, const mechanical_r
         hi = std::max(hi, double(p.rating.TL_out_C));
     }
 
-    const plot::Range T_range = plot::rounded_range(lo - 1.0, hi + 1.0);
-    const plot::Axis x{"Inlet wet-bulb temperature Twb", "°C", double(Twb_from) - 0.5, double(Twb_to) + 0.5};
-    const plot::Axis y{"Cold-water temperature TL,out", "°C", T_range.min, T_range.max};
+    const plot::axis_range T_range = plot::rounded_range(lo - 1.0, hi + 1.0);
+    const plot::figure_axis x{"Inlet wet-bulb temperature Twb", "°C", double(Twb_from) - 0.5, double(Twb_to) + 0.5};
+    const plot::figure_axis y{"Cold-water temperature TL,out", "°C", T_range.min, T_range.max};
 
-    plot::Figure figure(
+    plot::svg_figure figure(
         "Performance curves — counterflow tower, mechanical draft",
         {"Hp = " + fixed_text(r.H_m, 3, "m") + ", m°G = " + fixed_text(c.mG_kg_s, 3, "kg/s") + ", A = " +
              fixed_text(c.A_m2, 3, "m²") + ", TL,in = " + fixed_text(c.TL_in_C, 2, "°C") + ", design m°L = " +
@@ -59,9 +60,9 @@ std::string performance_curves_svg(const counterflow_case& c, const mechanical_r
              packing_caption(c.packing.number, packing_name),
          "the dry bulb keeps the design air's depression TG,in − Twb = " +
              fixed_text(c.air.TG_in_C - Twb_own, 2, "K")});
-    plot::Panel& panel = figure.add_panel(x, y);
+    plot::figure_panel& panel = figure.add_panel(x, y);
     panel.add_line("wet-bulb", "TL,out = Twb: no tower cools below the wet bulb",
-                   {{x.min, x.min}, {x.max, x.max}}, {plot::Colour::grey, 1.4, false, true});
+                   {{x.min, x.min}, {x.max, x.max}}, {plot::palette_colour::grey, 1.4, false, true});
     for (std::size_t k = 0; k < curves.size(); ++k) {
         const float pct = performance_flows_pct[k];
         panel.add_line(flow_id(pct), fixed_text(pct, 0, "%") + " of the design water flow", curves[k],
@@ -69,7 +70,7 @@ std::string performance_curves_svg(const counterflow_case& c, const mechanical_r
     }
     panel.add_markers("design", "this design: Twb = " + fixed_text(Twb_own, 2, "°C") + ", TL,out = " +
                                     fixed_text(c.TL_out_C, 2, "°C"),
-                      {{Twb_own, c.TL_out_C}}, {plot::Colour::red, plot::MarkerShape::diamond, 5, true});
+                      {{Twb_own, c.TL_out_C}}, {plot::palette_colour::red, plot::marker_shape::diamond, 5, true});
     if (without_rating > 0)
         panel.add_note("Where a curve stops, this tower has no design at that wet bulb and water flow: the air "
                        "would leave it hotter than the water enters, or the inlet air is no state of moist air.");

@@ -24,7 +24,7 @@ struct saturated_air {
 };
 
 saturated_air saturated_air_at(float P_mbar, float T_C) {
-    const moistair::Result<float> w = moistair::saturation_humidity_ratio(P_mbar, T_C);
+    const moistair::property_result<float> w = moistair::saturation_humidity_ratio(P_mbar, T_C);
     const float m1 = vapour_mass_fraction(w.value);
     return {m1, moist_air_enthalpy(P_mbar, T_C, m1), w.ok()};
 }
@@ -114,7 +114,7 @@ crossflow_result crossflow_rating(const crossflow_case& in) {
     // not enthalpies).
     float TG_sum = 0.0f;
     for (int i = 1; i < crossflow_nodes; ++i) {
-        const moistair::BracketResult<float> T =
+        const moistair::bracket_result<float> T =
             moistair::saturation_temperature_from_mixture_enthalpy(hG[crossflow_cells][i], P);
         properties_ok = properties_ok && T.ok();
         out.outlet_air_temperature_C[static_cast<std::size_t>(i - 1)] = T.value;

@@ -346,7 +346,7 @@ natural_result natural_draft_design(const counterflow_case& c) {
         return r;
     }
     keep_printed(r, balance.solution);
-    r.outcome = natural_outcome::solved;
+    r.outcome = natural_outcome::ok;
     r.outlet_colder_than_inlet = r.last.TG_out_C < c.air.TG_in_C;
     return r;
 }

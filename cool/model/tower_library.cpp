@@ -552,7 +552,7 @@ natural_tower natural_draft(float P_mbar, float TL_in_C, float TL_out_C, float T
     if (!t.ok()) return t;
     const natural_result r = natural_draft_design(c);
     switch (r.outcome) {
-        case natural_outcome::solved: report_balance(t, c, r.last); break;
+        case natural_outcome::ok: report_balance(t, c, r.last); break;
         case natural_outcome::minimum_TL_out:
             t.outcome = tower_outcome::minimum_TL_out;
             t.values.TL_out_C = r.TLt_C;  // the outlet water the tower reaches

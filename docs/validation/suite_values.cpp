@@ -79,7 +79,7 @@ void saturation_humidity_ratio(double p_Pa, double t_C) {
 }
 
 template <class Real>
-struct StateValues {
+struct state_values {
     bool ok;
     Real w, m1, x1, Twet, Tdew, h, rho;
 };
@@ -88,12 +88,12 @@ struct StateValues {
 // completes it: the thermodynamic wet bulb and the dew point from the solvers,
 // the enthalpy per kg of mixture and the density from the virial volume.
 template <class Real>
-StateValues<Real> state_from_humidity_ratio(Real p_mbar, Real t_C, Real w) {
+state_values<Real> state_from_humidity_ratio(Real p_mbar, Real t_C, Real w) {
     using namespace moistair;
     const Real m1 = mass_fraction_from_humidity_ratio(w);
     const Real x1 = mole_fraction_from_mass_fraction(m1);
-    const BracketResult<Real> wet = wet_bulb_temperature(p_mbar, t_C, w);
-    const BracketResult<Real> dew = dew_point_temperature(w, p_mbar);
+    const bracket_result<Real> wet = wet_bulb_temperature(p_mbar, t_C, w);
+    const bracket_result<Real> dew = dew_point_temperature(w, p_mbar);
     const Real v_m3_kg = moist_air_volume(p_mbar, t_C, w) / Real(1000) / (Real(1) + w);
     const Real h = (Real(1) - m1) * dry_air_enthalpy(p_mbar, t_C) + m1 * vapour_enthalpy(t_C);
     return {wet.ok() && dew.ok(), w, m1, x1, wet.value, dew.value, h, Real(1) / v_m3_kg};
@@ -104,7 +104,7 @@ StateValues<Real> state_from_humidity_ratio(Real p_mbar, Real t_C, Real w) {
 // Hyland-Wexler saturation pressure, then the humidity relations with the molar
 // masses 18 and 29.
 template <class Real>
-StateValues<Real> state_from_relative_humidity(Real p_mbar, Real t_C, Real rh_percent) {
+state_values<Real> state_from_relative_humidity(Real p_mbar, Real t_C, Real rh_percent) {
     using namespace moistair;
     const Real pv = saturation_pressure_hw(t_C) * rh_percent / Real(100);
     const Real x1 = mole_fraction_from_vapour_pressure(pv, p_mbar);
@@ -129,9 +129,9 @@ void state_at_humidity_ratio(double p_Pa, double t_C, double w) {
 void steam_air(double m, double T_K, double p_Pa) {
     const steamair::steamair_result r = steamair::steamair_mixture_properties({m, T_K, p_Pa});
     switch (r.outcome) {
-        case steamair::steamair_result::Outcome::ok: break;
-        case steamair::steamair_result::Outcome::air_out_of_range: return fail("air_out_of_range");
-        case steamair::steamair_result::Outcome::steam_out_of_range: return fail("steam_out_of_range");
+        case steamair::steamair_result::outcome_kind::ok: break;
+        case steamair::steamair_result::outcome_kind::air_out_of_range: return fail("air_out_of_range");
+        case steamair::steamair_result::outcome_kind::steam_out_of_range: return fail("steam_out_of_range");
         default: return fail("not_representable");
     }
     print_values({r.mu, r.k, r.cp, r.Pr, r.rho});
@@ -174,7 +174,7 @@ void wet_bulb_inlet(double P_mbar, double T_C, double Twb_C) {
     air.TG_in_C = as_float(T_C);
     air.Twb_C = as_float(Twb_C);
     cool::update_inlet_air(air, as_float(P_mbar));
-    const moistair::Result<double> w = moistair::humidity_ratio_from_wet_bulb(P_mbar, T_C, Twb_C);
+    const moistair::property_result<double> w = moistair::humidity_ratio_from_wet_bulb(P_mbar, T_C, Twb_C);
     if (!w.ok()) return fail("wet_bulb");
     const double m1 = moistair::mass_fraction_from_humidity_ratio(w.value);
     const double pv = moistair::vapour_pressure_from_mole_fraction(moistair::mole_fraction_from_mass_fraction(m1),
@@ -244,7 +244,7 @@ void natural(const std::vector<double>& a) {
         if (!e.finite || !e.below_saturation()) return fail("no_evaluation");
     } else {
         const cool::natural_result r = cool::natural_draft_design(c);
-        if (r.outcome != cool::natural_outcome::solved) return fail("no_design");
+        if (r.outcome != cool::natural_outcome::ok) return fail("no_design");
         e = r.last;
     }
     const cool::air_densities rho = cool::inlet_and_outlet_densities(c.air, e.TG_out_C);

@@ -53,16 +53,16 @@ namespace lib = moistair;
 namespace ref = moistair_reference;
 
 // A state of moist air in library units (double; each precision rounds it).
-struct AirState {
+struct air_state {
     double P;     // mbar
     double Tdry;  // °C
     double w;     // kg/kg dry air
 };
 
 // Deterministic uniform numbers in [0, 1), the same on every platform.
-class Uniform {
+class uniform {
 public:
-    explicit Uniform(std::uint64_t seed) : state_(seed) {}
+    explicit uniform(std::uint64_t seed) : state_(seed) {}
     double next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -97,8 +97,8 @@ bool humidity_ratio_from_rh(double P, double Tdry, double RH, double& w) {
     return true;
 }
 
-std::vector<AirState> air_states() {
-    std::vector<AirState> states;
+std::vector<air_state> air_states() {
+    std::vector<air_state> states;
     auto add_rh = [&](double P, double Tdry, double RH) {
         double w;
         if (humidity_ratio_from_rh(P, Tdry, RH, w)) states.push_back({P, Tdry, w});
@@ -113,7 +113,7 @@ std::vector<AirState> air_states() {
             for (double RH : {50.0, 90.0, 99.0, 100.0}) add_rh(P, boiling - below, RH);
     }
     // Random states.
-    Uniform u(20261222);
+    uniform u(20261222);
     for (int i = 0; i < 1500; ++i) {
         const double P = u.in(300, 1100);
         add_rh(P, u.in(-50, boiling_point_C(P) - 0.01), u.in(0, 100));
@@ -135,26 +135,26 @@ std::vector<AirState> air_states() {
     return states;
 }
 
-const std::vector<AirState>& all_states() {
-    static const std::vector<AirState> states = air_states();
+const std::vector<air_state>& all_states() {
+    static const std::vector<air_state> states = air_states();
     return states;
 }
 
 // Counts the results that differ and keeps the first few for the report.
-class Differences {
+class differences {
 public:
     template <class Real>
-    void value(const char* what, const AirState& s, Real library, Real reference) {
+    void value(const char* what, const air_state& s, Real library, Real reference) {
         ++compared_;
-        if (std::bit_cast<typename Bits<Real>::type>(library) ==
-            std::bit_cast<typename Bits<Real>::type>(reference))
+        if (std::bit_cast<typename bits<Real>::type>(library) ==
+            std::bit_cast<typename bits<Real>::type>(reference))
             return;
         report(what, s) << std::hexfloat << double(library) << " instead of " << double(reference);
     }
 
-    // Virial or VirialEnthalpy: the four terms.
+    // virial_coefficient_set or virial_enthalpy_set: the four terms.
     template <class Terms>
-    void virial(const char* what, const AirState& s, const Terms& library, const Terms& reference) {
+    void virial(const char* what, const air_state& s, const Terms& library, const Terms& reference) {
         value(what, s, library.beta_a, reference.beta_a);
         value(what, s, library.beta_aw, reference.beta_aw);
         value(what, s, library.beta_w, reference.beta_w);
@@ -162,15 +162,15 @@ public:
     }
 
     template <class Real>
-    void result(const char* what, const AirState& s, const lib::Result<Real>& library,
-                const lib::Result<Real>& reference) {
+    void result(const char* what, const air_state& s, const lib::property_result<Real>& library,
+                const lib::property_result<Real>& reference) {
         value(what, s, library.value, reference.value);
         outcome(what, s, library.outcome, reference.outcome);
     }
 
     template <class Real>
-    void bracket(const char* what, const AirState& s, const lib::BracketResult<Real>& library,
-                 const lib::BracketResult<Real>& reference) {
+    void bracket(const char* what, const air_state& s, const lib::bracket_result<Real>& library,
+                 const lib::bracket_result<Real>& reference) {
         value(what, s, library.value, reference.value);
         value(what, s, library.start_C, reference.start_C);
         outcome(what, s, library.outcome, reference.outcome);
@@ -185,18 +185,18 @@ public:
 
 private:
     template <class Real>
-    struct Bits {
+    struct bits {
         using type = std::conditional_t<sizeof(Real) == 4, std::uint32_t, std::uint64_t>;
     };
 
-    void outcome(const char* what, const AirState& s, lib::Outcome library, lib::Outcome reference) {
+    void outcome(const char* what, const air_state& s, lib::property_outcome library, lib::property_outcome reference) {
         count(what, "outcome", s, int(library), int(reference));
     }
-    void count(const char* what, const char* field, const AirState& s, int library, int reference) {
+    void count(const char* what, const char* field, const air_state& s, int library, int reference) {
         ++compared_;
         if (library != reference) report(what, s) << field << " " << library << " instead of " << reference;
     }
-    std::ostringstream& report(const char* what, const AirState& s) {
+    std::ostringstream& report(const char* what, const air_state& s) {
         if (++differences_ <= 12)
             first_ << std::defaultfloat << std::setprecision(17) << "\n  " << what << " at P " << s.P
                    << " mbar, Tdry " << s.Tdry << " °C, w " << s.w << ": ";
@@ -211,7 +211,7 @@ private:
 
 template <class Real>
 class BitForBit : public ::testing::Test {};
-TYPED_TEST_SUITE(BitForBit, moistair_test::RealTypes);
+TYPED_TEST_SUITE(BitForBit, moistair_test::real_types);
 
 // The Hyland-Wexler formulas differ from the plain ones only by ln 100.
 TYPED_TEST(BitForBit, HylandWexlerLn100) {
@@ -222,8 +222,8 @@ TYPED_TEST(BitForBit, HylandWexlerLn100) {
 // bulb (where the solvers evaluate them).
 TYPED_TEST(BitForBit, Properties) {
     using Real = TypeParam;
-    Differences d;
-    for (const AirState& s : all_states()) {
+    differences d;
+    for (const air_state& s : all_states()) {
         const Real P = Real(s.P), w = Real(s.w);
         Real w_ref = w;
         const Real twet = ref::wet_bulb_temperature(P, Real(s.Tdry), w_ref).value;
@@ -231,7 +231,7 @@ TYPED_TEST(BitForBit, Properties) {
             d.virial("virial_coefficients", s, lib::virial_coefficients(T), ref::virial_coefficients(T));
             d.virial("virial_enthalpy_terms", s, lib::virial_enthalpy_terms(T), ref::virial_enthalpy_terms(T));
             d.value("dry_air_enthalpy", s, lib::dry_air_enthalpy(P, T), ref::dry_air_enthalpy(P, T));
-            const lib::SaturatedAir<Real> sat = lib::saturated_air(P, T);
+            const lib::saturated_air_values<Real> sat = lib::saturated_air(P, T);
             d.result("saturated_air: Ws", s, sat.Ws, ref::saturation_humidity_ratio(P, T));
             d.result("saturated_air: hs", s, sat.hs, ref::saturated_air_enthalpy(P, T));
             d.result("saturated_air_enthalpy", s, lib::saturated_air_enthalpy(P, T),
@@ -247,19 +247,19 @@ TYPED_TEST(BitForBit, Properties) {
 // The wet bulb and the dew point of every state, and the caller's w.
 TYPED_TEST(BitForBit, WetBulbAndDewPoint) {
     using Real = TypeParam;
-    Differences d;
+    differences d;
     ASSERT_GT(all_states().size(), 4000u);
     int interpolated = 0, by_tolerance = 0, moved_down = 0;
-    for (const AirState& s : all_states()) {
+    for (const air_state& s : all_states()) {
         const Real P = Real(s.P), T = Real(s.Tdry);
         Real w_lib = Real(s.w), w_ref = Real(s.w);
-        const lib::BracketResult<Real> wet_ref = ref::wet_bulb_temperature(P, T, w_ref);
+        const lib::bracket_result<Real> wet_ref = ref::wet_bulb_temperature(P, T, w_ref);
         d.bracket("wet_bulb_temperature", s, lib::wet_bulb_temperature(P, T, w_lib), wet_ref);
         d.value("wet bulb: caller's w", s, w_lib, w_ref);
-        const lib::BracketResult<Real> dew_ref = ref::dew_point_temperature(w_ref, P);
+        const lib::bracket_result<Real> dew_ref = ref::dew_point_temperature(w_ref, P);
         d.bracket("dew_point_temperature", s, lib::dew_point_temperature(w_lib, P), dew_ref);
         d.value("dew point: caller's w", s, w_lib, w_ref);
-        for (const lib::BracketResult<Real>& r : {wet_ref, dew_ref}) {
+        for (const lib::bracket_result<Real>& r : {wet_ref, dew_ref}) {
             interpolated += r.interpolated;
             by_tolerance += r.ok() && !r.interpolated;
         }
@@ -277,8 +277,8 @@ TYPED_TEST(BitForBit, WetBulbAndDewPoint) {
 // above, kJ/kg); the liquid one on the liquid enthalpies of the dry bulbs.
 TYPED_TEST(BitForBit, EnthalpySolvers) {
     using Real = TypeParam;
-    Differences d;
-    auto solve = [&](const AirState& s, Real h, Real P, Real w) {
+    differences d;
+    auto solve = [&](const air_state& s, Real h, Real P, Real w) {
         d.bracket("dry_bulb_from_enthalpy", s, lib::dry_bulb_from_enthalpy(h, P, w),
                   ref::dry_bulb_from_enthalpy(h, P, w));
         d.bracket("saturation_temperature_from_enthalpy", s, lib::saturation_temperature_from_enthalpy(h, P),
@@ -287,7 +287,7 @@ TYPED_TEST(BitForBit, EnthalpySolvers) {
                   lib::saturation_temperature_from_mixture_enthalpy(h / (Real(1) + w), P),
                   ref::saturation_temperature_from_mixture_enthalpy(h / (Real(1) + w), P));
     };
-    for (const AirState& s : all_states()) {
+    for (const air_state& s : all_states()) {
         const Real P = Real(s.P), T = Real(s.Tdry), w = Real(s.w);
         solve(s, lib::dry_air_enthalpy(P, T) + w * lib::vapour_enthalpy(T), P, w);
         const Real hf = lib::liquid_enthalpy(T);
@@ -302,21 +302,21 @@ TYPED_TEST(BitForBit, EnthalpySolvers) {
 // bulb and the dew point in 64 bits take the sign of a residual at T from
 // evaluated temperatures a < T < b of one piece when both residuals exceed
 // the tolerance by four times the bound of the rounding error
-// (CertifyingEvaluator).  That holds if (1) on each piece the residual,
+// (certifying_evaluator).  That holds if (1) on each piece the residual,
 // evaluated without rounding error, is monotonic, and (2) its evaluation
 // stays within the bound of it.  Both are measured here against an
 // evaluation of the same formulas in long double, at every state and at 150
 // trial temperatures from 20 K below the dew point to 2 K above the dry bulb.
 template <class Real, class Check>
-void over_trial_temperatures(const AirState& s, Check check) {
+void over_trial_temperatures(const air_state& s, Check check) {
     Real w_dew = Real(s.w);  // 0 becomes 1e-8, as in the solvers
-    const lib::BracketResult<Real> dew = ref::dew_point_temperature(w_dew, Real(s.P));
+    const lib::bracket_result<Real> dew = ref::dew_point_temperature(w_dew, Real(s.P));
     if (!dew.ok()) return;
     const auto wet = lib::wet_bulb_residual(Real(s.P), Real(s.Tdry), w_dew);
     const auto wet_precise =
         lib::wet_bulb_residual((long double)Real(s.P), (long double)Real(s.Tdry), (long double)w_dew);
-    const lib::DewPointResidual<Real> dew_r{Real(s.P), w_dew};
-    const lib::DewPointResidual<long double> dew_precise{(long double)Real(s.P), (long double)w_dew};
+    const lib::dew_point_residual_function<Real> dew_r{Real(s.P), w_dew};
+    const lib::dew_point_residual_function<long double> dew_precise{(long double)Real(s.P), (long double)w_dew};
     const double from = double(dew.value) - 20, to = s.Tdry + 2;
     const double step = std::max((to - from) / 150, 1e-3);
     for (double t = from; t <= to; t += step) {
@@ -326,7 +326,7 @@ void over_trial_temperatures(const AirState& s, Check check) {
 }
 
 template <class Real>
-bool usable(const lib::Sample<Real>& s) {
+bool usable(const lib::residual_sample<Real>& s) {
     return s.r.ok() && std::isfinite(s.r.value);
 }
 
@@ -334,10 +334,10 @@ TEST(SignDecisions, ResidualRoundingErrorStaysFarWithinItsBound) {
     using Real = double;
     double worst_wet = 0, worst_dew = 0;  // in units of epsilon·scale
     long samples = 0;
-    for (const AirState& s : all_states()) {
+    for (const air_state& s : all_states()) {
         over_trial_temperatures<Real>(
-            s, [&](Real, const lib::Sample<Real>& wet, const lib::Sample<long double>& wet_p,
-                   const lib::Sample<Real>& dew, const lib::Sample<long double>& dew_p) {
+            s, [&](Real, const lib::residual_sample<Real>& wet, const lib::residual_sample<long double>& wet_p,
+                   const lib::residual_sample<Real>& dew, const lib::residual_sample<long double>& dew_p) {
                 const double eps = std::numeric_limits<Real>::epsilon();
                 if (usable(wet) && usable(wet_p)) {
                     worst_wet = std::max(
@@ -360,13 +360,13 @@ TEST(SignDecisions, ResidualRoundingErrorStaysFarWithinItsBound) {
 TEST(SignDecisions, ResidualsFallOnEachPiece) {
     using Real = double;
     long rises = 0, pairs = 0;
-    for (const AirState& s : all_states()) {
+    for (const air_state& s : all_states()) {
         bool have = false;
         int wet_piece = 0, dew_piece = 0;
         long double wet_last = 0, dew_last = 0;
         over_trial_temperatures<Real>(
-            s, [&](Real, const lib::Sample<Real>& wet, const lib::Sample<long double>& wet_p,
-                   const lib::Sample<Real>& dew, const lib::Sample<long double>& dew_p) {
+            s, [&](Real, const lib::residual_sample<Real>& wet, const lib::residual_sample<long double>& wet_p,
+                   const lib::residual_sample<Real>& dew, const lib::residual_sample<long double>& dew_p) {
                 if (!usable(wet_p) || !usable(dew_p)) {
                     have = false;
                     return;

@@ -13,16 +13,16 @@
 namespace moistair_test {
 
 template <class Real>
-struct Precision;
+struct precision;
 
 template <>
-struct Precision<double> {
+struct precision<double> {
     static constexpr double relative = 1e-12;
     static constexpr const char* name = "double";
 };
 
 template <>
-struct Precision<float> {
+struct precision<float> {
     static constexpr double relative = 2e-6;  // about 16 float epsilons
     static constexpr const char* name = "float";
 };
@@ -30,7 +30,7 @@ struct Precision<float> {
 // Half a unit of the d-th decimal, plus the evaluation error of the type.
 template <class Real>
 double tolerance(int decimals, double scale) {
-    return 0.5 * std::pow(10.0, -decimals) + Precision<Real>::relative * std::abs(scale);
+    return 0.5 * std::pow(10.0, -decimals) + precision<Real>::relative * std::abs(scale);
 }
 
 // `actual` equals `expected` to its `decimals` printed decimals.
@@ -40,11 +40,11 @@ template <class Real>
     const double error = std::abs(static_cast<double>(actual) - expected);
     if (error <= tol) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << std::setprecision(10) << Precision<Real>::name << " value "
+           << std::setprecision(10) << precision<Real>::name << " value "
            << static_cast<double>(actual) << " differs from " << expected << " by " << error
            << " (allowed " << tol << ")";
 }
 
-using RealTypes = ::testing::Types<float, double>;
+using real_types = ::testing::Types<float, double>;
 
 }  // namespace moistair_test

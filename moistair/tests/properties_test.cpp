@@ -22,14 +22,14 @@ constexpr double p_atm = 1013.25;  // mbar
 
 template <class Real>
 class MoistAirProperties : public ::testing::Test {};
-TYPED_TEST_SUITE(MoistAirProperties, moistair_test::RealTypes);
+TYPED_TEST_SUITE(MoistAirProperties, moistair_test::real_types);
 
 // One property of one state: a function of T (°C) at one standard atmosphere.
 template <class Real>
-using Property = std::function<Real(Real)>;
+using property_function = std::function<Real(Real)>;
 
 template <class Real>
-struct Properties {
+struct property_functions {
     static Real gg(Real t) { return saturation_pressure_gg(t); }
     static Real gg_water(Real t) { return goff_gratch_over_water(t); }
     static Real hw(Real t) { return saturation_pressure_hw(t); }
@@ -41,7 +41,7 @@ struct Properties {
     static Real hs(Real t) { return saturated_air_enthalpy(Real(p_atm), t).value; }
 };
 
-struct ValueCase {
+struct value_case {
     const char* what;
     int property;  // index into property_of
     double t_C;
@@ -51,10 +51,11 @@ struct ValueCase {
 };
 
 template <class Real>
-Property<Real> property_of(int index) {
-    using P = Properties<Real>;
-    const Property<Real> all[] = {P::gg, P::gg_water, P::hw, P::hw_water, P::Ws,
-                                  P::ha, P::hg,       P::hf, P::hs};
+property_function<Real> property_of(int index) {
+    using functions = property_functions<Real>;
+    const property_function<Real> all[] = {functions::gg,       functions::gg_water, functions::hw,
+                                           functions::hw_water, functions::Ws,       functions::ha,
+                                           functions::hg,       functions::hf,       functions::hs};
     return all[index];
 }
 enum { gg, gg_water, hw, hw_water, Ws, ha, hg, hf, hs };
@@ -63,7 +64,7 @@ enum { gg, gg_water, hw, hw_water, Ws, ha, hg, hf, hs };
 // in float their error scales with about 300 kJ/kg.
 constexpr double enthalpy_scale = 300;
 
-constexpr ValueCase value_cases[] = {
+constexpr value_case value_cases[] = {
     // Goff-Gratch, mbar
     {"es(20)", gg, 20, 23.373, 3, 0},
     {"es(0), water formula", gg_water, 0, 6.1078, 4, 0},
@@ -108,7 +109,7 @@ constexpr ValueCase value_cases[] = {
 
 TYPED_TEST(MoistAirProperties, PublishedValues) {
     using Real = TypeParam;
-    for (const ValueCase& c : value_cases)
+    for (const value_case& c : value_cases)
         EXPECT_TRUE(to_decimals(property_of<Real>(c.property)(Real(c.t_C)), c.expected, c.decimals,
                                 c.scale))
             << c.what;
@@ -142,7 +143,7 @@ TYPED_TEST(MoistAirProperties, DryAirEnthalpyDependsOnPressureThroughVirialTerm)
 // values computed by hand from the formulas and their constants (to 40
 // digits), met to twelve.
 TEST(MoistAirDouble, ConstantsAsWrittenToTwelveDigits) {
-    const double relative = moistair_test::Precision<double>::relative;
+    const double relative = moistair_test::precision<double>::relative;
     // C8 … C13 and 273.15
     EXPECT_NEAR(saturation_pressure_hw(20.0), 23.3880370007399, relative * 23.4);
     // Rq, Ma, Mw, 273.16 and the virial coefficients
@@ -157,7 +158,7 @@ TEST(MoistAirDouble, ConstantsAsWrittenToTwelveDigits) {
 // near the triple point, so the jumps are small but far above rounding (except
 // that of the vapour enthalpy in float, where the pressure enters only through
 // a small virial term).
-struct BranchCase {
+struct branch_case {
     const char* what;
     int property;
     double bound_C;       // ice below this temperature (Hyland-Wexler: at and below)
@@ -165,7 +166,7 @@ struct BranchCase {
     bool float_resolves;  // the jump stands out from float rounding
 };
 
-constexpr BranchCase branch_cases[] = {
+constexpr branch_case branch_cases[] = {
     {"saturation_pressure_gg: ice below 0.01", gg, 0.01, 3e-5, true},
     {"saturation_pressure_hw: ice at and below 0", hw, 0, 3e-4, true},
     {"saturation_humidity_ratio: ice below 0", Ws, 0, 2e-8, true},
@@ -176,7 +177,7 @@ constexpr BranchCase branch_cases[] = {
 // f(first temperature of the water side) − f(last temperature of the ice side)
 // for a property that uses ice below `bound_C`.
 template <class Real>
-Real jump_at(const Property<Real>& f, Real bound_C) {
+Real jump_at(const property_function<Real>& f, Real bound_C) {
     return f(bound_C) - f(std::nextafter(bound_C, Real(-1)));
 }
 
@@ -184,7 +185,7 @@ Real jump_at(const Property<Real>& f, Real bound_C) {
 // and keeps the ice point itself on the ice side: its first water
 // temperature is one unit of Tk above 0 °C.
 template <class Real>
-Real jump_at_ice_point(const Property<Real>& f) {
+Real jump_at_ice_point(const property_function<Real>& f) {
     const Real T0 = hyland_wexler_offset_K<Real>;
     return f(std::nextafter(T0, Real(300)) - T0) - f(Real(0));
 }
@@ -192,9 +193,9 @@ Real jump_at_ice_point(const Property<Real>& f) {
 TYPED_TEST(MoistAirProperties, IceWaterBoundsEachWhereItsRoutineHasIt) {
     using Real = TypeParam;
     const double bounds[] = {0, 0.01, 0.1};
-    for (const BranchCase& c : branch_cases) {
+    for (const branch_case& c : branch_cases) {
         if (std::is_same_v<Real, float> && !c.float_resolves) continue;
-        const Property<Real> f = property_of<Real>(c.property);
+        const property_function<Real> f = property_of<Real>(c.property);
         const Real own = c.property == hw ? jump_at_ice_point(f) : jump_at(f, Real(c.bound_C));
         EXPECT_GT(std::abs(own), Real(c.min_jump)) << c.what;
         for (double other : bounds) {
@@ -219,12 +220,12 @@ TYPED_TEST(MoistAirProperties, LiquidEnthalpyAt0005556IsWater) {
 
 TYPED_TEST(MoistAirProperties, HumidityRatioFromWetBulb) {
     using Real = TypeParam;
-    const Result<Real> w = humidity_ratio_from_wet_bulb(Real(p_atm), Real(25), Real(18));
+    const property_result<Real> w = humidity_ratio_from_wet_bulb(Real(p_atm), Real(25), Real(18));
     ASSERT_TRUE(w.ok());
     EXPECT_TRUE(to_decimals(w.value, 0.0100736, 7, 0.01 * enthalpy_scale / 2500));
     // Saturated air: slightly below Ws, because hs holds mixing terms that
     // ha + Ws·hg does not.
-    const Result<Real> w_sat = humidity_ratio_from_wet_bulb(Real(p_atm), Real(20), Real(20));
+    const property_result<Real> w_sat = humidity_ratio_from_wet_bulb(Real(p_atm), Real(20), Real(20));
     EXPECT_TRUE(to_decimals(w_sat.value, 0.0147604, 7, 0.01 * enthalpy_scale / 2500));
     EXPECT_TRUE(to_decimals(saturation_humidity_ratio(Real(p_atm), Real(20)).value, 0.0147644, 7));
     EXPECT_LT(w_sat.value, saturation_humidity_ratio(Real(p_atm), Real(20)).value);
@@ -233,7 +234,7 @@ TYPED_TEST(MoistAirProperties, HumidityRatioFromWetBulb) {
 TYPED_TEST(MoistAirProperties, WetBulbBelowThatOfDryAirGivesNegativeHumidityRatio) {
     using Real = TypeParam;
     // Dry air at 25 °C has a wet bulb near 9 °C; a lower one has no humidity.
-    const Result<Real> w = humidity_ratio_from_wet_bulb(Real(p_atm), Real(25), Real(5));
+    const property_result<Real> w = humidity_ratio_from_wet_bulb(Real(p_atm), Real(25), Real(5));
     EXPECT_TRUE(w.ok());
     EXPECT_LT(w.value, Real(0));
 }
@@ -273,24 +274,24 @@ TYPED_TEST(MoistAirProperties, HumidityRelations) {
 // Saturated air exists only below the boiling point at the pressure used.
 TYPED_TEST(MoistAirProperties, SaturationAtOrAboveBoilingIsAnOutcome) {
     using Real = TypeParam;
-    struct Case {
+    struct test_case {
         double p_mbar, t_C;
-        Outcome outcome;
+        property_outcome outcome;
     };
-    const Case cases[] = {
-        {p_atm, 99, Outcome::ok},
-        {p_atm, 100, Outcome::above_boiling},  // f·es = P exactly: no finite Ws
-        {p_atm, 100.5, Outcome::above_boiling},
-        {p_atm, 150, Outcome::above_boiling},
-        {900, 96, Outcome::ok},
-        {900, 98, Outcome::above_boiling},
+    const test_case cases[] = {
+        {p_atm, 99, property_outcome::ok},
+        {p_atm, 100, property_outcome::above_boiling},  // f·es = P exactly: no finite Ws
+        {p_atm, 100.5, property_outcome::above_boiling},
+        {p_atm, 150, property_outcome::above_boiling},
+        {900, 96, property_outcome::ok},
+        {900, 98, property_outcome::above_boiling},
     };
-    for (const Case& c : cases) {
-        const Result<Real> Ws = saturation_humidity_ratio(Real(c.p_mbar), Real(c.t_C));
+    for (const test_case& c : cases) {
+        const property_result<Real> Ws = saturation_humidity_ratio(Real(c.p_mbar), Real(c.t_C));
         EXPECT_EQ(Ws.outcome, c.outcome) << c.p_mbar << " mbar, " << c.t_C << " °C";
         EXPECT_EQ(saturated_air_enthalpy(Real(c.p_mbar), Real(c.t_C)).outcome, c.outcome)
             << c.p_mbar << " mbar, " << c.t_C << " °C";
-        if (c.outcome == Outcome::ok) {
+        if (c.outcome == property_outcome::ok) {
             EXPECT_GT(Ws.value, Real(0));
         }
     }

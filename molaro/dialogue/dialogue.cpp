@@ -10,63 +10,63 @@
 namespace molaro {
 namespace {
 
-using console::Console;
-using console::Layout;
-using console::NumberKind;
-using console::RecordSink;
-using console::Value;
+using console::terminal;
+using console::record_layout;
+using console::number_kind;
+using console::record_sink;
+using console::field_value;
 
 // The text of a one-record layout with its values (a prompt with a number in it).
-std::string composed(const Layout& layout, std::initializer_list<Value> values) {
+std::string composed(const record_layout& layout, std::initializer_list<field_value> values) {
     return console::compose(layout, values).lines.front();
 }
 
-void write_records(RecordSink& sink, const Layout& layout, const std::vector<Value>& values) {
+void write_records(record_sink& sink, const record_layout& layout, const std::vector<field_value>& values) {
     for (const std::string& line : console::compose(layout, values).lines) sink.write_record(line);
 }
 
 // An integer in first … last; other answers repeat the prompt.
-int ask_integer(Console& console, std::string_view prompt, int first, int last) {
-    return static_cast<int>(console::ask_number_until(console, prompt, NumberKind::integer, [&](double answer) {
+int ask_integer(terminal& console, std::string_view prompt, int first, int last) {
+    return static_cast<int>(console::ask_number_until(console, prompt, number_kind::integer, [&](double answer) {
         return first <= answer && answer <= last;
     }));
 }
 
-int ask_species_count(Console& console) {
+int ask_species_count(terminal& console) {
     return ask_integer(console, texts::species_count_prompt, 1, species_count_max);
 }
 
-int ask_position(Console& console, int species_count) {
+int ask_position(terminal& console, int species_count) {
     return ask_integer(console, texts::position_prompt, 1, species_count);
 }
 
 // Species of position i, 1 … 35; 0 shows the menu again.
-int ask_species(Console& console, int position) {
+int ask_species(terminal& console, int position) {
     const std::string prompt = composed(texts::species_prompt, {position});
-    return static_cast<int>(console::ask_number_until(console, prompt, NumberKind::integer, [&](double answer) {
+    return static_cast<int>(console::ask_number_until(console, prompt, number_kind::integer, [&](double answer) {
         if (answer != 0) return 1 <= answer && answer <= species_count_max;
         show_species_menu(console);
         return false;
     }));
 }
 
-double ask_mass_fraction(Console& console, int position) {
+double ask_mass_fraction(terminal& console, int position) {
     const std::string prompt = composed(texts::mass_fraction_prompt, {position});
-    const double answer = console::ask_number_until(console, prompt, NumberKind::real, mass_fraction_taken);
+    const double answer = console::ask_number_until(console, prompt, number_kind::real, mass_fraction_taken);
     return answer + 0.0;  // -0 is zero
 }
 
 // The temperature or the pressure.
-void ask_state(Console& console, mixture_input& input, const input_quantity& q) {
-    input.*q.member = console::ask_number_until(console, texts::prompt(q), NumberKind::real,
+void ask_state(terminal& console, mixture_input& input, const input_quantity& q) {
+    input.*q.member = console::ask_number_until(console, texts::prompt(q), number_kind::real,
                                                 [&](double value) { return q.takes(value); });
 }
 
 // The screen for the OUTPUT block: after every 23 records since the last
 // pause, an empty record and a pause, so that each page fits 25 lines.
-class PagedScreen final : public RecordSink {
+class paged_screen final : public record_sink {
 public:
-    PagedScreen(Console& console, int records_on_page) : console_(console), on_page_(records_on_page) {}
+    paged_screen(terminal& console, int records_on_page) : console_(console), on_page_(records_on_page) {}
 
     void write_record(std::string_view record) override {
         console_.write_record(record);
@@ -79,13 +79,13 @@ public:
 
 private:
     static constexpr int page_records = 23;
-    Console& console_;
+    terminal& console_;
     int on_page_;
 };
 
 // Checks before a run; true when the mixture may be computed, else the
 // message and its pause have been shown.
-bool ready_to_run(Console& console, const mixture_input& input) {
+bool ready_to_run(terminal& console, const mixture_input& input) {
     const int n = input.species_count;
     for (int i = 0; i < n - 1; ++i) {
         for (int j = i + 1; j < n; ++j) {
@@ -120,14 +120,14 @@ bool ready_to_run(Console& console, const mixture_input& input) {
 
 // Told that the cp table of species k does not cover T: the user's cp, or a
 // negative number to give up the run.  Read without a status check.
-double ask_cp(Console& console, int species_number) {
+double ask_cp(terminal& console, int species_number) {
     console.write(texts::cp_not_available, {species_number});
-    return console.read_number_unchecked(NumberKind::real);
+    return console.read_number_unchecked(number_kind::real);
 }
 
 // The specific heats that the tables cannot give for this run, asked in
 // mixture order; nothing once the user gives up the run.
-std::optional<cp_by_position> ask_missing_cp(Console& console, const mixture_input& input) {
+std::optional<cp_by_position> ask_missing_cp(terminal& console, const mixture_input& input) {
     const position_set missing = missing_cp(input);
     cp_by_position cp{};
     for (std::size_t i = 0; i < std::size_t(input.species_count); ++i) {
@@ -138,12 +138,12 @@ std::optional<cp_by_position> ask_missing_cp(Console& console, const mixture_inp
     return cp;
 }
 
-void show_results(Console& console, console::RecordFile& file, const mixture_input& input,
+void show_results(terminal& console, console::record_file& file, const mixture_input& input,
                   const mixture_result& result) {
     console.write_record("");
     console.write_record(texts::output_heading);
     console.write_record("");
-    PagedScreen screen(console, 3);
+    paged_screen screen(console, 3);
     write_result_records(screen, input, result, texts::screen_output);
 
     file.write_record(texts::output_heading);
@@ -156,7 +156,7 @@ void show_results(Console& console, console::RecordFile& file, const mixture_inp
     console.pause(texts::hit_enter);
 }
 
-void run(Console& console, console::RecordFile& file, const mixture_input& input, computed_runs* runs) {
+void run(terminal& console, console::record_file& file, const mixture_input& input, computed_runs* runs) {
     if (!ready_to_run(console, input)) return;
     write_input_block(file, input);
     file.flush();
@@ -166,7 +166,7 @@ void run(Console& console, console::RecordFile& file, const mixture_input& input
     const mixture_calculation calc = mixture_properties(input, *given_cp);
     if (runs) runs->computed(input, *given_cp, calc);
     switch (calc.outcome) {
-        case mixture_outcome::done:
+        case mixture_outcome::ok:
             show_results(console, file, input, calc.result);
             break;
         case mixture_outcome::species_out_of_range:
@@ -187,10 +187,10 @@ void run(Console& console, console::RecordFile& file, const mixture_input& input
 // The rows of the INPUT block that list positions 1 … n, seven to a row:
 // each position's number, then its value (the value of index i).
 template <class ValueOfIndex>
-void write_position_rows(RecordSink& sink, int n, Layout (*row_layout)(int positions), ValueOfIndex value_of) {
+void write_position_rows(record_sink& sink, int n, record_layout (*row_layout)(int positions), ValueOfIndex value_of) {
     for (int first = 0; first < n; first += texts::row_length) {
         const int count = std::min(texts::row_length, n - first);
-        std::vector<Value> values;
+        std::vector<field_value> values;
         for (int i = first; i < first + count; ++i) {
             values.emplace_back(i + 1);
             values.emplace_back(value_of(i));
@@ -201,9 +201,9 @@ void write_position_rows(RecordSink& sink, int n, Layout (*row_layout)(int posit
 
 }  // namespace
 
-void show_species_menu(RecordSink& sink) { sink.write(texts::species_menu); }
+void show_species_menu(record_sink& sink) { sink.write(texts::species_menu); }
 
-void write_input_block(RecordSink& sink, const mixture_input& input) {
+void write_input_block(record_sink& sink, const mixture_input& input) {
     const int n = input.species_count;
     sink.write_record("");
     sink.write_record(texts::input_heading);
@@ -212,38 +212,38 @@ void write_input_block(RecordSink& sink, const mixture_input& input) {
 
     sink.write_record(texts::species_heading);
     write_position_rows(sink, n, texts::species_row,
-                        [&](int i) -> Value { return species(input.species_no[std::size_t(i)]).name; });
+                        [&](int i) -> field_value { return species(input.species_no[std::size_t(i)]).name; });
     sink.write_record(texts::mass_fraction_heading);
     write_position_rows(sink, n, texts::mass_fraction_row,
-                        [&](int i) -> Value { return input.mass_fraction[std::size_t(i)]; });
+                        [&](int i) -> field_value { return input.mass_fraction[std::size_t(i)]; });
 
     for (std::size_t i = 0; i < state_inputs.size(); ++i)
         sink.write(texts::state_records[i], {state_inputs[i].of(input)});
     sink.write_record("");
 }
 
-void write_result_records(RecordSink& sink, const mixture_input& input, const mixture_result& r,
+void write_result_records(record_sink& sink, const mixture_input& input, const mixture_result& r,
                           const texts::output_layouts& layouts) {
     const int n = input.species_count;
     // The values of a species' quantities at index i, each after its position's number.
-    auto add_at = [](std::vector<Value>& values, const per_position& of, int i) {
+    auto add_at = [](std::vector<field_value>& values, const per_position& of, int i) {
         values.emplace_back(i + 1);
         values.emplace_back(of[std::size_t(i)]);
     };
     for (int i = 0; i < n; ++i) {
-        std::vector<Value> values;
+        std::vector<field_value> values;
         add_at(values, input.*mass_fraction.member, i);
         for (const position_result& q : texts::composition_results) add_at(values, r.*q.member, i);
         write_records(sink, layouts.composition, values);
     }
     for (const auto& record : layouts.mixture) {
-        std::vector<Value> values;
+        std::vector<field_value> values;
         for (const mixture_quantity& q : record.shown) values.emplace_back(q.of(r));
         write_records(sink, record.layout, values);
     }
     for (int i = 0; i < n - 1; ++i) {
         for (int j = i + 1; j < n; ++j) {
-            std::vector<Value> values;
+            std::vector<field_value> values;
             for (const pair_result& q : pair_results) {
                 values.emplace_back(i + 1);
                 values.emplace_back(j + 1);
@@ -253,7 +253,7 @@ void write_result_records(RecordSink& sink, const mixture_input& input, const mi
         }
     }
     for (int i = 0; i < n; ++i) {
-        std::vector<Value> values;
+        std::vector<field_value> values;
         add_at(values, r.*texts::in_mixture_result.member, i);
         write_records(sink, layouts.in_mixture, values);
     }
@@ -261,7 +261,7 @@ void write_result_records(RecordSink& sink, const mixture_input& input, const mi
 
 namespace {
 
-void dialogue(Console& console, console::RecordFile& file, computed_runs* runs) {
+void dialogue(terminal& console, console::record_file& file, computed_runs* runs) {
     mixture_input input;
 
     input.species_count = ask_species_count(console);
@@ -274,7 +274,7 @@ void dialogue(Console& console, console::RecordFile& file, computed_runs* runs) 
     for (;;) {
         write_input_block(console, input);
         console.write_free(texts::item_prompt);
-        const auto answer = console.read_number(NumberKind::integer);
+        const auto answer = console.read_number(number_kind::integer);
         if (!answer) continue;
         const int item = static_cast<int>(*answer);
         switch (item) {
@@ -308,7 +308,9 @@ void dialogue(Console& console, console::RecordFile& file, computed_runs* runs) 
 
 }  // namespace
 
-void run_dialogue(Console& console, console::RecordFile& file) { dialogue(console, file, nullptr); }
-void run_dialogue(Console& console, console::RecordFile& file, computed_runs& runs) { dialogue(console, file, &runs); }
+void run_dialogue(terminal& console, console::record_file& file) { dialogue(console, file, nullptr); }
+void run_dialogue(terminal& console, console::record_file& file, computed_runs& runs) {
+    dialogue(console, file, &runs);
+}
 
 }  // namespace molaro

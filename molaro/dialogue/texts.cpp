@@ -26,7 +26,7 @@ constexpr std::size_t symbol_width = 3;
 
 // A symbol as a record shows it: each of {i} and {j} the number of a position
 // in `integer 2` ("D( 1, 2)"); a symbol without them padded.
-void add_symbol(Layout& record, std::string_view symbol) {
+void add_symbol(record_layout& record, std::string_view symbol) {
     if (symbol.find('{') == std::string_view::npos) {
         record << padded(symbol, symbol_width);
         return;
@@ -47,7 +47,7 @@ void add_symbol(Layout& record, std::string_view symbol) {
 // A quantity as a record shows it: its symbol (as `spelt` spells it), " =",
 // its field, and its unit after a blank, padded to `unit_width`.
 template <class Quantity>
-void add_shown(Layout& record, const Quantity& q, std::string_view (*spelt)(std::string_view),
+void add_shown(record_layout& record, const Quantity& q, std::string_view (*spelt)(std::string_view),
                std::size_t unit_width = 0) {
     add_symbol(record, spelt(q.symbol));
     record << " =" << console::field(q.layout);
@@ -63,7 +63,7 @@ constexpr int position_gap = 7;
 
 output_layouts output(std::string_view (*spelt)(std::string_view)) {
     output_layouts out;
-    out.composition = Layout{} << blanks(1);
+    out.composition = record_layout{} << blanks(1);
     add_shown(out.composition, mass_fraction, spelt);
     for (const position_result& q : composition_results) {
         out.composition << blanks(position_gap);
@@ -78,7 +78,7 @@ output_layouts output(std::string_view (*spelt)(std::string_view)) {
         unit_width = std::max(unit_width, console::character_count(mixture_results[i].unit));
     for (std::size_t i = 0; i < mixture_results.size(); i += per_record) {
         const auto shown = std::span(mixture_results).subspan(i, std::min(per_record, mixture_results.size() - i));
-        Layout record = Layout{} << blanks(1);
+        record_layout record = record_layout{} << blanks(1);
         add_shown(record, shown[0], spelt, shown.size() > 1 ? unit_width : 0);
         if (shown.size() > 1) {
             record << blanks(5);
@@ -87,12 +87,12 @@ output_layouts output(std::string_view (*spelt)(std::string_view)) {
         out.mixture.push_back({record, shown});
     }
 
-    out.pair = Layout{} << blanks(1);
+    out.pair = record_layout{} << blanks(1);
     for (const pair_result& q : pair_results) {
         if (&q != &pair_results.front()) out.pair << blanks(position_gap);
         add_shown(out.pair, q, spelt);
     }
-    out.in_mixture = Layout{} << blanks(1);
+    out.in_mixture = record_layout{} << blanks(1);
     add_shown(out.in_mixture, in_mixture_result, spelt);
     return out;
 }
@@ -108,8 +108,8 @@ constexpr std::size_t menu_column_width[] = {15, 15, 16, 15};
 static_assert(std::accumulate(std::begin(menu_record_sizes), std::end(menu_record_sizes), 0) == species_count_max,
               "every species once in the menu");
 
-const Layout species_menu = [] {
-    Layout menu = Layout{} << new_line;
+const record_layout species_menu = [] {
+    record_layout menu = record_layout{} << new_line;
     int k = 1;
     for (const int size : menu_record_sizes) {
         std::string record;
@@ -134,27 +134,27 @@ std::string prompt(const input_quantity& input) {
 }
 
 // clang-format off
-const Layout species_prompt = Layout{} << blanks(1) << "Species " << integer(2) << "? (Enter 0 to see the menu again.) " << no_line_end;
-const Layout mass_fraction_prompt = Layout{} << blanks(1) << "Mass fraction of species " << integer(2) << "? " << no_line_end;
+const record_layout species_prompt = record_layout{} << blanks(1) << "Species " << integer(2) << "? (Enter 0 to see the menu again.) " << no_line_end;
+const record_layout mass_fraction_prompt = record_layout{} << blanks(1) << "Mass fraction of species " << integer(2) << "? " << no_line_end;
 
-const Layout species_count_record = Layout{} << blanks(1) << "1. Number of species = " << integer(2);
-Layout species_row(int positions) {
-    Layout row = Layout{} << blanks(10);
+const record_layout species_count_record = record_layout{} << blanks(1) << "1. Number of species = " << integer(2);
+record_layout species_row(int positions) {
+    record_layout row = record_layout{} << blanks(10);
     for (int i = 0; i < positions; ++i) row << "(" << integer(2) << ")" << text(6);
     return row;
 }
-Layout mass_fraction_row(int positions) {
-    Layout row = Layout{} << blanks(10);
+record_layout mass_fraction_row(int positions) {
+    record_layout row = record_layout{} << blanks(10);
     for (int i = 0; i < positions; ++i) row << "(" << integer(2) << ")" << fixed(6, 4);
     return row;
 }
 // clang-format on
 const std::string mass_fraction_heading = " 3. " + std::string(mass_fraction.words());
-const std::vector<Layout> state_records = [] {
-    std::vector<Layout> records;
+const std::vector<record_layout> state_records = [] {
+    std::vector<record_layout> records;
     for (std::size_t i = 0; i < state_inputs.size(); ++i) {
         const input_quantity& q = state_inputs[i];
-        records.push_back(Layout{} << blanks(1) << std::to_string(first_state_item + int(i)) << ". " << q.words()
+        records.push_back(record_layout{} << blanks(1) << std::to_string(first_state_item + int(i)) << ". " << q.words()
                                    << " =" << console::field(q.layout) << " " << q.unit);
     }
     return records;
@@ -165,17 +165,18 @@ const output_layouts file_output = output(in_file);
 
 namespace m = messages;
 // clang-format off
-const Layout same_species = Layout{} << blanks(1) << m::same_species[0] << integer(2) << m::same_species[1] << integer(2) << m::same_species[2];
-const Layout missing_species = Layout{} << blanks(1) << m::missing_species[0] << integer(2) << m::missing_species[1];
+const record_layout same_species = record_layout{} << blanks(1) << m::same_species[0] << integer(2) << m::same_species[1] << integer(2) << m::same_species[2];
+const record_layout missing_species = record_layout{}
+    << blanks(1) << m::missing_species[0] << integer(2) << m::missing_species[1];
 const std::string mass_fraction_sum = " " + std::string(m::mass_fraction_sum);
-const Layout cp_not_available = Layout{}
+const record_layout cp_not_available = record_layout{}
     << blanks(1) << m::cp_not_available[0] << integer(2) << m::cp_not_available[1]
     << blanks(10) << "Enter a cp value or -1 to change the given parameter.";
-const Layout species_out_of_range = Layout{}
+const record_layout species_out_of_range = record_layout{}
     << blanks(1) << m::species_out_of_range[0]
     << blanks(27) << m::species_out_of_range[1] << integer(2) << m::species_out_of_range[2]
     << blanks(28) << "Hit [Enter] to continue." << no_line_end;
-const Layout pair_out_of_range = Layout{}
+const record_layout pair_out_of_range = record_layout{}
     << blanks(1) << m::pair_out_of_range[0] << new_line
     << blanks(12) << m::pair_out_of_range[1] << blanks(3) << m::pair_out_of_range[2] << blanks(15) << "Hit [Enter] to continue." << no_line_end;
 const std::string not_representable = " " + std::string(m::not_representable);

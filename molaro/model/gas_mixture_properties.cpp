@@ -154,7 +154,7 @@ gas_mixture_result gas_mixture_properties(double P_Pa, double T_K, std::span<con
 
     const mixture_calculation calc = mixture_properties(input, given_cp);
     switch (calc.outcome) {
-        case mixture_outcome::done: break;
+        case mixture_outcome::ok: break;
         case mixture_outcome::species_out_of_range:
             r.outcome = gas_mixture_outcome::species_out_of_range;
             r.first = calc.species_number;

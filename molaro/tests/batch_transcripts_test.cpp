@@ -60,7 +60,7 @@ struct listened final : computed_runs {
     }
 };
 
-struct RecordList final : console::RecordSink {
+struct record_list final : console::record_sink {
     std::vector<std::string> records;
     void write_record(std::string_view record) override { records.emplace_back(record.substr(1)); }
 };
@@ -158,8 +158,8 @@ TEST(BatchBesideDialogue, EveryComputedRunOfTheTranscriptsGivesWhatTheScreenPrin
         std::istringstream typed(c.typed);
         std::ostringstream out, err;
         console::run_program(
-            [&](console::Console& console) {
-                console::RecordFile file((folder / "MOLARO.OUT").string());
+            [&](console::terminal& console) {
+                console::record_file file((folder / "MOLARO.OUT").string());
                 run_dialogue(console, file, dialogue);
             },
             typed, out, err, false);
@@ -174,10 +174,10 @@ TEST(BatchBesideDialogue, EveryComputedRunOfTheTranscriptsGivesWhatTheScreenPrin
             const json_value* status = line.member("status");
             ASSERT_NE(status, nullptr);
             const mixture_outcome outcome = run.calculation.outcome;
-            if (outcome == mixture_outcome::done) {
+            if (outcome == mixture_outcome::ok) {
                 ASSERT_EQ(status->text, "ok") << line.member("message")->text;
                 while (at < lines.size() && lines[at] != texts::output_heading.substr(1)) ++at;
-                RecordList expected;
+                record_list expected;
                 write_result_records(expected, run.input, with_batch_values(run, line), texts::screen_output);
                 const shown_block shown = output_block(lines, at, expected.records.size());
                 if (!shown.screen_ended) {

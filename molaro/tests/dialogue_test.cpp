@@ -12,7 +12,7 @@ namespace molaro {
 namespace {
 
 // Collects records as they would go to the screen or the file.
-struct RecordList : console::RecordSink {
+struct record_list : console::record_sink {
     std::vector<std::string> records;
     void write_record(std::string_view record) override { records.emplace_back(record); }
 };
@@ -30,13 +30,13 @@ mixture_input numbered_mixture(int n) {
 }
 
 // The records between "2. Species" and "3. Mass fraction", and between that and "4. Temperature".
-struct Rows {
+struct input_block_rows {
     std::vector<std::string> species, fractions;
 };
-Rows rows_of(const mixture_input& input) {
-    RecordList list;
+input_block_rows rows_of(const mixture_input& input) {
+    record_list list;
     write_input_block(list, input);
-    Rows rows;
+    input_block_rows rows;
     std::vector<std::string>* current = nullptr;
     for (const std::string& r : list.records) {
         if (r == " 2. Species") current = &rows.species;
@@ -48,11 +48,11 @@ Rows rows_of(const mixture_input& input) {
 }
 
 TEST(InputBlock, PositionsStandInRowsOfSeven) {
-    struct Case { int n; std::size_t rows; std::string last_row_starts; };
-    const Case cases[] = {{1, 1, "          ( 1)"}, {7, 1, "          ( 1)"}, {8, 2, "          ( 8)"},
+    struct test_case { int n; std::size_t rows; std::string last_row_starts; };
+    const test_case cases[] = {{1, 1, "          ( 1)"}, {7, 1, "          ( 1)"}, {8, 2, "          ( 8)"},
                           {14, 2, "          ( 8)"}, {35, 5, "          (29)"}};
-    for (const Case& c : cases) {
-        const Rows rows = rows_of(numbered_mixture(c.n));
+    for (const test_case& c : cases) {
+        const input_block_rows rows = rows_of(numbered_mixture(c.n));
         ASSERT_EQ(rows.species.size(), c.rows) << c.n;
         ASSERT_EQ(rows.fractions.size(), c.rows) << c.n;
         EXPECT_TRUE(rows.species.back().starts_with(c.last_row_starts)) << rows.species.back();
@@ -62,7 +62,7 @@ TEST(InputBlock, PositionsStandInRowsOfSeven) {
         EXPECT_EQ(rows.species.back().size(), 10 + 10 * last_count) << c.n;
         EXPECT_EQ(rows.fractions.back().size(), 10 + 10 * last_count) << c.n;
     }
-    const Rows seven = rows_of(numbered_mixture(35));
+    const input_block_rows seven = rows_of(numbered_mixture(35));
     EXPECT_EQ(seven.species[1], "          ( 8)CCl4  ( 9)CH4   (10)C2H5OH(11)nC5H12(12)C6H12 (13)nC6H14(14)CO    ");
     EXPECT_EQ(seven.fractions[4], "          (29)0.0286(30)0.0286(31)0.0286(32)0.0286(33)0.0286(34)0.0286(35)0.0286");
 }
@@ -70,13 +70,13 @@ TEST(InputBlock, PositionsStandInRowsOfSeven) {
 TEST(InputBlock, UnsetPositionsShowBlankNamesAndZeroFractions) {
     mixture_input input = numbered_mixture(2);
     input.species_count = 3;  // position 3 not chosen yet
-    const Rows rows = rows_of(input);
+    const input_block_rows rows = rows_of(input);
     EXPECT_EQ(rows.species[0], "          ( 1)Air   ( 2)Al    ( 3)      ");
     EXPECT_EQ(rows.fractions[0], "          ( 1)0.5000( 2)0.5000( 3)0.0000");
 }
 
 TEST(InputBlock, WholeBlock) {
-    RecordList list;
+    record_list list;
     mixture_input input = numbered_mixture(1);
     input.temperature = 0.05;
     write_input_block(list, input);
@@ -97,9 +97,9 @@ TEST(OutputBlock, AirFromNitrogenAndOxygenAsPrinted) {
     input.temperature = 300.0;
     input.pressure = 101325.0;
     const mixture_calculation calc = mixture_properties(input, cp_by_position{});
-    ASSERT_EQ(calc.outcome, mixture_outcome::done);
+    ASSERT_EQ(calc.outcome, mixture_outcome::ok);
 
-    RecordList screen, file;
+    record_list screen, file;
     write_result_records(screen, input, calc.result, texts::screen_output);
     write_result_records(file, input, calc.result, texts::file_output);
     const std::vector<std::string> expected{
@@ -119,13 +119,13 @@ TEST(OutputBlock, AirFromNitrogenAndOxygenAsPrinted) {
 
 TEST(OutputBlock, RecordsPerMixture) {
     // 6 species: 6 composition, 4 property, 15 pair and 6 mixture-diffusion records.
-    RecordList list;
+    record_list list;
     write_result_records(list, numbered_mixture(6), mixture_result{}, texts::screen_output);
     EXPECT_EQ(list.records.size(), 31u);
 }
 
 TEST(SpeciesMenu, TenRecordsFramedByEmptyOnes) {
-    RecordList list;
+    record_list list;
     show_species_menu(list);
     ASSERT_EQ(list.records.size(), 10u);
     EXPECT_EQ(list.records.front(), "");
@@ -137,7 +137,7 @@ TEST(SpeciesMenu, TenRecordsFramedByEmptyOnes) {
 // The menu is built from the species table: every entry "k. formula" names
 // row k, each species once and in order, on the ten records of the menu.
 TEST(SpeciesMenu, EveryEntryNamesItsTableRow) {
-    RecordList list;
+    record_list list;
     show_species_menu(list);
     int expected = 1;
     for (const std::string& record : list.records) {

@@ -21,15 +21,15 @@ TEST(SpeciesTable, NamesAreTenCharactersAndTheUnsetOneIsBlank) {
 
 // The cp tables as printed: count and range, points strictly ascending.
 TEST(SpeciesTable, SpecificHeatTablesHaveTheirRanges) {
-    struct Case { int k; int count; double first_K, last_K, first_cp, last_cp; };
-    const Case cases[] = {
+    struct test_case { int k; int count; double first_K, last_K, first_cp, last_cp; };
+    const test_case cases[] = {
         {1, 9, 200, 2500, 1009, 1285},   {10, 8, 200, 2000, 1810, 3540},
         {12, 6, 300, 1500, 1272, 4405},  {16, 9, 200, 2500, 447, 516},
         {17, 16, 20, 2000, 10400, 17050}, {18, 20, double(273.15f), 2000, 1850, 2832},
         {19, 7, 200, 1500, 1084, 2009},  {25, 12, 150, 2500, 1050, 1307},
         {32, 12, 150, 2500, 890, 1214},  {34, 5, 300, 1000, 369, 439},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         const gas_species& g = species(c.k);
         ASSERT_EQ(g.cp_count, c.count) << c.k;
         EXPECT_EQ(double(g.cp_temperature[0]), c.first_K) << c.k;

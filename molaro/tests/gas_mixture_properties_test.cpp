@@ -46,7 +46,7 @@ TEST(GasMixtureProperties, TheModelsResultsUnderTheQuantitiesNames) {
         const gas_mixture_result r = gas_mixture_properties(c.P_Pa, c.T_K, c.components);
         ASSERT_TRUE(r.ok()) << outcome_message(r);
         const mixture_calculation d = as_the_dialogue(c.P_Pa, c.T_K, c.components);
-        ASSERT_EQ(d.outcome, mixture_outcome::done);
+        ASSERT_EQ(d.outcome, mixture_outcome::ok);
         for (std::size_t q = 0; q < mixture_results.size(); ++q) {
             EXPECT_EQ(gas_mixture_columns[q].name, mixture_results[q].name);
             EXPECT_EQ(r.values.*gas_mixture_columns[q].member, mixture_results[q].of(d.result)) << mixture_results[q].name;

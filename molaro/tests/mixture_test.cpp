@@ -28,12 +28,12 @@ mixture_input mixture(std::initializer_list<std::pair<int, double>> species_and_
 // given, in the order they are asked for, and the calculation with `typed_cp`
 // for each.  Every other entry of the given cps is NaN, which would spoil the
 // results if it were read.
-struct Calculation {
+struct calculation {
     std::vector<int> asked;
     mixture_calculation calc;
 };
-Calculation calculate(const mixture_input& input, double typed_cp = 1000.0) {
-    Calculation run;
+calculation calculate(const mixture_input& input, double typed_cp = 1000.0) {
+    calculation run;
     const position_set missing = missing_cp(input);
     cp_by_position given;
     given.fill(std::nan(""));
@@ -52,8 +52,8 @@ void expect_digits(double actual, double printed, const char* what) {
 }
 
 TEST(MixtureProperties, AirFromNitrogenAndOxygen) {
-    const Calculation run = calculate(mixture({{25, 0.767}, {32, 0.233}}, 300.0));
-    ASSERT_EQ(run.calc.outcome, mixture_outcome::done);
+    const calculation run = calculate(mixture({{25, 0.767}, {32, 0.233}}, 300.0));
+    ASSERT_EQ(run.calc.outcome, mixture_outcome::ok);
     EXPECT_TRUE(run.asked.empty());
     const mixture_result& r = run.calc.result;
     EXPECT_EQ(r.cp_species[0], 1043.0);  // table points
@@ -78,16 +78,16 @@ TEST(MixtureProperties, AirFromNitrogenAndOxygen) {
 
 // cp is asked for exactly when T lies outside the species' table, ends included.
 TEST(MixtureProperties, SpecificHeatIsAskedOnlyOutsideTheTable) {
-    struct Case { int k; double t_K; bool asked; };
-    const Case cases[] = {
+    struct test_case { int k; double t_K; bool asked; };
+    const test_case cases[] = {
         {25, 150.0, false}, {25, 149.99, true}, {25, 2500.0, false}, {25, 2500.01, true},
         {18, 273.15, false}, {18, 273.14, true}, {18, 2000.0, false}, {18, 2000.01, true},
         {34, 300.0, false}, {34, 299.99, true}, {34, 1000.0, false}, {34, 1000.01, true},
         {18, 250.0, true},
     };
-    for (const Case& c : cases) {
-        const Calculation run = calculate(mixture({{c.k, 1.0}}, c.t_K));
-        EXPECT_EQ(run.calc.outcome, mixture_outcome::done) << c.k << " at " << c.t_K;
+    for (const test_case& c : cases) {
+        const calculation run = calculate(mixture({{c.k, 1.0}}, c.t_K));
+        EXPECT_EQ(run.calc.outcome, mixture_outcome::ok) << c.k << " at " << c.t_K;
         EXPECT_EQ(run.asked, c.asked ? std::vector<int>{c.k} : std::vector<int>{}) << c.k << " at " << c.t_K;
         if (c.asked) {
             EXPECT_EQ(run.calc.result.cp_species[0], 1000.0);
@@ -122,8 +122,8 @@ TEST(TabulatedCp, TablesThatFallAreUsedAsTheyStand) {
 }
 
 TEST(MixtureProperties, TypedSpecificHeatIsUsedZeroIncluded) {
-    const Calculation run = calculate(mixture({{18, 1.0}}, 250.0), 0.0);
-    ASSERT_EQ(run.calc.outcome, mixture_outcome::done);
+    const calculation run = calculate(mixture({{18, 1.0}}, 250.0), 0.0);
+    ASSERT_EQ(run.calc.outcome, mixture_outcome::ok);
     EXPECT_EQ(run.calc.result.cp, 0.0);
     EXPECT_EQ(run.calc.result.prandtl, 0.0);
     EXPECT_GT(run.calc.result.conductivity, 0.0);  // the translational part stays
@@ -133,12 +133,12 @@ TEST(MixtureProperties, TypedSpecificHeatIsUsedZeroIncluded) {
 // order, until a species whose T* for viscosity lies outside the collision
 // table ends the run; that species' own cp is asked for first.
 TEST(MissingCp, InMixtureOrderUpToTheFirstSpeciesOutsideTheCollisionTable) {
-    struct Case {
+    struct test_case {
         std::vector<int> species;
         double t_K;
         std::vector<int> asked;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {{25, 18, 34}, 250.0, {18, 34}},  // tables from 150 K (N2), 273.15 K (H2O), 300 K (UF6)
         {{34, 25, 18}, 250.0, {34, 18}},  // mixture order, not species order
         {{2, 18, 34}, 250.0, {}},         // Al (T* = 250/2750) ends the run before any question
@@ -147,7 +147,7 @@ TEST(MissingCp, InMixtureOrderUpToTheFirstSpeciesOutsideTheCollisionTable) {
         {{18, 17}, 10.0, {18}},           // H2's table starts at 20 K, but H2O ends the run first
         {{18, 25}, 3300.0, {18, 25}},     // the pairs, outside the table here, are tested after every cp
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         mixture_input input = mixture({}, c.t_K);
         for (const int k : c.species) {
             input.species_no[std::size_t(input.species_count)] = k;
@@ -164,10 +164,10 @@ TEST(MissingCp, InMixtureOrderUpToTheFirstSpeciesOutsideTheCollisionTable) {
 
 TEST(MixtureProperties, ReducedTemperaturesOutsideTheCollisionTable) {
     // Al: ε/k = 2750 K.  300 K gives T* = 0.109; 825 K gives 0.3.
-    Calculation run = calculate(mixture({{25, 0.5}, {2, 0.5}}, 300.0));
+    calculation run = calculate(mixture({{25, 0.5}, {2, 0.5}}, 300.0));
     EXPECT_EQ(run.calc.outcome, mixture_outcome::species_out_of_range);
     EXPECT_EQ(run.calc.species_number, 2);
-    EXPECT_EQ(calculate(mixture({{2, 1.0}}, 825.0)).calc.outcome, mixture_outcome::done);
+    EXPECT_EQ(calculate(mixture({{2, 1.0}}, 825.0)).calc.outcome, mixture_outcome::ok);
 
     // Al2 at 150 K: its cp is settled (asked) before its T* is tested.
     run = calculate(mixture({{3, 1.0}}, 150.0));
@@ -185,8 +185,8 @@ TEST(MixtureProperties, ReducedTemperaturesOutsideTheCollisionTable) {
 TEST(MixtureProperties, AbsentPartnerLeavesThePureGas) {
     const auto pure = calculate(mixture({{15, 1.0}}, 400.0)).calc;
     const auto two = calculate(mixture({{15, 1.0}, {9, 0.0}}, 400.0)).calc;
-    ASSERT_EQ(pure.outcome, mixture_outcome::done);
-    ASSERT_EQ(two.outcome, mixture_outcome::done);
+    ASSERT_EQ(pure.outcome, mixture_outcome::ok);
+    ASSERT_EQ(two.outcome, mixture_outcome::ok);
     const mixture_result& p = pure.result;
     const mixture_result& r = two.result;
     EXPECT_EQ(r.mole_fraction[0], 1.0);
@@ -206,7 +206,7 @@ TEST(MixtureProperties, AbsentPartnerLeavesThePureGas) {
 TEST(MixtureProperties, DiffusionInMixtureWithoutCancellation) {
     // All partners absent: they count with equal weight.
     auto calc = calculate(mixture({{1, 1.0}, {17, 0.0}, {15, 0.0}}, 500.0)).calc;
-    ASSERT_EQ(calc.outcome, mixture_outcome::done);
+    ASSERT_EQ(calc.outcome, mixture_outcome::ok);
     const pair_matrix& d = calc.result.diffusion;
     EXPECT_DOUBLE_EQ(calc.result.diffusion_in_mixture[0], 2.0 / (1.0 / d[0][1] + 1.0 / d[0][2]));
 
@@ -214,7 +214,7 @@ TEST(MixtureProperties, DiffusionInMixtureWithoutCancellation) {
     // the partners alone it is D(1,2) for any trace, to seven digits at least.
     for (const double trace : {1e-20, 1e-12, 1e-9, 1e-6}) {
         calc = calculate(mixture({{1, 1.0 - trace}, {17, trace}}, 500.0)).calc;
-        ASSERT_EQ(calc.outcome, mixture_outcome::done);
+        ASSERT_EQ(calc.outcome, mixture_outcome::ok);
         EXPECT_NEAR(calc.result.diffusion_in_mixture[0], calc.result.diffusion[0][1],
                     1e-7 * calc.result.diffusion[0][1])
             << trace;
@@ -237,9 +237,9 @@ TEST(MixtureProperties, AllThirtyFiveSpecies) {
     }
     input.temperature = 1000.0;
     input.pressure = 2e5;
-    const Calculation run = calculate(input);
+    const calculation run = calculate(input);
     const mixture_calculation& calc = run.calc;
-    ASSERT_EQ(calc.outcome, mixture_outcome::done);
+    ASSERT_EQ(calc.outcome, mixture_outcome::ok);
     EXPECT_TRUE(run.asked.empty());
     double x_sum = 0.0;
     for (int i = 0; i < species_count_max; ++i) {

@@ -28,9 +28,9 @@ std::string written(const std::filesystem::path& path, std::string_view text) {
 
 }  // namespace
 
-FigureFolder::FigureFolder(std::filesystem::path folder, std::ostream& err) : folder_(std::move(folder)), err_(err) {}
+figure_folder::figure_folder(std::filesystem::path folder, std::ostream& err) : folder_(std::move(folder)), err_(err) {}
 
-bool FigureFolder::write(std::string_view file_name, std::string_view svg) {
+bool figure_folder::write(std::string_view file_name, std::string_view svg) {
     if (given_up_) return false;
     const std::filesystem::path target = folder_ / file_name;
     // The temporary name: hidden, and not taken for a figure.

@@ -7,12 +7,12 @@ namespace plot::testing {
 
 namespace {
 
-class Parser {
+class xml_parser {
 public:
-    explicit Parser(std::string_view text) : s_(text) {}
+    explicit xml_parser(std::string_view text) : s_(text) {}
 
-    Document parse() {
-        Document doc;
+    xml_document parse() {
+        xml_document doc;
         skip_prolog();
         if (failed_) return fail_document();
         if (!at('<')) return error("no root element"), fail_document();
@@ -30,7 +30,7 @@ private:
     bool failed_ = false;
     std::string message_;
 
-    Document fail_document() { return {nullptr, message_}; }
+    xml_document fail_document() { return {nullptr, message_}; }
 
     void error(const std::string& what) {
         if (!failed_) message_ = what + " at byte " + std::to_string(pos_);
@@ -113,8 +113,8 @@ private:
         }
         return out;
     }
-    std::unique_ptr<Element> element() {
-        auto e = std::make_unique<Element>();
+    std::unique_ptr<xml_element> element() {
+        auto e = std::make_unique<xml_element>();
         ++pos_;  // '<'
         e->name = name();
         if (failed_) return e;
@@ -170,34 +170,34 @@ private:
     }
 };
 
-void collect(const Element& e, std::vector<const Element*>& out) {
+void collect(const xml_element& e, std::vector<const xml_element*>& out) {
     out.push_back(&e);
     for (const auto& c : e.children) collect(*c, out);
 }
 
 }  // namespace
 
-const std::string* Element::attribute(std::string_view key) const {
+const std::string* xml_element::attribute(std::string_view key) const {
     const auto it = attributes.find(std::string(key));
     return it == attributes.end() ? nullptr : &it->second;
 }
 
-Document parse_xml(std::string_view text) { return Parser(text).parse(); }
+xml_document parse_xml(std::string_view text) { return xml_parser(text).parse(); }
 
-std::vector<const Element*> all_elements(const Element& root) {
-    std::vector<const Element*> out;
+std::vector<const xml_element*> all_elements(const xml_element& root) {
+    std::vector<const xml_element*> out;
     collect(root, out);
     return out;
 }
 
-const Element* find_by_attribute(const Element& root, std::string_view key, std::string_view value) {
-    for (const Element* e : all_elements(root))
+const xml_element* find_by_attribute(const xml_element& root, std::string_view key, std::string_view value) {
+    for (const xml_element* e : all_elements(root))
         if (const std::string* v = e->attribute(key); v && *v == value) return e;
     return nullptr;
 }
 
-const Element* find_series(const Element& root, std::string_view id) {
-    for (const Element* e : all_elements(root)) {
+const xml_element* find_series(const xml_element& root, std::string_view id) {
+    for (const xml_element* e : all_elements(root)) {
         const std::string* c = e->attribute("class");
         const std::string* i = e->attribute("data-id");
         if (c && i && *c == "series" && *i == id) return e;
@@ -205,7 +205,7 @@ const Element* find_series(const Element& root, std::string_view id) {
     return nullptr;
 }
 
-std::vector<double> numbers(const Element& element, std::string_view key) {
+std::vector<double> numbers(const xml_element& element, std::string_view key) {
     std::vector<double> out;
     const std::string* v = element.attribute(key);
     if (!v) return out;
@@ -220,9 +220,9 @@ std::vector<double> numbers(const Element& element, std::string_view key) {
     return out;
 }
 
-std::vector<std::string> texts(const Element& root) {
+std::vector<std::string> texts(const xml_element& root) {
     std::vector<std::string> out;
-    for (const Element* e : all_elements(root))
+    for (const xml_element* e : all_elements(root))
         if (e->name == "text") out.push_back(e->text);
     return out;
 }

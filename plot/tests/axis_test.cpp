@@ -8,11 +8,12 @@
 
 namespace {
 
-using plot::Axis;
-using plot::Scale;
+using plot::figure_axis;
+using plot::axis_scale;
 
 // The labels of neighbouring ticks leave room between them.
-void expect_labels_apart(const Axis& axis, const std::vector<plot::Tick>& ticks, double length_px, double font_px) {
+void expect_labels_apart(const figure_axis& axis, const std::vector<plot::axis_tick>& ticks, double length_px,
+                         double font_px) {
     for (std::size_t k = 1; k < ticks.size(); ++k) {
         const double distance =
             std::abs(plot::axis_fraction(axis, ticks[k].value) - plot::axis_fraction(axis, ticks[k - 1].value)) *
@@ -24,15 +25,15 @@ void expect_labels_apart(const Axis& axis, const std::vector<plot::Tick>& ticks,
 }
 
 TEST(AxisTicks, RoundValuesInsideTheRangeWithLabelsApart) {
-    struct Case {
+    struct test_case {
         double min, max, length_px;
     } cases[] = {
         {29.0, 41.0, 600}, {29.0, 41.0, 120},       // a narrow axis gets fewer ticks
         {0.0, 0.03, 500},  {-10.0, 52.5, 700},      //
         {0.57814, 0.71970, 400}, {1000, 250000, 300},
     };
-    for (const Case& c : cases) {
-        const Axis axis{"x", "", c.min, c.max};
+    for (const test_case& c : cases) {
+        const figure_axis axis{"x", "", c.min, c.max};
         const auto ticks = plot::axis_ticks(axis, c.length_px, true, 11.5);
         ASSERT_GE(ticks.size(), 2u) << c.min << " … " << c.max;
         for (const auto& t : ticks) {
@@ -45,7 +46,7 @@ TEST(AxisTicks, RoundValuesInsideTheRangeWithLabelsApart) {
 }
 
 TEST(AxisTicks, FactorShowsKgPerKgAsGramsPerKg) {
-    const Axis axis{"Humidity ratio", "g/kg", 0.0, 0.03, Scale::linear, 1000};
+    const figure_axis axis{"Humidity ratio", "g/kg", 0.0, 0.03, axis_scale::linear, 1000};
     const auto ticks = plot::axis_ticks(axis, 400, false, 11.5);
     ASSERT_FALSE(ticks.empty());
     EXPECT_EQ(ticks.front().label, "0");
@@ -54,14 +55,14 @@ TEST(AxisTicks, FactorShowsKgPerKgAsGramsPerKg) {
 }
 
 TEST(AxisTicks, StepsOfTwoAndAHalfGetTheirDecimal) {
-    const Axis axis{"x", "", 0, 10};
+    const figure_axis axis{"x", "", 0, 10};
     const auto ticks = plot::axis_ticks(axis, 330, true, 11.5);
     // 0, 2.5, 5 … or a coarser step; a step of 2.5 must not print as "2" or "3".
     for (const auto& t : ticks) EXPECT_NEAR(std::stod(t.label), t.value, 1e-12) << t.label;
 }
 
 TEST(AxisTicks, LogarithmicAxisUsesOneTwoFive) {
-    const Axis axis{"NTU", "", 0.3, 12, Scale::logarithmic};
+    const figure_axis axis{"NTU", "", 0.3, 12, axis_scale::logarithmic};
     const auto ticks = plot::axis_ticks(axis, 300, false, 11.5);
     ASSERT_GE(ticks.size(), 3u);
     for (const auto& t : ticks) {
@@ -72,25 +73,25 @@ TEST(AxisTicks, LogarithmicAxisUsesOneTwoFive) {
 }
 
 TEST(AxisFraction, ReversedAxisGrowsTheOtherWay) {
-    Axis axis{"Height", "m", 0, 3};
+    figure_axis axis{"Height", "m", 0, 3};
     EXPECT_DOUBLE_EQ(plot::axis_fraction(axis, 0.75), 0.25);
     axis.reversed = true;
     EXPECT_DOUBLE_EQ(plot::axis_fraction(axis, 0.75), 0.75);
-    const Axis log_axis{"r", "", 1, 100, Scale::logarithmic};
+    const figure_axis log_axis{"r", "", 1, 100, axis_scale::logarithmic};
     EXPECT_DOUBLE_EQ(plot::axis_fraction(log_axis, 10), 0.5);
 }
 
 TEST(AxisTicks, EmptyOrInvalidRangeHasNoTicks) {
     EXPECT_TRUE(plot::axis_ticks({"x", "", 1, 1}, 400, true, 11).empty());
-    EXPECT_TRUE(plot::axis_ticks({"x", "", 0, 10, Scale::logarithmic}, 400, true, 11).empty());
+    EXPECT_TRUE(plot::axis_ticks({"x", "", 0, 10, axis_scale::logarithmic}, 400, true, 11).empty());
     EXPECT_TRUE(plot::axis_ticks({"x", "", 0, NAN}, 400, true, 11).empty());
 }
 
 TEST(RoundedRange, WidensToRoundValues) {
-    const plot::Range r = plot::rounded_range(29.25, 40.0, 6);
+    const plot::axis_range r = plot::rounded_range(29.25, 40.0, 6);
     EXPECT_DOUBLE_EQ(r.min, 28.0);
     EXPECT_DOUBLE_EQ(r.max, 40.0);
-    const plot::Range flat = plot::rounded_range(5, 5);
+    const plot::axis_range flat = plot::rounded_range(5, 5);
     EXPECT_LT(flat.min, 5);
     EXPECT_GT(flat.max, 5);
 }
@@ -106,7 +107,7 @@ TEST(RoundedRange, LogarithmicRangeEndsOnValuesATickCanLabel) {
         {7, 9.5, 5, 10},
     };
     for (const auto& c : cases) {
-        const plot::Range r = plot::rounded_log_range(c.lo, c.hi);
+        const plot::axis_range r = plot::rounded_log_range(c.lo, c.hi);
         EXPECT_NEAR(r.min, c.min, 1e-12 * c.min) << c.lo;
         EXPECT_NEAR(r.max, c.max, 1e-12 * c.max) << c.hi;
     }

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(FigureFolderTest, CreatesTheFolderAndReplacesEachFigureWhole) {
     const fs::path folder = root / "a" / "figures";
-    plot::FigureFolder figures(folder, err);
+    plot::figure_folder figures(folder, err);
     EXPECT_FALSE(fs::exists(folder)) << "nothing is created before the first figure";
     ASSERT_TRUE(figures.write("chart.svg", "<svg>first</svg>"));
     ASSERT_TRUE(figures.write("chart.svg", "<svg>second, longer</svg>"));
@@ -67,7 +67,7 @@ TEST_F(FigureFolderTest, AFigureThatCannotBeWrittenIsReportedOnceAndTheFolderGiv
     };
     for (const auto& c : cases) {
         err.str("");
-        plot::FigureFolder figures(c.folder, err);
+        plot::figure_folder figures(c.folder, err);
         EXPECT_FALSE(figures.write("run-01-merkel.svg", "<svg/>"));
         EXPECT_FALSE(figures.write("run-01-demand.svg", "<svg/>"));
         EXPECT_TRUE(figures.given_up());

@@ -12,44 +12,44 @@
 
 namespace {
 
-using plot::Axis;
-using plot::Point;
+using plot::figure_axis;
+using plot::data_point;
 namespace pt = plot::testing;
 
-pt::Document parsed(const plot::Figure& figure) {
-    pt::Document doc = pt::parse_xml(figure.svg());
+pt::xml_document parsed(const plot::svg_figure& figure) {
+    pt::xml_document doc = pt::parse_xml(figure.svg());
     EXPECT_TRUE(doc.root) << doc.error;
     return doc;
 }
 
 // The boxes a label or legend text takes, from its text element (the same
 // width estimate the figure placed it by).
-struct Box {
+struct box {
     double x0, y0, x1, y1;
 };
-Box label_box(const pt::Element& text) {
+box label_box(const pt::xml_element& text) {
     const double x = std::stod(*text.attribute("x")), y = std::stod(*text.attribute("y"));
     const double w = plot::text_width_px(text.text, 11.5);
     return {x, y - 11.5, x + w, y + 3};
 }
-bool overlap(const Box& a, const Box& b) {
+bool overlap(const box& a, const box& b) {
     return std::min(a.x1, b.x1) > std::max(a.x0, b.x0) && std::min(a.y1, b.y1) > std::max(a.y0, b.y0);
 }
 
 TEST(Figure, SeriesCarryTheirValuesInDataUnits) {
-    plot::Figure figure("Saturation & operating line <test>", {"P = 1013.25 mbar"});
+    plot::svg_figure figure("Saturation & operating line <test>", {"P = 1013.25 mbar"});
     auto& panel = figure.add_panel({"Water temperature", "°C", 29, 41}, {"Enthalpy", "kJ/kg", 0, 200});
     // Floats widened to double, as cool plots them, and a double that no
     // float holds, as psychro's chart has them: each reads back exactly.
-    const std::vector<Point> curve{{double(29.5f), double(97.1234f)}, {double(35.25f), 131.0 + 1.0 / 3.0},
+    const std::vector<data_point> curve{{double(29.5f), double(97.1234f)}, {double(35.25f), 131.0 + 1.0 / 3.0},
                                    {double(40.0f), double(166.66667f)}};
     panel.add_line("saturation", "hs", curve, {});
     panel.add_markers("points", "", {{30, 100}}, {});
     panel.add_segments("force", "driving force", {{30, 60}, {35, 70}}, {{30, 100}, {35, 131}}, {});
 
-    const pt::Document doc = parsed(figure);
+    const pt::xml_document doc = parsed(figure);
     ASSERT_TRUE(doc.root);
-    const pt::Element* line = pt::find_series(*doc.root, "saturation");
+    const pt::xml_element* line = pt::find_series(*doc.root, "saturation");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(*line->attribute("data-kind"), "line");
     const auto xs = pt::numbers(*line, "data-x"), ys = pt::numbers(*line, "data-y");
@@ -58,7 +58,7 @@ TEST(Figure, SeriesCarryTheirValuesInDataUnits) {
         EXPECT_EQ(xs[k], curve[k].x);
         EXPECT_EQ(ys[k], curve[k].y);
     }
-    const pt::Element* force = pt::find_series(*doc.root, "force");
+    const pt::xml_element* force = pt::find_series(*doc.root, "force");
     ASSERT_NE(force, nullptr);
     EXPECT_EQ(pt::numbers(*force, "data-x"), (std::vector<double>{30, 30, 35, 35}));
     EXPECT_EQ(pt::numbers(*force, "data-y"), (std::vector<double>{60, 100, 70, 131}));
@@ -71,28 +71,28 @@ TEST(Figure, SeriesCarryTheirValuesInDataUnits) {
 }
 
 TEST(Figure, PointsThatAreNotNumbersAreLeftOut) {
-    plot::Figure figure("t", {});
+    plot::svg_figure figure("t", {});
     auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
     panel.add_line("l", "", {{1, 1}, {2, NAN}, {INFINITY, 3}, {4, 4}}, {});
     panel.add_label("lost", {NAN, 1});
     const std::string svg = figure.svg();
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
-    const pt::Document doc = pt::parse_xml(svg);
+    const pt::xml_document doc = pt::parse_xml(svg);
     ASSERT_TRUE(doc.root) << doc.error;
     EXPECT_EQ(pt::numbers(*pt::find_series(*doc.root, "l"), "data-x"), (std::vector<double>{1, 4}));
 }
 
 TEST(Figure, LabelsAtOnePlaceDoNotOverlap) {
-    plot::Figure figure("Crowded labels", {});
+    plot::svg_figure figure("Crowded labels", {});
     auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
     panel.add_line("l", "a curve", {{0, 0}, {10, 10}}, {});
     const char* names[] = {"10 %", "20 %", "30 %", "40 %", "50 %", "60 %", "Twet = 15 °C", "h = 40 kJ/kg"};
     for (const char* name : names) panel.add_label(name, {5, 5});
-    const pt::Document doc = parsed(figure);
+    const pt::xml_document doc = parsed(figure);
     ASSERT_TRUE(doc.root);
-    std::vector<Box> boxes;
-    for (const pt::Element* e : pt::all_elements(*doc.root))
+    std::vector<box> boxes;
+    for (const pt::xml_element* e : pt::all_elements(*doc.root))
         if (e->name == "text" && e->attribute("class") && *e->attribute("class") == "label") boxes.push_back(label_box(*e));
     ASSERT_EQ(boxes.size(), std::size(names));
     for (std::size_t a = 0; a < boxes.size(); ++a)
@@ -100,7 +100,7 @@ TEST(Figure, LabelsAtOnePlaceDoNotOverlap) {
 }
 
 TEST(Figure, LabelsOfCurvesStayAtTheirCurveOrAreLeftOut) {
-    plot::Figure figure("Labels of curves", {});
+    plot::svg_figure figure("Labels of curves", {});
     auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
     // A dense band of curves below y = 3, a clear field above; the markers
     // only tell where (1, 1) and (9, 9) lie in pixels.
@@ -110,25 +110,25 @@ TEST(Figure, LabelsOfCurvesStayAtTheirCurveOrAreLeftOut) {
     }
     panel.add_markers("corners", "", {{1, 1}, {9, 9}}, {});
     for (const char* name : {"first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"})
-        panel.add_curve_label(name, {{5, 5}}, plot::Colour::black, plot::Side::right);
-    panel.add_curve_label("in the band", {{5, 1.5}}, plot::Colour::black, plot::Side::right);
-    panel.add_curve_label("further up", {{2, 1.5}, {2, 7}}, plot::Colour::black, plot::Side::right);
+        panel.add_curve_label(name, {{5, 5}}, plot::palette_colour::black, plot::label_side::right);
+    panel.add_curve_label("in the band", {{5, 1.5}}, plot::palette_colour::black, plot::label_side::right);
+    panel.add_curve_label("further up", {{2, 1.5}, {2, 7}}, plot::palette_colour::black, plot::label_side::right);
 
-    const pt::Document doc = parsed(figure);
+    const pt::xml_document doc = parsed(figure);
     ASSERT_TRUE(doc.root);
     std::vector<double> cx, cy;
-    for (const pt::Element* e : pt::all_elements(*doc.root))
+    for (const pt::xml_element* e : pt::all_elements(*doc.root))
         if (e->name == "circle") {
             cx.push_back(std::stod(*e->attribute("cx")));
             cy.push_back(std::stod(*e->attribute("cy")));
         }
     ASSERT_EQ(cx.size(), 2u);
     auto pixel = [&](double x, double y) {
-        return Point{cx[0] + (x - 1) / 8 * (cx[1] - cx[0]), cy[0] + (y - 1) / 8 * (cy[1] - cy[0])};
+        return data_point{cx[0] + (x - 1) / 8 * (cx[1] - cx[0]), cy[0] + (y - 1) / 8 * (cy[1] - cy[0])};
     };
     std::vector<std::string> placed;
-    std::vector<Box> boxes;
-    for (const pt::Element* e : pt::all_elements(*doc.root))
+    std::vector<box> boxes;
+    for (const pt::xml_element* e : pt::all_elements(*doc.root))
         if (e->name == "text" && e->attribute("class") && *e->attribute("class") == "label") {
             placed.push_back(e->text);
             boxes.push_back(label_box(*e));
@@ -139,7 +139,7 @@ TEST(Figure, LabelsOfCurvesStayAtTheirCurveOrAreLeftOut) {
     EXPECT_LT(placed.size(), 9u);
     EXPECT_GE(placed.size(), 4u);
     for (std::size_t k = 0; k < placed.size(); ++k) {
-        const Point at = placed[k] == "further up" ? pixel(2, 7) : pixel(5, 5);
+        const data_point at = placed[k] == "further up" ? pixel(2, 7) : pixel(5, 5);
         const double nearest_x = std::clamp(at.x, boxes[k].x0, boxes[k].x1);
         const double nearest_y = std::clamp(at.y, boxes[k].y0, boxes[k].y1);
         EXPECT_LT(std::hypot(nearest_x - at.x, nearest_y - at.y), 8.0) << placed[k];
@@ -150,7 +150,7 @@ TEST(Figure, LabelsOfCurvesStayAtTheirCurveOrAreLeftOut) {
 }
 
 TEST(Figure, MarkersAtTheEndsOfTheAxesAreNotCutByTheFrame) {
-    plot::Figure figure("Markers at the frame", {});
+    plot::svg_figure figure("Markers at the frame", {});
     auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
     panel.add_markers("ends", "", {{0, 0}, {10, 5}, {12, 5}}, {});
     const std::string svg = figure.svg();
@@ -159,33 +159,33 @@ TEST(Figure, MarkersAtTheEndsOfTheAxesAreNotCutByTheFrame) {
     ASSERT_NE(frame, std::string::npos);
     ASSERT_NE(ends, std::string::npos);
     EXPECT_LT(frame, ends);
-    const pt::Document doc = pt::parse_xml(svg);
+    const pt::xml_document doc = pt::parse_xml(svg);
     ASSERT_TRUE(doc.root);
     int circles = 0;
-    for (const pt::Element* e : pt::all_elements(*doc.root)) circles += e->name == "circle" ? 1 : 0;
+    for (const pt::xml_element* e : pt::all_elements(*doc.root)) circles += e->name == "circle" ? 1 : 0;
     EXPECT_EQ(circles, 2);
 }
 
 // The legend's frame, from its <rect>.
-Box legend_box(const pt::Element& root) {
-    const pt::Element* legend = pt::find_by_attribute(root, "class", "legend");
-    const pt::Element& r = *legend->children.front();
+box legend_box(const pt::xml_element& root) {
+    const pt::xml_element* legend = pt::find_by_attribute(root, "class", "legend");
+    const pt::xml_element& r = *legend->children.front();
     const double x = std::stod(*r.attribute("x")), y = std::stod(*r.attribute("y"));
     return {x, y, x + std::stod(*r.attribute("width")), y + std::stod(*r.attribute("height"))};
 }
 
 TEST(Figure, LegendStandsInTheCornerTheCurvesLeaveFree) {
     // A curve along the top and the right edge leaves the lower left free.
-    plot::Figure figure("Legend", {});
+    plot::svg_figure figure("Legend", {});
     auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
     panel.add_line("edge", "along the top and the right", {{0, 9.8}, {9.8, 9.8}, {9.8, 0}}, {});
     panel.add_line("corner", "in the lower right", {{6, 0.5}, {9.5, 0.5}, {9.5, 3}}, {});
-    const pt::Document doc = parsed(figure);
+    const pt::xml_document doc = parsed(figure);
     ASSERT_TRUE(doc.root);
-    const Box legend = legend_box(*doc.root);
-    const pt::Element* panel_element = pt::find_by_attribute(*doc.root, "class", "panel");
+    const box legend = legend_box(*doc.root);
+    const pt::xml_element* panel_element = pt::find_by_attribute(*doc.root, "class", "panel");
     ASSERT_NE(panel_element, nullptr);
-    const pt::Element* frame = pt::find_by_attribute(*doc.root, "class", "frame");
+    const pt::xml_element* frame = pt::find_by_attribute(*doc.root, "class", "frame");
     const double x0 = std::stod(*frame->attribute("x")), w = std::stod(*frame->attribute("width"));
     const double y0 = std::stod(*frame->attribute("y")), h = std::stod(*frame->attribute("height"));
     EXPECT_LT(legend.x1, x0 + w / 2) << "left half";
@@ -193,28 +193,28 @@ TEST(Figure, LegendStandsInTheCornerTheCurvesLeaveFree) {
 }
 
 TEST(Figure, LegendPlacedOutsideStandsRightOfThePlotArea) {
-    plot::Figure figure("Legend outside", {});
+    plot::svg_figure figure("Legend outside", {});
     auto& panel = figure.add_panel({"x", "", 0, 10}, {"y", "", 0, 10});
     panel.add_line("l", "a curve", {{0, 0}, {10, 10}}, {});
     panel.add_legend_text("Tdry = 25.00 °C");
     panel.place_legend_outside();
-    const pt::Document doc = parsed(figure);
+    const pt::xml_document doc = parsed(figure);
     ASSERT_TRUE(doc.root);
-    const pt::Element* frame = pt::find_by_attribute(*doc.root, "class", "frame");
+    const pt::xml_element* frame = pt::find_by_attribute(*doc.root, "class", "frame");
     const double frame_right = std::stod(*frame->attribute("x")) + std::stod(*frame->attribute("width"));
-    const Box legend = legend_box(*doc.root);
+    const box legend = legend_box(*doc.root);
     EXPECT_GT(legend.x0, frame_right);
     EXPECT_LE(legend.x1, 860) << "inside the figure";
 }
 
 TEST(Figure, HeatMapKeepsItsValuesRowByRowAndItsScale) {
-    plot::Figure figure("Field", {});
-    auto& panel = figure.add_panel({"Depth", "m", 0, 2}, {"Height", "m", 0, 3, plot::Scale::linear, 1, true});
-    plot::HeatMap map{"field", {0, 1, 2}, {0, 1.5, 3}, {{40, 35}, {30, 25}}, {25, 40, "Water temperature", "°C"}};
+    plot::svg_figure figure("Field", {});
+    auto& panel = figure.add_panel({"Depth", "m", 0, 2}, {"Height", "m", 0, 3, plot::axis_scale::linear, 1, true});
+    plot::heat_map_grid map{"field", {0, 1, 2}, {0, 1.5, 3}, {{40, 35}, {30, 25}}, {25, 40, "Water temperature", "°C"}};
     panel.set_heat_map(map);
-    const pt::Document doc = parsed(figure);
+    const pt::xml_document doc = parsed(figure);
     ASSERT_TRUE(doc.root);
-    const pt::Element* heat = pt::find_by_attribute(*doc.root, "class", "heat-map");
+    const pt::xml_element* heat = pt::find_by_attribute(*doc.root, "class", "heat-map");
     ASSERT_NE(heat, nullptr);
     EXPECT_EQ(*heat->attribute("data-rows"), "2");
     EXPECT_EQ(*heat->attribute("data-columns"), "2");
@@ -225,7 +225,7 @@ TEST(Figure, HeatMapKeepsItsValuesRowByRowAndItsScale) {
     EXPECT_EQ(*heat->children[0]->attribute("fill"), plot::colour_scale_stop(plot::colour_scale_stops - 1));
     EXPECT_EQ(*heat->children[3]->attribute("fill"), plot::colour_scale_stop(0));
     EXPECT_LT(std::stod(*heat->children[0]->attribute("y")), std::stod(*heat->children[2]->attribute("y")));
-    const pt::Element* scale = pt::find_by_attribute(*doc.root, "class", "colour-scale");
+    const pt::xml_element* scale = pt::find_by_attribute(*doc.root, "class", "colour-scale");
     ASSERT_NE(scale, nullptr);
     EXPECT_EQ(pt::numbers(*scale, "data-min"), std::vector<double>{25});
     EXPECT_EQ(pt::numbers(*scale, "data-max"), std::vector<double>{40});
@@ -237,13 +237,13 @@ TEST(Figure, LongSubtitleIsWrappedAtCommas) {
     const std::string inputs =
         "TL,in = 40.00 °C, TL,out = 30.00 °C, TG,in = 25.00 °C, m1,in = 0.010000, m°L/m°G = 0.8000, "
         "P = 1013.25 mbar, packing 6, A = 10.000 m², NTU = 1.23456";
-    plot::Figure figure("Title", {inputs}, 500, 400);
+    plot::svg_figure figure("Title", {inputs}, 500, 400);
     figure.add_panel({"x", "", 0, 1}, {"y", "", 0, 1});
-    const pt::Document doc = parsed(figure);
+    const pt::xml_document doc = parsed(figure);
     ASSERT_TRUE(doc.root);
     std::string joined;
     int lines = 0;
-    for (const pt::Element* e : pt::all_elements(*doc.root))
+    for (const pt::xml_element* e : pt::all_elements(*doc.root))
         if (e->name == "text" && *e->attribute("class") == "subtitle") {
             EXPECT_LE(plot::text_width_px(e->text, 12.5), 500 - 32) << e->text;
             joined += (joined.empty() ? "" : " ") + e->text;
@@ -254,14 +254,14 @@ TEST(Figure, LongSubtitleIsWrappedAtCommas) {
 }
 
 TEST(Figure, PanelsSideBySideEachWithItsOwnAxes) {
-    plot::Figure figure("Two panels", {});
+    plot::svg_figure figure("Two panels", {});
     figure.add_panel({"Depth", "m", 0, 2}, {"Height", "m", 0, 3}, 2);
     auto& right = figure.add_panel({"Air temperature", "°C", 25, 30}, {"Height", "m", 0, 3});
     right.share_y_axis_labels_with_left();
-    const pt::Document doc = parsed(figure);
+    const pt::xml_document doc = parsed(figure);
     ASSERT_TRUE(doc.root);
     int panels = 0;
-    for (const pt::Element* e : pt::all_elements(*doc.root))
+    for (const pt::xml_element* e : pt::all_elements(*doc.root))
         if (e->attribute("class") && *e->attribute("class") == "panel") ++panels;
     EXPECT_EQ(panels, 2);
     const auto all = pt::texts(*doc.root);

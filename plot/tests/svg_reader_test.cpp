@@ -22,13 +22,13 @@ TEST(SvgReader, RefusesDocumentsThatAreNotWellFormed) {
 }
 
 TEST(SvgReader, ReadsElementsAttributesAndText) {
-    const pt::Document doc = pt::parse_xml(
+    const pt::xml_document doc = pt::parse_xml(
         "<?xml version=\"1.0\"?>\n<!-- a figure -->\n<svg w='2'><g class=\"series\" data-id=\"s\" "
         "data-x=\"1 2.5 -3e-2\"/><text>a &amp; b &lt; c</text></svg>\n");
     ASSERT_TRUE(doc.root) << doc.error;
     EXPECT_EQ(doc.root->name, "svg");
     EXPECT_EQ(*doc.root->attribute("w"), "2");
-    const pt::Element* s = pt::find_series(*doc.root, "s");
+    const pt::xml_element* s = pt::find_series(*doc.root, "s");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(pt::numbers(*s, "data-x"), (std::vector<double>{1, 2.5, -0.03}));
     EXPECT_TRUE(pt::numbers(*s, "data-y").empty());

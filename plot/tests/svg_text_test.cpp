@@ -27,11 +27,11 @@ TEST(XmlEscaped, EscapesTheFiveSpecialCharacters) {
 }
 
 TEST(Pixels, TwoDecimalsAtMostAndNoNegativeZero) {
-    struct Case {
+    struct test_case {
         double value;
         const char* text;
     } cases[] = {{12.0, "12"}, {12.5, "12.5"}, {12.345, "12.35"}, {-0.001, "0"}, {-3.999, "-4"}, {0.0, "0"}};
-    for (const Case& c : cases) EXPECT_EQ(plot::pixels(c.value), c.text) << c.value;
+    for (const test_case& c : cases) EXPECT_EQ(plot::pixels(c.value), c.text) << c.value;
 }
 
 TEST(TextWidth, CountsCharactersNotBytes) {

@@ -5,13 +5,13 @@
 namespace {
 
 TEST(SvgWriter, NestsElementsAndEscapesTextButNotMarkup) {
-    plot::SvgWriter w;
+    plot::svg_writer w;
     w.start("g").attribute("class", "panel").text_attribute("data-id", "a<b & \"c\"").open();
-    w.start("defs").open(plot::LineEnd::none);
-    w.start("rect").pixel_attribute("x", 12.345).pixel_attribute("y", -0.001).empty(plot::LineEnd::none);
+    w.start("defs").open(plot::line_end::none);
+    w.start("rect").pixel_attribute("x", 12.345).pixel_attribute("y", -0.001).empty(plot::line_end::none);
     w.close();  // the innermost: defs
     w.start("text").number_attribute("data-v", 0.1).numbers_attribute("data-x", {1.5, -2}).text("T < 5 & 'x'");
-    w.start("style").open(plot::LineEnd::none);
+    w.start("style").open(plot::line_end::none);
     w.raw("text{font-family:'DejaVu Sans'}");
     w.close();
     w.close();
@@ -22,9 +22,9 @@ TEST(SvgWriter, NestsElementsAndEscapesTextButNotMarkup) {
               "<style>text{font-family:'DejaVu Sans'}</style>\n"
               "</g>\n");
     // A part written apart and placed later.
-    plot::SvgWriter part;
+    plot::svg_writer part;
     part.start("circle").attribute("r", "4").empty();
-    plot::SvgWriter whole;
+    plot::svg_writer whole;
     whole.start("g").open();
     whole.append(part);
     whole.close();

@@ -14,7 +14,7 @@ namespace psychro {
 namespace {
 
 using plot::fixed_text;
-using plot::Point;
+using plot::data_point;
 
 // Steps along the dry-bulb temperature of the curves, K.
 constexpr double curve_step_K = 0.5;
@@ -75,15 +75,15 @@ std::vector<double> temperatures(const chart_range& r) {
 
 // A line of constant wet bulb Twet from saturation (Tdry = Twet) towards dry
 // air, ending at w = 0 or at `T_end`.
-std::vector<Point> wet_bulb_line(double P, double Twet, double T_end) {
-    std::vector<Point> line;
+std::vector<data_point> wet_bulb_line(double P, double Twet, double T_end) {
+    std::vector<data_point> line;
     for (double T = Twet; T <= T_end + 1e-9; T += curve_step_K) {
-        const moistair::Result<double> w = moistair::humidity_ratio_from_wet_bulb(P, T, Twet);
+        const moistair::property_result<double> w = moistair::humidity_ratio_from_wet_bulb(P, T, Twet);
         if (!w.ok()) break;
         if (w.value < 0) {
             // Where the line meets w = 0, between the last two temperatures.
             if (!line.empty()) {
-                const Point a = line.back();
+                const data_point a = line.back();
                 line.push_back({a.x + (T - a.x) * a.y / (a.y - w.value), 0.0});
             }
             break;
@@ -110,8 +110,8 @@ std::optional<double> dry_air_temperature_at_enthalpy(double P, double h, const 
 // chart where dry air of this enthalpy is warmer) up to saturation, or up to
 // the first point above the chart.  Above the boiling point at P no air is
 // saturated: there the line only ends at the top.
-std::vector<Point> enthalpy_line(double P, double h, const chart_range& r) {
-    std::vector<Point> line;
+std::vector<data_point> enthalpy_line(double P, double h, const chart_range& r) {
+    std::vector<data_point> line;
     std::optional<double> previous_gap;
     auto gap_to_saturation = [&](double T, double w) -> std::optional<double> {
         const std::optional<double> w_sat = humidity_ratio_at_relative_humidity(P, T, 100.0);
@@ -136,7 +136,7 @@ std::vector<Point> enthalpy_line(double P, double h, const chart_range& r) {
         if (gap && *gap <= 0) {
             // Saturation is reached between this temperature and the last one.
             if (previous_gap && *previous_gap > 0 && !line.empty()) {
-                const Point a = line.back();
+                const data_point a = line.back();
                 const double t = *previous_gap / (*previous_gap - *gap);
                 line.push_back({a.x + (T - a.x) * t, a.y + (*w - a.y) * t});
             }
@@ -151,9 +151,9 @@ std::vector<Point> enthalpy_line(double P, double h, const chart_range& r) {
 
 // The state's values as the form shows them, the temperatures in its unit
 // (in kelvin with °C beside them, the unit of the chart).
-std::vector<std::string> legend_lines(const ShownState& s, Unit unit) {
+std::vector<std::string> legend_lines(const shown_state& s, temperature_unit unit) {
     auto temperature = [&](const char* name, double T) {
-        if (unit == Unit::celsius) return std::string(name) + " = " + fixed_text(T, 2, "°C");
+        if (unit == temperature_unit::celsius) return std::string(name) + " = " + fixed_text(T, 2, "°C");
         return std::string(name) + " = " + fixed_text(T, 2, "K") + " (" + fixed_text(T - celsius_zero_K, 2, "°C") + ")";
     };
     return {"P = " + fixed_text(s.P, 0, "Pa"),
@@ -171,19 +171,19 @@ std::vector<std::string> legend_lines(const ShownState& s, Unit unit) {
 
 }  // namespace
 
-std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
+std::string psychrometric_chart_svg(const shown_state& shown, temperature_unit unit) {
     const moistair::moist_air_state<double> s = in_library_units(shown, unit);
     const double P = s.P;
     const chart_range r = range_for(s);
     const std::vector<double> Ts = temperatures(r);
 
-    plot::Figure figure("Psychrometric chart at P = " + fixed_text(P, 2, "mbar") + " (" + fixed_text(P * 100, 0, "Pa") +
-                            ")",
-                        {"Lines of constant relative humidity, wet-bulb temperature and enthalpy; "
-                         "the state of the calculator marked"},
-                        figure_width_px, figure_height_px);
-    plot::Panel& chart = figure.add_panel({"Dry-bulb temperature Tdry", "°C", r.T_lo, r.T_hi},
-                                          {"Humidity ratio w", "g/kg dry air", 0, r.w_hi, plot::Scale::linear,
+    plot::svg_figure figure(
+        "Psychrometric chart at P = " + fixed_text(P, 2, "mbar") + " (" + fixed_text(P * 100, 0, "Pa") + ")",
+        {"Lines of constant relative humidity, wet-bulb temperature and enthalpy; "
+         "the state of the calculator marked"},
+        figure_width_px, figure_height_px);
+    plot::figure_panel& chart = figure.add_panel({"Dry-bulb temperature Tdry", "°C", r.T_lo, r.T_hi},
+                                          {"Humidity ratio w", "g/kg dry air", 0, r.w_hi, plot::axis_scale::linear,
                                            grams_per_kg});
 
     // Enthalpy: every 10 kJ/kg (20, 50 or 100 where that would crowd the chart) from
@@ -199,14 +199,14 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         h_step = step;
         if ((h_hi - h_lo) / step <= most_enthalpy_lines) break;
     }
-    const ChartWindow window{r.T_lo, r.T_hi, r.w_hi};
-    std::vector<LabelledLine> enthalpy_labels, wet_bulb_labels, humidity_labels;
+    const chart_window window{r.T_lo, r.T_hi, r.w_hi};
+    std::vector<labelled_line> enthalpy_labels, wet_bulb_labels, humidity_labels;
     bool first = true;
     for (double h = h_step * std::ceil(h_lo / h_step); h <= h_hi; h += h_step) {
-        const std::vector<Point> line = enthalpy_line(P, h, r);
+        const std::vector<data_point> line = enthalpy_line(P, h, r);
         if (line.size() < 2) continue;
         chart.add_line("enthalpy-" + fixed_text(h, 0), first ? "enthalpy h [kJ/kg mixture]" : "", line,
-                       {plot::Colour::grey, 1, true});
+                       {plot::palette_colour::grey, 1, true});
         first = false;
         // Beside dry air, or where it meets saturation (or leaves the
         // chart), or else along it from the dry end.
@@ -216,10 +216,10 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
     // Wet bulb: every 5 °C.
     first = true;
     for (double Twet = 5.0 * std::ceil(r.T_lo / 5.0); Twet < r.T_hi; Twet += 5.0) {
-        const std::vector<Point> line = wet_bulb_line(P, Twet, r.T_hi);
+        const std::vector<data_point> line = wet_bulb_line(P, Twet, r.T_hi);
         if (line.size() < 2) continue;
         chart.add_line("wet-bulb-" + fixed_text(Twet, 0), first ? "wet bulb Twet" : "", line,
-                       {plot::Colour::teal, 1});
+                       {plot::palette_colour::teal, 1});
         first = false;
         // At the saturation end first, outside the curves, then at the dry
         // end or along the line.
@@ -229,7 +229,7 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
 
     // Relative humidity 10 … 100 %.
     for (int RH = 10; RH <= 100; RH += 10) {
-        std::vector<Point> line;
+        std::vector<data_point> line;
         for (const double T : Ts) {
             const std::optional<double> w = humidity_ratio_at_relative_humidity(P, T, RH);
             if (!w) break;
@@ -239,7 +239,7 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
         const bool saturation = RH == 100;
         chart.add_line("rh-" + std::to_string(RH),
                        saturation ? "saturation, RH = 100 %" : RH == 10 ? "RH 10 … 90 %" : "", line,
-                       {plot::Colour::blue, saturation ? 2.2 : 1.1});
+                       {plot::palette_colour::blue, saturation ? 2.2 : 1.1});
         // At its top or right end, or a little back along it: not down where
         // the lines run together.
         humidity_labels.push_back({std::to_string(RH) + " %", line, label_anchors(line, window, {1}, 1, 5)});
@@ -247,31 +247,31 @@ std::string psychrometric_chart_svg(const ShownState& shown, Unit unit) {
 
     // The state: its dew point at the same humidity ratio, its wet bulb on
     // the line of constant wet bulb through it.
-    const std::vector<Point> dew_point_line = {{s.Tdew, s.w}, {s.Tdry, s.w}};
-    chart.add_line("state-dew-point", "", dew_point_line, {plot::Colour::red, 1.2, false, true});
-    std::vector<Point> to_wet_bulb = wet_bulb_line(P, s.Twet, s.Tdry);
+    const std::vector<data_point> dew_point_line = {{s.Tdew, s.w}, {s.Tdry, s.w}};
+    chart.add_line("state-dew-point", "", dew_point_line, {plot::palette_colour::red, 1.2, false, true});
+    std::vector<data_point> to_wet_bulb = wet_bulb_line(P, s.Twet, s.Tdry);
     if (!to_wet_bulb.empty() && to_wet_bulb.back().x < s.Tdry) to_wet_bulb.push_back({s.Tdry, s.w});
-    chart.add_line("state-wet-bulb", "", to_wet_bulb, {plot::Colour::red, 1.2, false, true});
-    chart.add_markers("state", "the state:", {{s.Tdry, s.w}}, {plot::Colour::red, plot::MarkerShape::circle, 5.5, true});
-    chart.add_label("state", {s.Tdry, s.w}, plot::Colour::red, plot::Side::below_right);
-    if (s.Tdew >= r.T_lo) chart.add_label("Tdew", {s.Tdew, s.w}, plot::Colour::red, plot::Side::left);
+    chart.add_line("state-wet-bulb", "", to_wet_bulb, {plot::palette_colour::red, 1.2, false, true});
+    chart.add_markers("state", "the state:", {{s.Tdry, s.w}}, {plot::palette_colour::red, plot::marker_shape::circle, 5.5, true});
+    chart.add_label("state", {s.Tdry, s.w}, plot::palette_colour::red, plot::label_side::below_right);
+    if (s.Tdew >= r.T_lo) chart.add_label("Tdew", {s.Tdew, s.w}, plot::palette_colour::red, plot::label_side::left);
     // Each label of a line stands beside its own line or is left out where
     // the chart is too dense for it; the ends of the lines of relative
     // humidity first.
-    std::vector<std::vector<Point>> curves = {dew_point_line, to_wet_bulb};
+    std::vector<std::vector<data_point>> curves = {dew_point_line, to_wet_bulb};
     for (const auto* labels : {&humidity_labels, &wet_bulb_labels, &enthalpy_labels})
-        for (const LabelledLine& l : *labels) curves.push_back(l.line);
-    struct Kind {
-        const std::vector<LabelledLine>* labels;
-        plot::Colour colour;
-        plot::Side side;
+        for (const labelled_line& l : *labels) curves.push_back(l.line);
+    struct label_family {
+        const std::vector<labelled_line>* labels;
+        plot::palette_colour colour;
+        plot::label_side side;
     };
-    for (const Kind& kind : {Kind{&humidity_labels, plot::Colour::blue, plot::Side::left},
-                             Kind{&wet_bulb_labels, plot::Colour::teal, plot::Side::left},
-                             Kind{&enthalpy_labels, plot::Colour::grey, plot::Side::above_right}}) {
-        const std::vector<std::vector<Point>> anchors = anchors_beside_own_line(*kind.labels, curves, window);
+    for (const label_family& family : {label_family{&humidity_labels, plot::palette_colour::blue, plot::label_side::left},
+                             label_family{&wet_bulb_labels, plot::palette_colour::teal, plot::label_side::left},
+                             label_family{&enthalpy_labels, plot::palette_colour::grey, plot::label_side::above_right}}) {
+        const std::vector<std::vector<data_point>> anchors = anchors_beside_own_line(*family.labels, curves, window);
         for (std::size_t k = 0; k < anchors.size(); ++k)
-            chart.add_curve_label((*kind.labels)[k].text, anchors[k], kind.colour, kind.side);
+            chart.add_curve_label((*family.labels)[k].text, anchors[k], family.colour, family.side);
     }
 
     // The curves fill every corner of a chart: the legend stands beside it.

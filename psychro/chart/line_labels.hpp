@@ -34,14 +34,14 @@ inline constexpr double end_clearance_px = 10, along_clearance_px = 32;
 
 // The data shown by the plot area: dry bulb T_lo … T_hi [°C] across, humidity
 // ratio 0 … w_hi [kg/kg] up.
-struct ChartWindow {
+struct chart_window {
     double T_lo, T_hi, w_hi;
 };
 
 // A place for the label of a line: a point of the line, at one of its ends or
 // along it.
-struct Anchor {
-    plot::Point at;
+struct label_anchor {
+    plot::data_point at;
     bool end;
 };
 
@@ -49,21 +49,21 @@ struct Anchor {
 // the ends given (0: its first point, 1: its last) as the window shows them,
 // where the line meets its edge if it runs on beyond it; then every third of
 // its points from the end `along_from` on, at most `along` of them.
-std::vector<Anchor> label_anchors(const std::vector<plot::Point>& line, const ChartWindow& window,
+std::vector<label_anchor> label_anchors(const std::vector<plot::data_point>& line, const chart_window& window,
                                   std::vector<int> ends, int along_from, int along);
 
 // A line of one kind with its label text and the places offered for it.
-struct LabelledLine {
+struct labelled_line {
     std::string text;
-    std::vector<plot::Point> line;
-    std::vector<Anchor> anchors;
+    std::vector<plot::data_point> line;
+    std::vector<label_anchor> anchors;
 };
 
 // For each line of `family`, those of its anchors at which its label stays
 // beside it on every side plot may take: inside the plot area and not run
 // through by `curves` (every curve of the chart, data units).
-std::vector<std::vector<plot::Point>> anchors_beside_own_line(const std::vector<LabelledLine>& family,
-                                                              const std::vector<std::vector<plot::Point>>& curves,
-                                                              const ChartWindow& window);
+std::vector<std::vector<plot::data_point>> anchors_beside_own_line(const std::vector<labelled_line>& family,
+                                                              const std::vector<std::vector<plot::data_point>>& curves,
+                                                              const chart_window& window);
 
 }  // namespace psychro

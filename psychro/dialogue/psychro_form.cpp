@@ -10,7 +10,7 @@ namespace psychro {
 namespace {
 
 using console::blanks;
-using console::Layout;
+using console::record_layout;
 
 // ---------------------------------------------------------------------------
 // Every text of the form, as the screen shows it.
@@ -58,10 +58,10 @@ constexpr int unit_text_column = 33;
 constexpr int box_right_column = 74;
 
 // The question for a new value of field 1 … 7, in K and in °C.
-struct ValuePrompt {
+struct value_prompt {
     std::string_view kelvin, celsius;
 };
-constexpr std::array<ValuePrompt, field_count> value_prompts = {{
+constexpr std::array<value_prompt, field_count> value_prompts = {{
     {" NEW VALUE (P [Pa])   ", " NEW VALUE (P [Pa])   "},
     {" NEW VALUE (Td [K])   ", " NEW VALUE (Td [C])   "},
     {" NEW VALUE (Tw [K])   ", " NEW VALUE (Tw [C])   "},
@@ -96,9 +96,9 @@ constexpr std::string_view wait_notice = "Plesase wait !!!!";
 // Records and writes.
 
 // The record of the row of field k.
-void write_field_row(console::Console& console, const ShownState& s, int k, Unit unit) {
+void write_field_row(console::terminal& console, const shown_state& s, int k, temperature_unit unit) {
     const shown_quantity& q = keyed_quantity(k).in(unit);
-    Layout row;
+    record_layout row;
     row << blanks(1) << blanks(6) << "│" << ansi::alternate_font << blanks(1) << ansi::reverse
         << std::string(1, static_cast<char>('0' + k)) << ansi::attributes_off << blanks(3)
         << padded(q.symbol, value_column - label_column - 2) << "= " << ansi::reverse
@@ -122,7 +122,7 @@ void write_field_row(console::Console& console, const ShownState& s, int k, Unit
 // Writes that place themselves with the cursor go out as they are, without
 // the line end that a record would put before them: on row 25, where the
 // typed answer leaves the cursor, a line end would scroll the whole form.
-void write_at(console::Console& console, int row, int column, std::string_view text) {
+void write_at(console::terminal& console, int row, int column, std::string_view text) {
     console.write_raw(ansi::cursor_to(row, column) + std::string(text));
 }
 
@@ -132,45 +132,45 @@ std::string reversed(std::string_view text) {
 }
 
 // A value in reverse video at its place on the form.
-void write_value_at(console::Console& console, const form_quantity& q, double value) {
-    write_at(console, q.row, q.column, reversed(console::Value(value).format(console::field(q.kelvin.layout))));
+void write_value_at(console::terminal& console, const form_quantity& q, double value) {
+    write_at(console, q.row, q.column, reversed(console::field_value(value).format(console::field(q.kelvin.layout))));
 }
 
-void write_option_label(console::Console& console, Option option) {
+void write_option_label(console::terminal& console, form_option option) {
     write_at(console, 3, 56, reversed(option_labels[static_cast<std::size_t>(option) - 1]));
 }
 
 // Every prompt of row 24 starts at column 6 and clears the rest of the row.
-void write_row_24(console::Console& console, const std::string& text) {
+void write_row_24(console::terminal& console, const std::string& text) {
     write_at(console, 24, 6, std::string(ansi::clear_to_line_end) + text);
 }
 
 }  // namespace
 
-double& field_of(ShownState& shown, int field) { return shown.*keyed_quantity(field).kelvin.member; }
+double& field_of(shown_state& shown, int field) { return shown.*keyed_quantity(field).kelvin.member; }
 
-Quantity field_quantity(int field) { return keyed_quantity(field).changed; }
+changed_quantity field_quantity(int field) { return keyed_quantity(field).changed; }
 
-void write_start(console::Console& console) { console.write(Layout{} << blanks(1) << ansi::cursor_origin); }
+void write_start(console::terminal& console) { console.write(record_layout{} << blanks(1) << ansi::cursor_origin); }
 
-void draw_form(console::Console& console, const ShownState& shown, Option option, Unit unit,
-               const std::optional<Refusal>& refusal) {
+void draw_form(console::terminal& console, const shown_state& shown, form_option option, temperature_unit unit,
+               const std::optional<refusal_reason>& refusal) {
     for (int i = 0; i < 2; ++i) {
-        console.write(Layout{} << blanks(1) << ansi::clear_screen);
-        console.write(Layout{} << blanks(1) << ansi::cursor_home);
+        console.write(record_layout{} << blanks(1) << ansi::clear_screen);
+        console.write(record_layout{} << blanks(1) << ansi::cursor_home);
     }
 
     // Columns 1 to 6 are blank; the box stands in columns 7 to 74.
     const std::string rule = box_rule();
-    console.write(Layout{} << blanks(1) << blanks(6) << ansi::primary_font << "┌" << rule << "┐");
-    console.write(Layout{} << blanks(1) << blanks(6) << "│" << ansi::alternate_font << blanks(3) << title
+    console.write(record_layout{} << blanks(1) << blanks(6) << ansi::primary_font << "┌" << rule << "┐");
+    console.write(record_layout{} << blanks(1) << blanks(6) << "│" << ansi::alternate_font << blanks(3) << title
                            << blanks(18) << ansi::primary_font << "│");
-    console.write(Layout{} << blanks(1) << blanks(6) << "├" << rule << "┤");
+    console.write(record_layout{} << blanks(1) << blanks(6) << "├" << rule << "┤");
     for (int k = 1; k <= field_count; ++k) {
         write_field_row(console, shown, k, unit);
-        if (k < field_count) console.write(Layout{} << blanks(1) << blanks(6) << "│" << blanks(66) << "│");
+        if (k < field_count) console.write(record_layout{} << blanks(1) << blanks(6) << "│" << blanks(66) << "│");
     }
-    console.write(Layout{} << blanks(1) << blanks(6) << "└" << rule << "┘" << ansi::alternate_font);
+    console.write(record_layout{} << blanks(1) << blanks(6) << "└" << rule << "┘" << ansi::alternate_font);
 
     write_option_label(console, option);
     write_values(console, shown);
@@ -181,36 +181,36 @@ void draw_form(console::Console& console, const ShownState& shown, Option option
     }
 }
 
-void write_values(console::Console& console, const ShownState& shown) {
+void write_values(console::terminal& console, const shown_state& shown) {
     for (const form_quantity& q : form_quantities) write_value_at(console, q, q.kelvin.of(shown));
 }
 
-void write_command_line(console::Console& console) {
+void write_command_line(console::terminal& console) {
     write_row_24(console, reversed(" C ") + " to change option   " + reversed(" X ") + " to exit   " +
                               reversed(" Enter No. ") + " to change data... ");
 }
 
-void write_option_prompt(console::Console& console) {
+void write_option_prompt(console::terminal& console) {
     write_row_24(console, reversed("1") + " Fixed Tdry " + reversed("2") + " Fixed m1   " + reversed("3") +
                               " Change Unit [K/C]  ---> No. ");
 }
 
-void write_value_prompt(console::Console& console, int field, Unit unit) {
-    const ValuePrompt& p = value_prompts[static_cast<std::size_t>(field - 1)];
+void write_value_prompt(console::terminal& console, int field, temperature_unit unit) {
+    const value_prompt& p = value_prompts[static_cast<std::size_t>(field - 1)];
     write_row_24(console, std::string(15, ' ') + reversed(" SPECIFY ") +
-                              std::string(unit == Unit::kelvin ? p.kelvin : p.celsius));
+                              std::string(unit == temperature_unit::kelvin ? p.kelvin : p.celsius));
 }
 
-void echo_value(console::Console& console, int field, double value) {
+void echo_value(console::terminal& console, int field, double value) {
     write_value_at(console, keyed_quantity(field), value);
 }
 
-void write_wait_notice(console::Console& console) {
-    console.write(Layout{} << blanks(1) << ansi::cursor_to(20, 8));
-    console.write(Layout{} << blanks(1) << blanks(30) << wait_notice);
+void write_wait_notice(console::terminal& console) {
+    console.write(record_layout{} << blanks(1) << ansi::cursor_to(20, 8));
+    console.write(record_layout{} << blanks(1) << blanks(30) << wait_notice);
 }
 
 // The bell moves no cursor: sent as it is, like the writes that place themselves.
-void write_bell(console::Console& console) { console.write_raw(ansi::bell); }
+void write_bell(console::terminal& console) { console.write_raw(ansi::bell); }
 
 }  // namespace psychro

@@ -8,7 +8,7 @@
 namespace psychro {
 namespace {
 
-using moistair::Outcome;
+using moistair::property_outcome;
 
 bool is_temperature(state_quantity q) {
     return q == state_quantity::dry_bulb || q == state_quantity::wet_bulb || q == state_quantity::dew_point;
@@ -21,7 +21,7 @@ bool is_humidity(state_quantity q) {
 // A pair in the order the form takes it: the dry bulb or the kept vapour
 // content first (option 1 and option 2), then the value whose key comes last.
 struct ordered_pair {
-    Option option;
+    form_option option;
     state_value first;
     state_value last;
 };
@@ -37,28 +37,30 @@ bool moves_dry_bulb(state_quantity q) {
 
 std::optional<ordered_pair> order_pair(const state_value& a, const state_value& b) {
     if (a.quantity == b.quantity) return std::nullopt;
-    if (a.quantity == state_quantity::dry_bulb) return ordered_pair{Option::fixed_tdry, a, b};
-    if (b.quantity == state_quantity::dry_bulb) return ordered_pair{Option::fixed_tdry, b, a};
-    if (keeps_vapour_content(a.quantity) && moves_dry_bulb(b.quantity)) return ordered_pair{Option::fixed_m1, a, b};
-    if (keeps_vapour_content(b.quantity) && moves_dry_bulb(a.quantity)) return ordered_pair{Option::fixed_m1, b, a};
+    if (a.quantity == state_quantity::dry_bulb) return ordered_pair{form_option::fixed_tdry, a, b};
+    if (b.quantity == state_quantity::dry_bulb) return ordered_pair{form_option::fixed_tdry, b, a};
+    if (keeps_vapour_content(a.quantity) && moves_dry_bulb(b.quantity))
+        return ordered_pair{form_option::fixed_m1, a, b};
+    if (keeps_vapour_content(b.quantity) && moves_dry_bulb(a.quantity))
+        return ordered_pair{form_option::fixed_m1, b, a};
     return std::nullopt;
 }
 
 // The key of the form that asks for the quantity, as the quantity it changes.
-Quantity key_of(state_quantity q) {
+changed_quantity key_of(state_quantity q) {
     switch (q) {
-        case state_quantity::dry_bulb: return Quantity::dry_bulb;
-        case state_quantity::wet_bulb: return Quantity::wet_bulb;
-        case state_quantity::dew_point: return Quantity::dew_point;
-        case state_quantity::relative_humidity: return Quantity::relative_humidity;
-        case state_quantity::mass_fraction: return Quantity::mass_fraction;
+        case state_quantity::dry_bulb: return changed_quantity::dry_bulb;
+        case state_quantity::wet_bulb: return changed_quantity::wet_bulb;
+        case state_quantity::dew_point: return changed_quantity::dew_point;
+        case state_quantity::relative_humidity: return changed_quantity::relative_humidity;
+        case state_quantity::mass_fraction: return changed_quantity::mass_fraction;
         case state_quantity::humidity_ratio: break;
     }
-    return Quantity::humidity_ratio;
+    return changed_quantity::humidity_ratio;
 }
 
 // The field of the shown state that takes a typed value of the quantity.
-double& field_for(ShownState& s, state_quantity q) {
+double& field_for(shown_state& s, state_quantity q) {
     switch (q) {
         case state_quantity::dry_bulb: return s.Tdry;
         case state_quantity::wet_bulb: return s.Twet;
@@ -72,16 +74,16 @@ double& field_for(ShownState& s, state_quantity q) {
 
 // The unit the form shows: that of the first temperature of the pair, °C
 // where it holds none.
-Unit form_unit(const ordered_pair& p) {
+temperature_unit form_unit(const ordered_pair& p) {
     if (is_temperature(p.first.quantity)) return p.first.unit;
     if (is_temperature(p.last.quantity)) return p.last.unit;
-    return Unit::celsius;
+    return temperature_unit::celsius;
 }
 
 // The value as typed into a form showing `unit`.
-double typed_in(const state_value& v, Unit unit) {
+double typed_in(const state_value& v, temperature_unit unit) {
     if (!is_temperature(v.quantity) || v.unit == unit) return v.value;
-    return v.unit == Unit::kelvin ? v.value - celsius_zero_K : v.value + celsius_zero_K;
+    return v.unit == temperature_unit::kelvin ? v.value - celsius_zero_K : v.value + celsius_zero_K;
 }
 
 // ---------------------------------------------------------------------------
@@ -93,21 +95,21 @@ double typed_in(const state_value& v, Unit unit) {
 // RH, h, rho, v) and are left out.
 
 struct form_session {
-    ShownState shown;
-    Unit unit;
+    shown_state shown;
+    temperature_unit unit;
 
     // One recomputation taken by the form: the round trip of P and Tdry
     // through the units of the rules (in_library_units, in_shown_units).
     void recomputed() {
         shown.P = shown.P / Pa_per_mbar * Pa_per_mbar;
-        if (unit == Unit::kelvin) shown.Tdry = shown.Tdry + -celsius_zero_K + celsius_zero_K;
+        if (unit == temperature_unit::kelvin) shown.Tdry = shown.Tdry + -celsius_zero_K + celsius_zero_K;
     }
 };
 
 // A fresh form in `unit`: the built-in first state, in °C after "C", "3".
-form_session fresh_form(Unit unit) {
+form_session fresh_form(temperature_unit unit) {
     form_session f{start_state(), unit};
-    if (unit == Unit::celsius) f.shown = switch_unit(f.shown, Unit::kelvin);
+    if (unit == temperature_unit::celsius) f.shown = switch_unit(f.shown, temperature_unit::kelvin);
     return f;
 }
 
@@ -134,11 +136,11 @@ std::optional<kept_vapour> mass_fraction_kept(const form_session& f, const state
         default: break;
     }
     const double P_mbar = f.shown.P / Pa_per_mbar;
-    const double Tdew_C = f.unit == Unit::kelvin ? typed + -celsius_zero_K : typed;
+    const double Tdew_C = f.unit == temperature_unit::kelvin ? typed + -celsius_zero_K : typed;
     constexpr kept_vapour dry{0.0, true};
     if (moistair::saturation_pressure_gg(Tdew_C) >= P_mbar) return dry;
-    const moistair::Result<double> w = moistair::saturation_humidity_ratio(P_mbar, Tdew_C);
-    if (w.outcome == Outcome::above_boiling) return dry;
+    const moistair::property_result<double> w = moistair::saturation_humidity_ratio(P_mbar, Tdew_C);
+    if (w.outcome == property_outcome::above_boiling) return dry;
     if (!w.ok()) return std::nullopt;
     if (w.value < 0.0) return dry;
     return kept_vapour{shown_humidity(moistair::mass_fraction_from_humidity_ratio(w.value)), false};
@@ -155,9 +157,9 @@ moist_air_values no_values() {
 moist_air_result refused(moist_air_outcome outcome) { return {outcome, no_values(), false, false}; }
 
 // The shown state, in the unit it was shown in and in the other.
-moist_air_values values_of(const ShownState& s, Unit unit) {
-    const auto celsius = [unit](double T) { return unit == Unit::celsius ? T : T + -celsius_zero_K; };
-    const auto kelvin = [unit](double T) { return unit == Unit::kelvin ? T : T + celsius_zero_K; };
+moist_air_values values_of(const shown_state& s, temperature_unit unit) {
+    const auto celsius = [unit](double T) { return unit == temperature_unit::celsius ? T : T + -celsius_zero_K; };
+    const auto kelvin = [unit](double T) { return unit == temperature_unit::kelvin ? T : T + celsius_zero_K; };
     return {s.P,
             celsius(s.Tdry), kelvin(s.Tdry),
             celsius(s.Twet), kelvin(s.Twet),
@@ -176,37 +178,38 @@ std::optional<moist_air_outcome> check_given(double P_Pa, const state_value& a, 
 
 }  // namespace
 
-std::optional<Option> option_of_pair(state_quantity a, state_quantity b) {
+std::optional<form_option> option_of_pair(state_quantity a, state_quantity b) {
     const std::optional<ordered_pair> p = order_pair({a, 0.0}, {b, 0.0});
     if (!p) return std::nullopt;
     return p->option;
 }
 
-moist_air_outcome outcome_of(Refusal refusal) {
+moist_air_outcome outcome_of(refusal_reason refusal) {
     switch (refusal) {
-        case Refusal::non_positive_pressure: return moist_air_outcome::non_positive_pressure;
-        case Refusal::humidity_above_100: return moist_air_outcome::humidity_above_100;
-        case Refusal::mass_fraction_range: return moist_air_outcome::mass_fraction_range;
-        case Refusal::vapour_pressure: return moist_air_outcome::vapour_pressure;
-        case Refusal::supersaturated: return moist_air_outcome::supersaturated;
-        case Refusal::above_saturation: return moist_air_outcome::above_saturation;
-        case Refusal::no_state: break;
+        case refusal_reason::non_positive_pressure: return moist_air_outcome::non_positive_pressure;
+        case refusal_reason::humidity_above_100: return moist_air_outcome::humidity_above_100;
+        case refusal_reason::mass_fraction_range: return moist_air_outcome::mass_fraction_range;
+        case refusal_reason::vapour_pressure: return moist_air_outcome::vapour_pressure;
+        case refusal_reason::supersaturated: return moist_air_outcome::supersaturated;
+        case refusal_reason::above_saturation: return moist_air_outcome::above_saturation;
+        case refusal_reason::no_state: break;
     }
     return moist_air_outcome::no_state;
 }
 
 namespace {
-std::optional<Refusal> refusal_of(moist_air_outcome outcome) {
-    for (const Refusal r : {Refusal::non_positive_pressure, Refusal::humidity_above_100, Refusal::mass_fraction_range,
-                            Refusal::vapour_pressure, Refusal::supersaturated, Refusal::above_saturation,
-                            Refusal::no_state})
+std::optional<refusal_reason> refusal_of(moist_air_outcome outcome) {
+    for (const refusal_reason r :
+         {refusal_reason::non_positive_pressure, refusal_reason::humidity_above_100,
+          refusal_reason::mass_fraction_range, refusal_reason::vapour_pressure, refusal_reason::supersaturated,
+          refusal_reason::above_saturation, refusal_reason::no_state})
         if (outcome_of(r) == outcome) return r;
     return std::nullopt;
 }
 }  // namespace
 
 std::string_view outcome_name(moist_air_outcome outcome) {
-    if (const std::optional<Refusal> r = refusal_of(outcome)) return refusal_name(*r);
+    if (const std::optional<refusal_reason> r = refusal_of(outcome)) return refusal_name(*r);
     switch (outcome) {
         case moist_air_outcome::not_finite: return "not_finite";
         case moist_air_outcome::negative_humidity: return "negative_humidity";
@@ -217,7 +220,7 @@ std::string_view outcome_name(moist_air_outcome outcome) {
 }
 
 std::string_view outcome_message(moist_air_outcome outcome) {
-    if (const std::optional<Refusal> r = refusal_of(outcome)) return refusal_message(*r);
+    if (const std::optional<refusal_reason> r = refusal_of(outcome)) return refusal_message(*r);
     switch (outcome) {
         case moist_air_outcome::not_finite: return "** Error: every value must be a finite number.";
         case moist_air_outcome::negative_humidity: return "** Error: a humidity cannot be negative.";
@@ -233,21 +236,22 @@ moist_air_result moist_air_state(double P_Pa, const state_value& a, const state_
     if (!pair) return refused(moist_air_outcome::not_a_pair);
     if (const std::optional<moist_air_outcome> wrong = check_given(P_Pa, a, b)) return refused(*wrong);
 
-    const Unit unit = form_unit(*pair);
+    const temperature_unit unit = form_unit(*pair);
     const double first = typed_in(pair->first, unit);
     const double last = typed_in(pair->last, unit);
-    const Quantity first_key = key_of(pair->first.quantity);
-    const Quantity last_key = key_of(pair->last.quantity);
+    const changed_quantity first_key = key_of(pair->first.quantity);
+    const changed_quantity last_key = key_of(pair->last.quantity);
     // Each typed value is checked on its own as it is typed, in key order.
-    for (const auto& [quantity, value] : {std::pair{Quantity::pressure, P_Pa}, std::pair{first_key, first},
+    for (const auto& [quantity, value] : {std::pair{changed_quantity::pressure, P_Pa}, std::pair{first_key, first},
                                           std::pair{last_key, last}})
-        if (const std::optional<Refusal> r = check_entered_value(quantity, value)) return refused(outcome_of(*r));
+        if (const std::optional<refusal_reason> r = check_entered_value(quantity, value))
+            return refused(outcome_of(*r));
 
     form_session f = fresh_form(unit);
     f.shown.P = P_Pa;  // key 1
     f.recomputed();
     bool dried = false;
-    if (pair->option == Option::fixed_tdry) {
+    if (pair->option == form_option::fixed_tdry) {
         f.shown.Tdry = first;  // key 2
         f.recomputed();
     } else {
@@ -262,10 +266,10 @@ moist_air_result moist_air_state(double P_Pa, const state_value& a, const state_
     // The last key: the form's own recomputation.
     field_for(f.shown, pair->last.quantity) = last;
     bool newton_not_converged = false;
-    const moistair::MessageSink newton_message = [&newton_not_converged](std::string_view) {
+    const moistair::message_sink newton_message = [&newton_not_converged](std::string_view) {
         newton_not_converged = true;
     };
-    const RecomputeResult r = recompute(f.shown, last_key, pair->option, unit, newton_message);
+    const recompute_result r = recompute(f.shown, last_key, pair->option, unit, newton_message);
     if (r.refusal) return refused(outcome_of(*r.refusal));
     return {moist_air_outcome::ok, values_of(r.state, unit), dried || r.dried, newton_not_converged};
 }

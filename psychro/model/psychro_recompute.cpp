@@ -5,10 +5,10 @@
 namespace psychro {
 namespace {
 
-using moistair::Outcome;
+using moistair::property_outcome;
 
 // The state the rules work on: P and pv in mbar, temperatures in °C.
-using State = moistair::moist_air_state<double>;
+using library_state = moistair::moist_air_state<double>;
 
 // ---------------------------------------------------------------------------
 // The humidity relations, on a state in library units (P and pv in mbar,
@@ -16,7 +16,7 @@ using State = moistair::moist_air_state<double>;
 
 // Saturation pressure over water (ice at and below 0 °C) at the dry bulb of
 // the moment, mbar.
-double saturation_pressure(const State& s) { return moistair::saturation_pressure_hw(s.Tdry); }
+double saturation_pressure(const library_state& s) { return moistair::saturation_pressure_hw(s.Tdry); }
 
 // The saturation pressure at T (°C) is the one over ice, as in
 // saturation_pressure_hw.
@@ -25,26 +25,26 @@ bool ice_formula_holds(double T_C) {
     return T_C + ice_point_K <= ice_point_K;
 }
 
-void from_relative_humidity(State& s) {
+void from_relative_humidity(library_state& s) {
     s.pv = saturation_pressure(s) * s.RH / 100.0;
     s.x1 = moistair::mole_fraction_from_vapour_pressure(s.pv, s.P);
     s.m1 = moistair::mass_fraction_from_mole_fraction(s.x1);
     s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
 }
 
-void from_mass_fraction(State& s) {
+void from_mass_fraction(library_state& s) {
     s.x1 = moistair::mole_fraction_from_mass_fraction(s.m1);
     s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
     s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
 }
 
-void from_humidity_ratio(State& s) {
+void from_humidity_ratio(library_state& s) {
     s.m1 = moistair::mass_fraction_from_humidity_ratio(s.w);
     s.x1 = moistair::mole_fraction_from_mass_fraction(s.m1);
     s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
 }
 
-void from_mole_fraction(State& s) {
+void from_mole_fraction(library_state& s) {
     s.pv = moistair::vapour_pressure_from_mole_fraction(s.x1, s.P);
     s.m1 = moistair::mass_fraction_from_mole_fraction(s.x1);
     s.w = moistair::humidity_ratio_from_mass_fraction(s.m1);
@@ -53,20 +53,20 @@ void from_mole_fraction(State& s) {
 // ---------------------------------------------------------------------------
 // Checks and solver steps; each answers nothing when the state can go on.
 
-using Check = std::optional<Refusal>;
+using check_result = std::optional<refusal_reason>;
 
 // The saturation pressure at the dry bulb has a value for every temperature
 // above absolute zero; a dry bulb above the boiling point at P is ordinary hot
 // air (its saturation pressure is then simply above P).
-Check dry_bulb_has_saturation_pressure(const State& s) {
+check_result dry_bulb_has_saturation_pressure(const library_state& s) {
     const double ps_mbar = saturation_pressure(s);
-    if (!std::isfinite(ps_mbar) || !(ps_mbar > 0.0)) return Refusal::no_state;
+    if (!std::isfinite(ps_mbar) || !(ps_mbar > 0.0)) return refusal_reason::no_state;
     return {};
 }
 
 // The vapour is part of the mixture: its pressure stays below the total.
-Check vapour_pressure_below_total(const State& s) {
-    if (!(s.pv < s.P)) return Refusal::vapour_pressure;
+check_result vapour_pressure_below_total(const library_state& s) {
+    if (!(s.pv < s.P)) return refusal_reason::vapour_pressure;
     return {};
 }
 
@@ -86,18 +86,18 @@ bool below_boiling_point(double P_mbar, double T_C) { return !(moistair::saturat
 // enhancement factor, and near the boiling point an RH of 100 % holds far
 // more vapour than saturated air.  At or above the boiling point at P (also
 // where f·es reaches P) any vapour pressure below P is unsaturated air.
-Check at_most_saturated(const State& s) {
+check_result at_most_saturated(const library_state& s) {
     if (!below_boiling_point(s.P, s.Tdry)) return {};
-    const moistair::Result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
-    if (Ws.outcome == Outcome::above_boiling) return {};
-    if (!Ws.ok()) return Refusal::no_state;
-    if (s.w > saturated_humidity_limit(s.Tdry, Ws.value)) return Refusal::above_saturation;
+    const moistair::property_result<double> Ws = moistair::saturation_humidity_ratio(s.P, s.Tdry);
+    if (Ws.outcome == property_outcome::above_boiling) return {};
+    if (!Ws.ok()) return refusal_reason::no_state;
+    if (s.w > saturated_humidity_limit(s.Tdry, Ws.value)) return refusal_reason::above_saturation;
     return {};
 }
 
 // RH from the vapour pressure, and the state held to saturation before any
 // solver looks for a wet bulb or a dew point that such air does not have.
-Check set_relative_humidity(State& s) {
+check_result set_relative_humidity(library_state& s) {
     s.RH = moistair::relative_humidity(s.pv, saturation_pressure(s));
     return at_most_saturated(s);
 }
@@ -105,52 +105,52 @@ Check set_relative_humidity(State& s) {
 // A wet bulb or dew point typed above the dry bulb that the rule keeps is air
 // beyond saturation; equal to it, the air is saturated.  (With m1 fixed a new
 // wet bulb moves the dry bulb, and the humidity ratio decides.)
-Check not_above_dry_bulb(double T_C, const State& s) {
-    if (T_C > s.Tdry) return Refusal::supersaturated;
+check_result not_above_dry_bulb(double T_C, const library_state& s) {
+    if (T_C > s.Tdry) return refusal_reason::supersaturated;
     return {};
 }
 
 // A wet bulb of exactly zero humidity ratio is found for 1e-8, which the
 // solver leaves in the state's w.
-Check find_wet_bulb(State& s) {
-    const moistair::BracketResult<double> Twet = moistair::wet_bulb_temperature(s.P, s.Tdry, s.w);
-    if (!Twet.ok() || !below_boiling_point(s.P, Twet.value)) return Refusal::no_state;
+check_result find_wet_bulb(library_state& s) {
+    const moistair::bracket_result<double> Twet = moistair::wet_bulb_temperature(s.P, s.Tdry, s.w);
+    if (!Twet.ok() || !below_boiling_point(s.P, Twet.value)) return refusal_reason::no_state;
     s.Twet = Twet.value;
     return {};
 }
 
-Check find_dew_point(State& s) {
-    const moistair::BracketResult<double> Tdew = moistair::dew_point_temperature(s.w, s.P);
-    if (!Tdew.ok() || !below_boiling_point(s.P, Tdew.value)) return Refusal::no_state;
+check_result find_dew_point(library_state& s) {
+    const moistair::bracket_result<double> Tdew = moistair::dew_point_temperature(s.w, s.P);
+    if (!Tdew.ok() || !below_boiling_point(s.P, Tdew.value)) return refusal_reason::no_state;
     s.Tdew = Tdew.value;
     return {};
 }
 
 // How a rule ended: consistent, with a negative humidity ratio (to be
 // recovered as dry air), or refused.
-struct RuleEnd {
+struct rule_end {
     bool negative_humidity = false;
-    Check refusal;
+    check_result refusal;
 };
 
-RuleEnd refused(Refusal why) { return {false, why}; }
-constexpr RuleEnd negative_humidity{true, {}};
+rule_end refused(refusal_reason why) { return {false, why}; }
+constexpr rule_end negative_humidity{true, {}};
 
 // The humidity ratio that a rule computed with the library, taken into the
 // state.  Saturated air at or above the boiling point has no humidity ratio:
 // like a negative one, it leads to the dry state.
-RuleEnd take_humidity_ratio(State& s, const moistair::Result<double>& w) {
-    if (w.outcome == Outcome::above_boiling) return negative_humidity;
-    if (!w.ok()) return refused(Refusal::no_state);
+rule_end take_humidity_ratio(library_state& s, const moistair::property_result<double>& w) {
+    if (w.outcome == property_outcome::above_boiling) return negative_humidity;
+    if (!w.ok()) return refused(refusal_reason::no_state);
     s.w = w.value;
     if (s.w < 0.0) return negative_humidity;
     return {};
 }
 
 // The steps that end most rules.
-RuleEnd wet_bulb_and_dew_point(State& s) {
-    if (const Check c = find_wet_bulb(s)) return refused(*c);
-    if (const Check c = find_dew_point(s)) return refused(*c);
+rule_end wet_bulb_and_dew_point(library_state& s) {
+    if (const check_result c = find_wet_bulb(s)) return refused(*c);
+    if (const check_result c = find_dew_point(s)) return refused(*c);
     return {};
 }
 
@@ -158,14 +158,14 @@ RuleEnd wet_bulb_and_dew_point(State& s) {
 // kept RH of a hot dry bulb, or at a low pressure, can ask for more vapour
 // pressure than the total: no such air exists; and the RH of saturated air
 // at one P and Tdry can be beyond saturation at another.
-RuleEnd new_pressure_or_dry_bulb(State& s, Option option) {
-    if (option == Option::fixed_tdry) {
+rule_end new_pressure_or_dry_bulb(library_state& s, form_option option) {
+    if (option == form_option::fixed_tdry) {
         from_relative_humidity(s);
-        if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
-        if (const Check c = at_most_saturated(s)) return refused(*c);
+        if (const check_result c = vapour_pressure_below_total(s)) return refused(*c);
+        if (const check_result c = at_most_saturated(s)) return refused(*c);
     } else {
         from_mass_fraction(s);
-        if (const Check c = set_relative_humidity(s)) return refused(*c);
+        if (const check_result c = set_relative_humidity(s)) return refused(*c);
     }
     if (s.w < 0.0) return negative_humidity;
     return wet_bulb_and_dew_point(s);
@@ -174,55 +174,55 @@ RuleEnd new_pressure_or_dry_bulb(State& s, Option option) {
 // A new wet bulb.  Option 1 finds the humidity ratio by adiabatic saturation.
 // Option 2 keeps m1 and moves the dry bulb along the line where the air
 // enthalpy ha + w·hg equals the saturated-air enthalpy at the new wet bulb.
-RuleEnd new_wet_bulb(State& s, Option option) {
-    if (option == Option::fixed_tdry) {
+rule_end new_wet_bulb(library_state& s, form_option option) {
+    if (option == form_option::fixed_tdry) {
         // A wet bulb at or above the boiling point is one that no dry bulb allows.
         if (!below_boiling_point(s.P, s.Twet)) return negative_humidity;
-        if (const Check c = not_above_dry_bulb(s.Twet, s)) return refused(*c);
-        const RuleEnd end = take_humidity_ratio(s, moistair::humidity_ratio_from_wet_bulb(s.P, s.Tdry, s.Twet));
+        if (const check_result c = not_above_dry_bulb(s.Twet, s)) return refused(*c);
+        const rule_end end = take_humidity_ratio(s, moistair::humidity_ratio_from_wet_bulb(s.P, s.Tdry, s.Twet));
         if (end.negative_humidity || end.refusal) return end;
         from_humidity_ratio(s);
-        if (const Check c = set_relative_humidity(s)) return refused(*c);
-        if (const Check c = find_dew_point(s)) return refused(*c);
+        if (const check_result c = set_relative_humidity(s)) return refused(*c);
+        if (const check_result c = find_dew_point(s)) return refused(*c);
         return {};
     }
-    const moistair::Result<double> hsat = moistair::saturated_air_enthalpy(s.P, s.Twet);  // kJ/kg dry air
-    if (!hsat.ok() || !below_boiling_point(s.P, s.Twet)) return refused(Refusal::no_state);
+    const moistair::property_result<double> hsat = moistair::saturated_air_enthalpy(s.P, s.Twet);  // kJ/kg dry air
+    if (!hsat.ok() || !below_boiling_point(s.P, s.Twet)) return refused(refusal_reason::no_state);
     from_mass_fraction(s);
-    const moistair::BracketResult<double> Tdry = moistair::dry_bulb_from_enthalpy(hsat.value, s.P, s.w);
-    if (!Tdry.ok()) return refused(Refusal::no_state);
+    const moistair::bracket_result<double> Tdry = moistair::dry_bulb_from_enthalpy(hsat.value, s.P, s.w);
+    if (!Tdry.ok()) return refused(refusal_reason::no_state);
     s.Tdry = Tdry.value;
-    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
-    if (const Check c = set_relative_humidity(s)) return refused(*c);
+    if (const check_result c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
+    if (const check_result c = set_relative_humidity(s)) return refused(*c);
     if (s.w < 0.0) return negative_humidity;
-    if (const Check c = find_dew_point(s)) return refused(*c);
+    if (const check_result c = find_dew_point(s)) return refused(*c);
     return {};
 }
 
 // A new dew point (both options): the air is saturated at the dew point.
-RuleEnd new_dew_point(State& s) {
+rule_end new_dew_point(library_state& s) {
     if (!below_boiling_point(s.P, s.Tdew)) return negative_humidity;
-    if (const Check c = not_above_dry_bulb(s.Tdew, s)) return refused(*c);
-    const RuleEnd end = take_humidity_ratio(s, moistair::saturation_humidity_ratio(s.P, s.Tdew));
+    if (const check_result c = not_above_dry_bulb(s.Tdew, s)) return refused(*c);
+    const rule_end end = take_humidity_ratio(s, moistair::saturation_humidity_ratio(s.P, s.Tdew));
     if (end.negative_humidity || end.refusal) return end;
     from_humidity_ratio(s);
-    if (const Check c = set_relative_humidity(s)) return refused(*c);
-    if (const Check c = find_wet_bulb(s)) return refused(*c);
+    if (const check_result c = set_relative_humidity(s)) return refused(*c);
+    if (const check_result c = find_wet_bulb(s)) return refused(*c);
     return {};
 }
 
 // A new RH.  Option 1 keeps Tdry; option 2 keeps m1 and moves the dry bulb to
 // where the vapour pressure is RH of saturation.
-RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSink& newton_message) {
-    if (option == Option::fixed_tdry) {
+rule_end new_relative_humidity(library_state& s, form_option option, const moistair::message_sink& newton_message) {
+    if (option == form_option::fixed_tdry) {
         from_relative_humidity(s);
-        if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
-        if (const Check c = at_most_saturated(s)) return refused(*c);
+        if (const check_result c = vapour_pressure_below_total(s)) return refused(*c);
+        if (const check_result c = at_most_saturated(s)) return refused(*c);
         return wet_bulb_and_dew_point(s);
     }
     from_mass_fraction(s);
     const double ps_mbar = 100.0 * s.pv / s.RH;  // saturation pressure at the new dry bulb
-    moistair::NewtonResult<double> Tdry = moistair::saturation_temperature_hw(ps_mbar, s.Tdry, newton_message);
+    moistair::newton_result<double> Tdry = moistair::saturation_temperature_hw(ps_mbar, s.Tdry, newton_message);
     // The iteration keeps the formula of its start, over water or over ice.
     // A root on the other side of 0 °C is one of the extrapolated curve: there
     // the saturation pressure follows the other formula (at -40 °C the water
@@ -232,38 +232,39 @@ RuleEnd new_relative_humidity(State& s, Option option, const moistair::MessageSi
     if (Tdry.ok() && Tdry.ice != ice_formula_holds(Tdry.value))
         Tdry = moistair::saturation_temperature_hw(ps_mbar, Tdry.value, newton_message);
     // Without convergence the last iterate is taken, once it is a temperature.
-    if (Tdry.outcome == Outcome::not_finite) return refused(Refusal::no_state);
+    if (Tdry.outcome == property_outcome::not_finite) return refused(refusal_reason::no_state);
     s.Tdry = Tdry.value;
-    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
-    if (const Check c = at_most_saturated(s)) return refused(*c);
+    if (const check_result c = dry_bulb_has_saturation_pressure(s)) return refused(*c);
+    if (const check_result c = at_most_saturated(s)) return refused(*c);
     return wet_bulb_and_dew_point(s);
 }
 
 // A new m1, w, or P at constant x1: the humidity follows from that quantity.
-RuleEnd new_humidity(State& s, void (*from_quantity)(State&)) {
+rule_end new_humidity(library_state& s, void (*from_quantity)(library_state&)) {
     from_quantity(s);
-    if (const Check c = vapour_pressure_below_total(s)) return refused(*c);
-    if (const Check c = set_relative_humidity(s)) return refused(*c);
+    if (const check_result c = vapour_pressure_below_total(s)) return refused(*c);
+    if (const check_result c = set_relative_humidity(s)) return refused(*c);
     return wet_bulb_and_dew_point(s);
 }
 
-RuleEnd apply_rule(State& s, Quantity changed, Option option, const moistair::MessageSink& newton_message) {
+rule_end apply_rule(library_state& s, changed_quantity changed, form_option option,
+                    const moistair::message_sink& newton_message) {
     switch (changed) {
-        case Quantity::pressure:
-        case Quantity::dry_bulb: return new_pressure_or_dry_bulb(s, option);
-        case Quantity::wet_bulb: return new_wet_bulb(s, option);
-        case Quantity::dew_point: return new_dew_point(s);
-        case Quantity::relative_humidity: return new_relative_humidity(s, option, newton_message);
-        case Quantity::mass_fraction: return new_humidity(s, from_mass_fraction);
-        case Quantity::humidity_ratio: return new_humidity(s, from_humidity_ratio);
-        case Quantity::pressure_keeping_mole_fraction: return new_humidity(s, from_mole_fraction);
-        case Quantity::none: break;
+        case changed_quantity::pressure:
+        case changed_quantity::dry_bulb: return new_pressure_or_dry_bulb(s, option);
+        case changed_quantity::wet_bulb: return new_wet_bulb(s, option);
+        case changed_quantity::dew_point: return new_dew_point(s);
+        case changed_quantity::relative_humidity: return new_relative_humidity(s, option, newton_message);
+        case changed_quantity::mass_fraction: return new_humidity(s, from_mass_fraction);
+        case changed_quantity::humidity_ratio: return new_humidity(s, from_humidity_ratio);
+        case changed_quantity::pressure_keeping_mole_fraction: return new_humidity(s, from_mole_fraction);
+        case changed_quantity::none: break;
     }
     return {};  // no humidity change: only the derived quantities
 }
 
 // Enthalpy, density and specific volume of the mixture.
-void set_derived_quantities(State& s) {
+void set_derived_quantities(library_state& s) {
     const double v_dry_air = moistair::moist_air_volume(s.P, s.Tdry, s.w);  // cm³/g of dry air
     s.v = v_dry_air / 1000.0 / (1.0 + s.w);                                  // m³/kg of mixture
     s.h = mixture_enthalpy(s.P, s.Tdry, s.m1);
@@ -272,7 +273,7 @@ void set_derived_quantities(State& s) {
 
 // Every quantity finite, and a volume that is one: far beyond saturation at
 // low temperatures the virial terms of the vapour exceed the ideal-gas volume.
-bool describes_moist_air(const State& s) {
+bool describes_moist_air(const library_state& s) {
     for (const double q : {s.P, s.Tdry, s.Twet, s.Tdew, s.RH, s.m1, s.w, s.x1, s.pv, s.h, s.rho, s.v})
         if (!std::isfinite(q)) return false;
     return s.v > 0.0;
@@ -291,13 +292,13 @@ void add_to_temperatures(AnyState& s, double offset_K) {
 
 // A recomputed state in the units shown; a humidity not above the floor is
 // shown as zero.
-ShownState in_shown_units(const State& s, Unit unit) {
-    ShownState shown{};
+shown_state in_shown_units(const library_state& s, temperature_unit unit) {
+    shown_state shown{};
     shown.P = s.P * Pa_per_mbar;
     shown.Tdry = s.Tdry;
     shown.Twet = s.Twet;
     shown.Tdew = s.Tdew;
-    if (unit == Unit::kelvin) add_to_temperatures(shown, celsius_zero_K);
+    if (unit == temperature_unit::kelvin) add_to_temperatures(shown, celsius_zero_K);
     shown.RH = shown_as_zero_below_floor(s.RH);
     shown.m1 = shown_as_zero_below_floor(s.m1);
     shown.w = shown_as_zero_below_floor(s.w);
@@ -313,13 +314,13 @@ ShownState in_shown_units(const State& s, Unit unit) {
 // The shown state in the units of the rules; a humidity at or below zero is
 // worked with as the floor.  The vapour pressure, not shown, follows from x1
 // (every rule that needs it computes it afresh).
-moistair::moist_air_state<double> in_library_units(const ShownState& shown, Unit unit) {
-    State s{};
+moistair::moist_air_state<double> in_library_units(const shown_state& shown, temperature_unit unit) {
+    library_state s{};
     s.P = shown.P / Pa_per_mbar;
     s.Tdry = shown.Tdry;
     s.Twet = shown.Twet;
     s.Tdew = shown.Tdew;
-    if (unit == Unit::kelvin) add_to_temperatures(s, -celsius_zero_K);
+    if (unit == temperature_unit::kelvin) add_to_temperatures(s, -celsius_zero_K);
     s.RH = raised_to_floor(shown.RH);
     s.m1 = raised_to_floor(shown.m1);
     s.w = raised_to_floor(shown.w);
@@ -337,7 +338,7 @@ double saturated_humidity_limit(double Tdry_C, double Ws) {
 }
 
 std::optional<double> humidity_ratio_at_relative_humidity(double P_mbar, double Tdry_C, double RH_pct) {
-    State s{};
+    library_state s{};
     s.P = P_mbar;
     s.Tdry = Tdry_C;
     s.RH = RH_pct;
@@ -360,8 +361,8 @@ std::optional<double> mass_fraction_at_enthalpy(double P_mbar, double Tdry_C, do
     return m1;
 }
 
-ShownState start_state() {
-    ShownState s{};
+shown_state start_state() {
+    shown_state s{};
     s.P = 1.013e5;  // Pa
     s.Tdry = 300.0;  // K
     s.Twet = 282.3;
@@ -376,56 +377,56 @@ ShownState start_state() {
     return s;
 }
 
-ShownState switch_unit(const ShownState& shown, Unit from) {
-    ShownState s = shown;
-    add_to_temperatures(s, from == Unit::kelvin ? -celsius_zero_K : celsius_zero_K);
+shown_state switch_unit(const shown_state& shown, temperature_unit from) {
+    shown_state s = shown;
+    add_to_temperatures(s, from == temperature_unit::kelvin ? -celsius_zero_K : celsius_zero_K);
     return s;
 }
 
-std::optional<Refusal> check_entered_value(Quantity quantity, double value) {
+std::optional<refusal_reason> check_entered_value(changed_quantity quantity, double value) {
     switch (quantity) {
-        case Quantity::pressure:
-        case Quantity::pressure_keeping_mole_fraction:
-            if (!(value > 0.0)) return Refusal::non_positive_pressure;
+        case changed_quantity::pressure:
+        case changed_quantity::pressure_keeping_mole_fraction:
+            if (!(value > 0.0)) return refusal_reason::non_positive_pressure;
             break;
-        case Quantity::relative_humidity:
-            if (value > 100.0) return Refusal::humidity_above_100;
+        case changed_quantity::relative_humidity:
+            if (value > 100.0) return refusal_reason::humidity_above_100;
             break;
-        case Quantity::mass_fraction:
+        case changed_quantity::mass_fraction:
             // Zero and below are dry air, as for w and RH.
-            if (!(value < 1.0)) return Refusal::mass_fraction_range;
+            if (!(value < 1.0)) return refusal_reason::mass_fraction_range;
             break;
         default: break;
     }
     return {};
 }
 
-RecomputeResult recompute(const ShownState& shown, Quantity changed, Option option, Unit unit,
-                          const moistair::MessageSink& newton_message) {
-    RecomputeResult result{{}, shown, false};
-    const auto refuse = [&](Refusal why) {
+recompute_result recompute(const shown_state& shown, changed_quantity changed, form_option option,
+                           temperature_unit unit, const moistair::message_sink& newton_message) {
+    recompute_result result{{}, shown, false};
+    const auto refuse = [&](refusal_reason why) {
         result.refusal = why;
         return result;
     };
 
-    State s = in_library_units(shown, unit);
-    if (!(s.P > 0.0)) return refuse(Refusal::non_positive_pressure);
-    if (const Check c = dry_bulb_has_saturation_pressure(s)) return refuse(*c);
+    library_state s = in_library_units(shown, unit);
+    if (!(s.P > 0.0)) return refuse(refusal_reason::non_positive_pressure);
+    if (const check_result c = dry_bulb_has_saturation_pressure(s)) return refuse(*c);
 
-    RuleEnd end = apply_rule(s, changed, option, newton_message);
+    rule_end end = apply_rule(s, changed, option, newton_message);
     if (end.negative_humidity) {
         // Recomputed as dry air: w = 0 and the rule of a new humidity ratio.
         result.dried = true;
         s.w = 0.0;
-        end = apply_rule(s, Quantity::humidity_ratio, option, newton_message);
+        end = apply_rule(s, changed_quantity::humidity_ratio, option, newton_message);
     }
     if (end.refusal) return refuse(*end.refusal);
     // Every state taken is held to saturation, also one whose humidity no
     // rule changed.
-    if (const Check c = at_most_saturated(s)) return refuse(*c);
+    if (const check_result c = at_most_saturated(s)) return refuse(*c);
 
     set_derived_quantities(s);
-    if (!describes_moist_air(s)) return refuse(Refusal::no_state);
+    if (!describes_moist_air(s)) return refuse(refusal_reason::no_state);
 
     result.state = in_shown_units(s, unit);
     return result;

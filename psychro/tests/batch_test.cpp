@@ -23,7 +23,7 @@
 #include "console/shortest.hpp"
 #include "psychro/moist_air_batch.hpp"
 #include "psychro/moist_air_state.hpp"
-#include "psychro/psychro_dialog.hpp"
+#include "psychro/psychro_dialogue.hpp"
 #include "psychro/quantities.hpp"
 #include "psychro/refusal_messages.hpp"
 #include "screen_model.hpp"
@@ -93,7 +93,7 @@ const given_column& column(std::string_view name) {
 TEST(MoistAirBatch, TheTableIsSound) { EXPECT_EQ(console::table_problems(moist_air_batch_table), ""); }
 
 TEST(MoistAirBatch, EveryKindOfPairGivesTheLibraryStateBitForBit) {
-    struct Case {
+    struct test_case {
         std::string_view a;
         double a_value;
         std::string_view b;
@@ -106,13 +106,13 @@ TEST(MoistAirBatch, EveryKindOfPairGivesTheLibraryStateBitForBit) {
         {"Twet_K", 295, "w", 0.012},      {"Tdew_K", 285, "Twet_C", 16},     {"Tdry_C", 150, "RH_pct", 1},
     };
     std::string input = all_columns + '\n';
-    for (const Case& c : cases) input += pair_row(90000, c.a, c.a_value, c.b, c.b_value);
+    for (const test_case& c : cases) input += pair_row(90000, c.a, c.a_value, c.b, c.b_value);
     const batch_run r = run_rows(input);
     EXPECT_EQ(r.status, console::exit_normal) << r.err;
     const std::vector<output_row> rows = read_rows(r.out);
     ASSERT_EQ(rows.size(), std::size(cases));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Case& c = cases[i];
+        const test_case& c = cases[i];
         SCOPED_TRACE(std::string(c.a) + ", " + std::string(c.b));
         const moist_air_result air = moist_air_state(90000, state_value{column(c.a).quantity, c.a_value, column(c.a).unit},
                                                      state_value{column(c.b).quantity, c.b_value, column(c.b).unit});
@@ -133,7 +133,7 @@ TEST(MoistAirBatch, EveryKindOfPairGivesTheLibraryStateBitForBit) {
 
 TEST(MoistAirBatch, ARowWithoutOnePairIsBadInputNamingItsColumns) {
     const std::string pairs = std::string(": give P_Pa and one pair, ") + moist_air_pairs;
-    struct Case {
+    struct test_case {
         std::string cells;  // after P_Pa, in the order of all_columns
         std::string message;
     } cases[] = {
@@ -149,7 +149,7 @@ TEST(MoistAirBatch, ARowWithoutOnePairIsBadInputNamingItsColumns) {
         {",,,290,,,40,,", "Twet_K and RH_pct do not fix a state" + pairs},
     };
     std::string input = all_columns + '\n';
-    for (const Case& c : cases) input += "101325," + c.cells + '\n';
+    for (const test_case& c : cases) input += "101325," + c.cells + '\n';
     input += ",25,,,,,,50,,\n";
     const batch_run r = run_rows(input);
     EXPECT_EQ(r.status, console::exit_rows_not_ok);
@@ -164,19 +164,19 @@ TEST(MoistAirBatch, ARowWithoutOnePairIsBadInputNamingItsColumns) {
 }
 
 TEST(MoistAirBatch, RefusalsHaveTheFormsNamesAndMessagesAndAHumidityBelowZeroIsDryAir) {
-    struct Case {
+    struct test_case {
         std::string row;  // P_Pa,Tdry_C,RH_pct,m1
         std::string status;
-        Refusal refusal;
+        refusal_reason refusal;
     } cases[] = {
-        {"0,25,50,", "non_positive_pressure", Refusal::non_positive_pressure},
-        {"101325,25,150,", "humidity_above_100", Refusal::humidity_above_100},
-        {"101325,25,,1", "mass_fraction_range", Refusal::mass_fraction_range},
-        {"101325,,50,1.5", "mass_fraction_range", Refusal::mass_fraction_range},
-        {"101325,-300,50,", "no_state", Refusal::no_state},
+        {"0,25,50,", "non_positive_pressure", refusal_reason::non_positive_pressure},
+        {"101325,25,150,", "humidity_above_100", refusal_reason::humidity_above_100},
+        {"101325,25,,1", "mass_fraction_range", refusal_reason::mass_fraction_range},
+        {"101325,,50,1.5", "mass_fraction_range", refusal_reason::mass_fraction_range},
+        {"101325,-300,50,", "no_state", refusal_reason::no_state},
     };
     std::string input = "P_Pa,Tdry_C,RH_pct,m1\n";
-    for (const Case& c : cases) input += c.row + '\n';
+    for (const test_case& c : cases) input += c.row + '\n';
     input += "101325,25,-5,\n101325,25,0,\n101325,25,,-0.1\n101325,25,,0\n";
     const std::vector<output_row> rows = read_rows(run_rows(input).out);
     ASSERT_EQ(rows.size(), std::size(cases) + 4);
@@ -202,20 +202,20 @@ TEST(MoistAirBatch, RefusalsHaveTheFormsNamesAndMessagesAndAHumidityBelowZeroIsD
 // and of the screen it had written, and the state it shows.
 struct drawn_form {
     std::size_t consumed, shown;
-    ShownState state;
-    Unit unit;
+    shown_state state;
+    temperature_unit unit;
 };
 
 std::vector<drawn_form> drive_dialogue(const std::string& typed, std::string& screen) {
     std::istringstream in(typed);
     std::ostringstream out;
-    console::Console console(in, out, false);
+    console::terminal console(in, out, false);
     std::vector<drawn_form> forms;
     try {
-        psychro_dialog_observed(console, [&](const ShownState& shown, Unit unit) {
+        psychro_dialogue_observed(console, [&](const shown_state& shown, temperature_unit unit) {
             forms.push_back({std::size_t(in.tellg()), out.str().size(), shown, unit});
         });
-    } catch (const console::EndOfInput&) {
+    } catch (const console::end_of_input&) {
     }
     screen = out.str();
     return forms;
@@ -226,7 +226,7 @@ std::vector<drawn_form> drive_dialogue(const std::string& typed, std::string& sc
 struct expressed_state {
     std::string where;               // case and turn, for the messages
     std::map<std::string, double> cells;
-    Unit unit;
+    temperature_unit unit;
     std::vector<std::string> printed;  // per form quantity, its ten characters
     std::string message;              // row 21: a refusal, or blank
 };
@@ -244,7 +244,7 @@ struct expressed_state {
 //   of the option, which recomputes nothing but h, rho and v.
 // A held value that could not be typed (an RH a little above 100 % for
 // saturated air) makes no row either.
-std::map<std::string, double> turn_pair(const ShownState& before, Unit unit, Option option,
+std::map<std::string, double> turn_pair(const shown_state& before, temperature_unit unit, form_option option,
                                         const std::vector<std::string>& lines, bool newton_message) {
     const auto key_of = [](const std::string& line) {
         const char c = line.empty() ? ' ' : line.front();
@@ -260,9 +260,10 @@ std::map<std::string, double> turn_pair(const ShownState& before, Unit unit, Opt
     };
     char key = key_of(lines.front());
     if (key == 'C') {
-        if (lines.size() < 2 || key_of(lines[1]) != '3' || option != Option::fixed_tdry) return {};
-        const Unit other = unit == Unit::kelvin ? Unit::celsius : Unit::kelvin;
-        const ShownState switched = switch_unit(before, unit);
+        if (lines.size() < 2 || key_of(lines[1]) != '3' || option != form_option::fixed_tdry) return {};
+        const temperature_unit other =
+            unit == temperature_unit::kelvin ? temperature_unit::celsius : temperature_unit::kelvin;
+        const shown_state switched = switch_unit(before, unit);
         return {{"P_Pa", before.P},
                 {std::string(keyed_quantity(2).in(other).name), switched.Tdry},
                 {name(5), before.RH}};
@@ -270,10 +271,10 @@ std::map<std::string, double> turn_pair(const ShownState& before, Unit unit, Opt
     if (key == '8') return {};
     if (key < '1' || key > '7') key = '1';
     const int k = key - '0';
-    const console::ParsedNumber typed = console::parse_number(lines.back(), console::NumberKind::real);
-    if (typed.status != console::ParsedNumber::Status::value) return {};
-    if (option == Option::fixed_tdry || k == 4 || k == 6 || k == 7) {
-        if (k <= 2 && option == Option::fixed_m1) return {};
+    const console::parsed_number typed = console::parse_number(lines.back(), console::number_kind::real);
+    if (typed.status != console::parsed_number::parse_status::value) return {};
+    if (option == form_option::fixed_tdry || k == 4 || k == 6 || k == 7) {
+        if (k <= 2 && option == form_option::fixed_m1) return {};
         cells[name(k)] = typed.value;
         if (k != 2 && !with_held(2)) return {};
         if (k <= 2 && !with_held(5)) return {};
@@ -289,9 +290,9 @@ std::vector<expressed_state> expressed_states(const std::filesystem::path& case_
     const std::string typed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::string screen;
     const std::vector<drawn_form> forms = drive_dialogue(typed, screen);
-    psychro_test::ScreenModel model;
+    psychro_test::screen_model model;
     if (!forms.empty()) model.play(std::string_view(screen).substr(0, forms[0].shown));
-    Option option = Option::fixed_tdry;
+    form_option option = form_option::fixed_tdry;
     std::vector<expressed_state> states;
     for (std::size_t k = 1; k < forms.size(); ++k) {
         const drawn_form &before = forms[k - 1], &after = forms[k];
@@ -303,14 +304,14 @@ std::vector<expressed_state> expressed_states(const std::filesystem::path& case_
         const bool newton = turn_screen.find("Newton iteration did not converge") != std::string_view::npos;
         const std::map<std::string, double> cells = turn_pair(before.state, before.unit, option, lines, newton);
         if (!lines.empty() && (lines[0] == "c" || lines[0] == "C") && lines.size() > 1) {
-            if (lines[1].starts_with('1')) option = Option::fixed_tdry;
-            if (lines[1].starts_with('2')) option = Option::fixed_m1;
+            if (lines[1].starts_with('1')) option = form_option::fixed_tdry;
+            if (lines[1].starts_with('2')) option = form_option::fixed_m1;
         }
         if (cells.empty()) continue;
         expressed_state s{case_file.stem().string() + ", turn " + std::to_string(k), cells, after.unit, {}, {}};
         for (const form_quantity& q : form_quantities) s.printed.push_back(model.text(q.row, q.column, 10));
         // The message stands on row 21 from column 8.
-        s.message = model.text(21, 8, psychro_test::ScreenModel::columns - 7);
+        s.message = model.text(21, 8, psychro_test::screen_model::columns - 7);
         s.message.erase(s.message.find_last_not_of(' ') + 1);
         states.push_back(s);
     }
@@ -362,7 +363,7 @@ TEST(MoistAirBatch, EveryTranscriptStateThatAPairExpressesIsTheBatchRowAsTheForm
             const shown_quantity& shown = form_quantities[q].in(s.unit);
             if (s.cells.count(std::string(shown.name))) continue;
             const std::string laid_out =
-                console::Value(number(row.at(std::string(shown.name)))).format(console::field(shown.layout));
+                console::field_value(number(row.at(std::string(shown.name)))).format(console::field(shown.layout));
             EXPECT_EQ(laid_out, s.printed[q]) << shown.name;
         }
     }

@@ -13,16 +13,16 @@
 namespace psychro {
 namespace {
 
-using psychro_test::ScreenModel;
+using psychro_test::screen_model;
 
 // What a drawing leaves on the screen.
 template <class Draw>
-ScreenModel shown_after(Draw draw) {
+screen_model shown_after(Draw draw) {
     std::istringstream in;
     std::ostringstream out;
-    console::Console console(in, out, true);
+    console::terminal console(in, out, true);
     draw(console);
-    ScreenModel screen;
+    screen_model screen;
     screen.play(out.str());  // before the console ends its line
     return screen;
 }
@@ -34,9 +34,9 @@ std::string repeated(std::string_view glyph, int count) {
 }
 
 TEST(Form, StartFormShowsTheBoxTheFieldsAndTheStartValues) {
-    const ScreenModel screen = shown_after([](console::Console& c) {
+    const screen_model screen = shown_after([](console::terminal& c) {
         write_start(c);
-        draw_form(c, start_state(), Option::fixed_tdry, Unit::kelvin);
+        draw_form(c, start_state(), form_option::fixed_tdry, temperature_unit::kelvin);
     });
     EXPECT_EQ(screen.row_text(1), std::string(80, ' '));
     EXPECT_EQ(screen.text(2, 1, 74), "      ┌" + repeated("─", 66) + "┐");
@@ -88,9 +88,9 @@ TEST(Form, StartFormShowsTheBoxTheFieldsAndTheStartValues) {
 }
 
 TEST(Form, CelsiusChangesTheUnitsOfTheThreeTemperaturesOnly) {
-    ShownState s = switch_unit(start_state(), Unit::kelvin);
-    const ScreenModel screen = shown_after(
-        [&](console::Console& c) { draw_form(c, s, Option::fixed_m1, Unit::celsius); });
+    shown_state s = switch_unit(start_state(), temperature_unit::kelvin);
+    const screen_model screen = shown_after(
+        [&](console::terminal& c) { draw_form(c, s, form_option::fixed_m1, temperature_unit::celsius); });
     EXPECT_EQ(screen.text(7, 22, 14), " 26.85     [C]");
     EXPECT_EQ(screen.text(9, 33, 3), "[C]");
     EXPECT_EQ(screen.text(11, 33, 41), "[C]         Enthalpy =   27.1     [kJ/kg]");
@@ -99,32 +99,32 @@ TEST(Form, CelsiusChangesTheUnitsOfTheThreeTemperaturesOnly) {
 }
 
 TEST(Form, ZeroHumidityIsShownAsZero) {
-    ShownState s = start_state();
+    shown_state s = start_state();
     s.RH = s.m1 = s.w = s.x1 = 0.0;
-    const ScreenModel screen = shown_after([&](console::Console& c) { write_values(c, s); });
+    const screen_model screen = shown_after([&](console::terminal& c) { write_values(c, s); });
     EXPECT_EQ(screen.text(13, 22, 10), "  0.00    ");
     EXPECT_EQ(screen.text(17, 22, 10), "  0.00    ");
     EXPECT_EQ(screen.text(17, 56, 10), "  0.00    ");
 }
 
 TEST(Form, ValuePromptsOnRow24) {
-    struct Case { int field; Unit unit; const char* text; };
-    const Case cases[] = {
-        {1, Unit::kelvin, " NEW VALUE (P [Pa])   "},
-        {2, Unit::kelvin, " NEW VALUE (Td [K])   "},
-        {2, Unit::celsius, " NEW VALUE (Td [C])   "},
-        {3, Unit::kelvin, " NEW VALUE (Tw [K])   "},
-        {3, Unit::celsius, " NEW VALUE (Tw [C])   "},
-        {4, Unit::kelvin, " NEW VALUE (Tdew [K])   "},
-        {4, Unit::celsius, " NEW VALUE (Tdew [C])   "},
-        {5, Unit::celsius, " NEW VALUE (R.H. [%])   "},
-        {6, Unit::kelvin, " NEW VALUE (m1 [])      "},
-        {7, Unit::kelvin, " NEW VALUE (w [kg/kg dry air])   "},
+    struct test_case { int field; temperature_unit unit; const char* text; };
+    const test_case cases[] = {
+        {1, temperature_unit::kelvin, " NEW VALUE (P [Pa])   "},
+        {2, temperature_unit::kelvin, " NEW VALUE (Td [K])   "},
+        {2, temperature_unit::celsius, " NEW VALUE (Td [C])   "},
+        {3, temperature_unit::kelvin, " NEW VALUE (Tw [K])   "},
+        {3, temperature_unit::celsius, " NEW VALUE (Tw [C])   "},
+        {4, temperature_unit::kelvin, " NEW VALUE (Tdew [K])   "},
+        {4, temperature_unit::celsius, " NEW VALUE (Tdew [C])   "},
+        {5, temperature_unit::celsius, " NEW VALUE (R.H. [%])   "},
+        {6, temperature_unit::kelvin, " NEW VALUE (m1 [])      "},
+        {7, temperature_unit::kelvin, " NEW VALUE (w [kg/kg dry air])   "},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         SCOPED_TRACE(c.text);
-        const ScreenModel screen = shown_after([&](console::Console& con) {
-            draw_form(con, start_state(), Option::fixed_tdry, c.unit);
+        const screen_model screen = shown_after([&](console::terminal& con) {
+            draw_form(con, start_state(), form_option::fixed_tdry, c.unit);
             write_value_prompt(con, c.field, c.unit);
         });
         const std::string text = c.text;
@@ -140,8 +140,8 @@ TEST(Form, ValuePromptsOnRow24) {
 }
 
 TEST(Form, OptionPromptOnRow24) {
-    const ScreenModel screen = shown_after([](console::Console& c) {
-        draw_form(c, start_state(), Option::fixed_tdry, Unit::kelvin);
+    const screen_model screen = shown_after([](console::terminal& c) {
+        draw_form(c, start_state(), form_option::fixed_tdry, temperature_unit::kelvin);
         write_option_prompt(c);
     });
     EXPECT_EQ(screen.row_text(24).substr(0, 61),
@@ -154,8 +154,8 @@ TEST(Form, OptionPromptOnRow24) {
 }
 
 TEST(Form, EchoWaitNoticeAndBell) {
-    const ScreenModel screen = shown_after([](console::Console& c) {
-        draw_form(c, start_state(), Option::fixed_tdry, Unit::kelvin);
+    const screen_model screen = shown_after([](console::terminal& c) {
+        draw_form(c, start_state(), form_option::fixed_tdry, temperature_unit::kelvin);
         echo_value(c, 5, 50.0);
         echo_value(c, 1, 101325.0);
         write_wait_notice(c);
@@ -170,14 +170,16 @@ TEST(Form, EchoWaitNoticeAndBell) {
 }
 
 TEST(Form, RefusalMessagesFitBesideTheBox) {
-    for (const Refusal r : {Refusal::non_positive_pressure, Refusal::humidity_above_100, Refusal::mass_fraction_range,
-                            Refusal::vapour_pressure, Refusal::supersaturated, Refusal::no_state,
-                            Refusal::above_saturation}) {
+    for (const refusal_reason r :
+         {refusal_reason::non_positive_pressure, refusal_reason::humidity_above_100,
+          refusal_reason::mass_fraction_range, refusal_reason::vapour_pressure, refusal_reason::supersaturated,
+          refusal_reason::no_state, refusal_reason::above_saturation}) {
         const std::string_view message = refusal_message(r);
         EXPECT_EQ(message.substr(0, 10), "** Error: ");
         EXPECT_LE(message.size() + 7, 80u) << message;
-        const ScreenModel screen = shown_after(
-            [&](console::Console& c) { draw_form(c, start_state(), Option::fixed_tdry, Unit::kelvin, r); });
+        const screen_model screen = shown_after([&](console::terminal& c) {
+            draw_form(c, start_state(), form_option::fixed_tdry, temperature_unit::kelvin, r);
+        });
         EXPECT_EQ(screen.text(21, 8, static_cast<int>(message.size())), message);
         EXPECT_EQ(screen.cursor_row(), 24);
         EXPECT_EQ(screen.cursor_column(), 73);
@@ -187,18 +189,18 @@ TEST(Form, RefusalMessagesFitBesideTheBox) {
 // The names that a batch and a Python module take from the form's table, in
 // either unit: of the naming rule, identifiers, each once.
 TEST(FormQuantities, MachineNamesFollowTheRuleInEitherUnit) {
-    for (const Unit unit : {Unit::kelvin, Unit::celsius}) {
+    for (const temperature_unit unit : {temperature_unit::kelvin, temperature_unit::celsius}) {
         std::set<std::string> names;
         for (const form_quantity& row : form_quantities) {
             const shown_quantity& q = row.in(unit);
             // The humidity ratio, kg/kg dry air, is named as a pure number, as m1 and x1 are.
-            if (q.member != &ShownState::w) {
+            if (q.member != &shown_state::w) {
                 EXPECT_EQ(q.name, fields::machine_name(q.symbol, q.unit).view());
             }
             EXPECT_TRUE(fields::is_identifier(q.name)) << q.name;
             EXPECT_TRUE(names.insert(std::string(q.name)).second) << q.name << " twice";
         }
-        EXPECT_TRUE(names.contains(unit == Unit::kelvin ? "Tdew_K" : "Tdew_C"));
+        EXPECT_TRUE(names.contains(unit == temperature_unit::kelvin ? "Tdew_K" : "Tdew_C"));
     }
 }
 

@@ -20,7 +20,7 @@
 namespace psychro {
 namespace {
 
-// The form as the dialogue drives it (psychro_dialog.cpp), without the
+// The form as the dialogue drives it (psychro_dialogue.cpp), without the
 // screen: a fresh form in kelvin under option 1; a typed value is checked on
 // its own, then the state recomputed; a refusal keeps the state.
 class form {
@@ -28,33 +28,33 @@ public:
     // "C" then "3": the same state in the other unit, recomputed as after a new RH.
     void change_unit() {
         shown_ = switch_unit(shown_, unit_);
-        unit_ = unit_ == Unit::kelvin ? Unit::celsius : Unit::kelvin;
-        take(recompute(shown_, Quantity::relative_humidity, option_, unit_));
+        unit_ = unit_ == temperature_unit::kelvin ? temperature_unit::celsius : temperature_unit::kelvin;
+        take(recompute(shown_, changed_quantity::relative_humidity, option_, unit_));
     }
     // "C" then "1" or "2".
-    void choose(Option option) {
+    void choose(form_option option) {
         option_ = option;
-        take(recompute(shown_, Quantity::none, option_, unit_));
+        take(recompute(shown_, changed_quantity::none, option_, unit_));
     }
     // A value key and the value typed.
-    void type(Quantity quantity, double ShownState::*field, double value) {
-        if (const std::optional<Refusal> r = check_entered_value(quantity, value)) {
+    void type(changed_quantity quantity, double shown_state::*field, double value) {
+        if (const std::optional<refusal_reason> r = check_entered_value(quantity, value)) {
             refusals_.push_back(*r);
             return;
         }
-        ShownState changed = shown_;
+        shown_state changed = shown_;
         changed.*field = value;
         take(recompute(changed, quantity, option_, unit_));
     }
 
-    const ShownState& shown() const { return shown_; }
-    Unit unit() const { return unit_; }
+    const shown_state& shown() const { return shown_; }
+    temperature_unit unit() const { return unit_; }
     bool dried() const { return dried_; }
     // The refusals of every step, and whether the last step alone was refused.
-    const std::vector<Refusal>& refusals() const { return refusals_; }
+    const std::vector<refusal_reason>& refusals() const { return refusals_; }
 
 private:
-    void take(const RecomputeResult& r) {
+    void take(const recompute_result& r) {
         if (r.refusal) {
             refusals_.push_back(*r.refusal);
             return;
@@ -63,68 +63,70 @@ private:
         dried_ = dried_ || r.dried;
     }
 
-    ShownState shown_ = start_state();
-    Unit unit_ = Unit::kelvin;
-    Option option_ = Option::fixed_tdry;
+    shown_state shown_ = start_state();
+    temperature_unit unit_ = temperature_unit::kelvin;
+    form_option option_ = form_option::fixed_tdry;
     bool dried_ = false;
-    std::vector<Refusal> refusals_;
+    std::vector<refusal_reason> refusals_;
 };
 
 // Each quantity of a pair: its key, its field and its value by machine name.
 struct pair_quantity {
     state_quantity quantity;
-    Quantity key;
-    double ShownState::*field;
+    changed_quantity key;
+    double shown_state::*field;
     const char* name;
 };
-constexpr pair_quantity dry_bulb{state_quantity::dry_bulb, Quantity::dry_bulb, &ShownState::Tdry, "Tdry"};
-constexpr pair_quantity wet_bulb{state_quantity::wet_bulb, Quantity::wet_bulb, &ShownState::Twet, "Twet"};
-constexpr pair_quantity dew_point{state_quantity::dew_point, Quantity::dew_point, &ShownState::Tdew, "Tdew"};
-constexpr pair_quantity relative_humidity{state_quantity::relative_humidity, Quantity::relative_humidity,
-                                          &ShownState::RH, "RH_pct"};
-constexpr pair_quantity mass_fraction{state_quantity::mass_fraction, Quantity::mass_fraction, &ShownState::m1, "m1"};
-constexpr pair_quantity humidity_ratio{state_quantity::humidity_ratio, Quantity::humidity_ratio, &ShownState::w, "w"};
+constexpr pair_quantity dry_bulb{state_quantity::dry_bulb, changed_quantity::dry_bulb, &shown_state::Tdry, "Tdry"};
+constexpr pair_quantity wet_bulb{state_quantity::wet_bulb, changed_quantity::wet_bulb, &shown_state::Twet, "Twet"};
+constexpr pair_quantity dew_point{state_quantity::dew_point, changed_quantity::dew_point, &shown_state::Tdew, "Tdew"};
+constexpr pair_quantity relative_humidity{state_quantity::relative_humidity, changed_quantity::relative_humidity,
+                                          &shown_state::RH, "RH_pct"};
+constexpr pair_quantity mass_fraction{state_quantity::mass_fraction, changed_quantity::mass_fraction, &shown_state::m1,
+                                      "m1"};
+constexpr pair_quantity humidity_ratio{state_quantity::humidity_ratio, changed_quantity::humidity_ratio,
+                                       &shown_state::w, "w"};
 
-bool is_temperature(const pair_quantity& q) { return q.field == &ShownState::Tdry || q.field == &ShownState::Twet ||
-                                                      q.field == &ShownState::Tdew; }
+bool is_temperature(const pair_quantity& q) { return q.field == &shown_state::Tdry || q.field == &shown_state::Twet ||
+                                                      q.field == &shown_state::Tdew; }
 
 // The values tried for each quantity: ordinary states, the edges of the
 // rules (0 °C, the ice and liquid pieces, RH of 100 % and just above, dry
 // air) and values beyond them (a wet bulb above the dry bulb, a dew point
 // above the boiling point, m1 near 1).
 std::vector<double> values_of(const pair_quantity& q) {
-    if (q.field == &ShownState::Tdry) return {-40.0, -5.0, 0.0, 0.005, 12.5, 25.0, 45.0, 80.0, 99.0, 150.0};
-    if (q.field == &ShownState::Twet) return {-45.0, -8.0, 0.0, 3.0, 17.83, 25.0, 33.0, 60.0};
-    if (q.field == &ShownState::Tdew) return {-70.0, -12.0, 0.0, 0.5, 13.762, 24.0, 40.0, 105.0};
-    if (q.field == &ShownState::RH) return {0.0, 1e-9, 2.5, 50.0, 88.0, 100.0, 100.4, 101.0};
-    if (q.field == &ShownState::m1) return {0.0, 3e-9, 4e-4, 0.0097648, 0.025, 0.2, 0.95};
+    if (q.field == &shown_state::Tdry) return {-40.0, -5.0, 0.0, 0.005, 12.5, 25.0, 45.0, 80.0, 99.0, 150.0};
+    if (q.field == &shown_state::Twet) return {-45.0, -8.0, 0.0, 3.0, 17.83, 25.0, 33.0, 60.0};
+    if (q.field == &shown_state::Tdew) return {-70.0, -12.0, 0.0, 0.5, 13.762, 24.0, 40.0, 105.0};
+    if (q.field == &shown_state::RH) return {0.0, 1e-9, 2.5, 50.0, 88.0, 100.0, 100.4, 101.0};
+    if (q.field == &shown_state::m1) return {0.0, 3e-9, 4e-4, 0.0097648, 0.025, 0.2, 0.95};
     return {0.0, 6e-4, 0.0098611, 0.04, 0.5, 30.0};
 }
 const std::vector<double> pressures_Pa = {101325.0, 87654.3, 2.5e5, 12000.0, 900.0};
 
-state_value given_value(const pair_quantity& q, double value, Unit unit) {
-    return {q.quantity, value, is_temperature(q) ? unit : Unit::celsius};
+state_value given_value(const pair_quantity& q, double value, temperature_unit unit) {
+    return {q.quantity, value, is_temperature(q) ? unit : temperature_unit::celsius};
 }
 
 // The shown quantities that a result must reproduce, in the form's unit.
 struct compared {
     const char* name;
-    double ShownState::*shown;
+    double shown_state::*shown;
     double moist_air_values::*celsius;
     double moist_air_values::*kelvin;  // the same as celsius where no temperature
 };
 constexpr compared compared_quantities[] = {
-    {"P", &ShownState::P, &moist_air_values::P_Pa, &moist_air_values::P_Pa},
-    {"Tdry", &ShownState::Tdry, &moist_air_values::Tdry_C, &moist_air_values::Tdry_K},
-    {"Twet", &ShownState::Twet, &moist_air_values::Twet_C, &moist_air_values::Twet_K},
-    {"Tdew", &ShownState::Tdew, &moist_air_values::Tdew_C, &moist_air_values::Tdew_K},
-    {"RH", &ShownState::RH, &moist_air_values::RH_pct, &moist_air_values::RH_pct},
-    {"m1", &ShownState::m1, &moist_air_values::m1, &moist_air_values::m1},
-    {"w", &ShownState::w, &moist_air_values::w, &moist_air_values::w},
-    {"x1", &ShownState::x1, &moist_air_values::x1, &moist_air_values::x1},
-    {"h", &ShownState::h, &moist_air_values::h_kJ_kg, &moist_air_values::h_kJ_kg},
-    {"rho", &ShownState::rho, &moist_air_values::rho_kg_m3, &moist_air_values::rho_kg_m3},
-    {"v", &ShownState::v, &moist_air_values::v_m3_kg, &moist_air_values::v_m3_kg},
+    {"P", &shown_state::P, &moist_air_values::P_Pa, &moist_air_values::P_Pa},
+    {"Tdry", &shown_state::Tdry, &moist_air_values::Tdry_C, &moist_air_values::Tdry_K},
+    {"Twet", &shown_state::Twet, &moist_air_values::Twet_C, &moist_air_values::Twet_K},
+    {"Tdew", &shown_state::Tdew, &moist_air_values::Tdew_C, &moist_air_values::Tdew_K},
+    {"RH", &shown_state::RH, &moist_air_values::RH_pct, &moist_air_values::RH_pct},
+    {"m1", &shown_state::m1, &moist_air_values::m1, &moist_air_values::m1},
+    {"w", &shown_state::w, &moist_air_values::w, &moist_air_values::w},
+    {"x1", &shown_state::x1, &moist_air_values::x1, &moist_air_values::x1},
+    {"h", &shown_state::h, &moist_air_values::h_kJ_kg, &moist_air_values::h_kJ_kg},
+    {"rho", &shown_state::rho, &moist_air_values::rho_kg_m3, &moist_air_values::rho_kg_m3},
+    {"v", &shown_state::v, &moist_air_values::v_m3_kg, &moist_air_values::v_m3_kg},
 };
 
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -137,12 +139,12 @@ struct tally {
 // One session: the keys of the pair typed into a fresh form in `unit`, and
 // the library's result for the same values, compared.
 void compare_session(double P_Pa, const pair_quantity& first, double first_value, const pair_quantity& last,
-                     double last_value, Option option, Unit unit, tally& t) {
+                     double last_value, form_option option, temperature_unit unit, tally& t) {
     form f;
-    if (unit == Unit::celsius) f.change_unit();
+    if (unit == temperature_unit::celsius) f.change_unit();
     const std::size_t refusals_before = f.refusals().size();
-    f.type(Quantity::pressure, &ShownState::P, P_Pa);
-    if (option == Option::fixed_m1) f.choose(Option::fixed_m1);
+    f.type(changed_quantity::pressure, &shown_state::P, P_Pa);
+    if (option == form_option::fixed_m1) f.choose(form_option::fixed_m1);
     f.type(first.key, first.field, first_value);
     const std::size_t refusals_before_last = f.refusals().size();
     f.type(last.key, last.field, last_value);
@@ -151,7 +153,7 @@ void compare_session(double P_Pa, const pair_quantity& first, double first_value
         moist_air_state(P_Pa, given_value(first, first_value, unit), given_value(last, last_value, unit));
     const std::string trace = std::string(first.name) + " = " + std::to_string(first_value) + ", " + last.name +
                               " = " + std::to_string(last_value) + ", P = " + std::to_string(P_Pa) +
-                              (unit == Unit::kelvin ? " in K" : " in °C");
+                              (unit == temperature_unit::kelvin ? " in K" : " in °C");
     SCOPED_TRACE(trace);
 
     if (refusals_before_last > refusals_before) {
@@ -170,26 +172,28 @@ void compare_session(double P_Pa, const pair_quantity& first, double first_value
     EXPECT_EQ(r.dried, f.dried());
     if (r.dried) ++t.dried;
     for (const compared& c : compared_quantities) {
-        const double library = r.state.*(unit == Unit::celsius ? c.celsius : c.kelvin);
+        const double library = r.state.*(unit == temperature_unit::celsius ? c.celsius : c.kelvin);
         EXPECT_EQ(bits(library), bits(f.shown().*c.shown)) << c.name << ": " << library << " against the form's "
                                                             << f.shown().*c.shown;
     }
     // The other unit differs by 273.15 (a pair without a temperature is
     // worked in °C).
-    if (unit == Unit::celsius || !(is_temperature(first) || is_temperature(last)))
+    if (unit == temperature_unit::celsius || !(is_temperature(first) || is_temperature(last)))
         EXPECT_EQ(bits(r.state.Tdew_K), bits(r.state.Tdew_C + celsius_zero_K));
     else
         EXPECT_EQ(bits(r.state.Tdew_C), bits(r.state.Tdew_K - celsius_zero_K));
 }
 
 // A pair typed in °C and in K (the kelvin values are the °C values + 273.15).
-void compare_pairs(const pair_quantity& first, const pair_quantity& last, Option option, tally& t) {
-    for (const Unit unit : {Unit::celsius, Unit::kelvin})
+void compare_pairs(const pair_quantity& first, const pair_quantity& last, form_option option, tally& t) {
+    for (const temperature_unit unit : {temperature_unit::celsius, temperature_unit::kelvin})
         for (const double P_Pa : pressures_Pa)
             for (const double a : values_of(first))
                 for (const double b : values_of(last)) {
-                    const double a_typed = is_temperature(first) && unit == Unit::kelvin ? a + celsius_zero_K : a;
-                    const double b_typed = is_temperature(last) && unit == Unit::kelvin ? b + celsius_zero_K : b;
+                    const double a_typed =
+                        is_temperature(first) && unit == temperature_unit::kelvin ? a + celsius_zero_K : a;
+                    const double b_typed =
+                        is_temperature(last) && unit == temperature_unit::kelvin ? b + celsius_zero_K : b;
                     compare_session(P_Pa, first, a_typed, last, b_typed, option, unit, t);
                 }
 }
@@ -207,20 +211,20 @@ void expect_covered(const tally& t, const char* pair) {
 
 struct pair_case {
     pair_quantity first, last;
-    Option option;
+    form_option option;
 };
 const pair_case pairs[] = {
-    {dry_bulb, wet_bulb, Option::fixed_tdry},
-    {dry_bulb, dew_point, Option::fixed_tdry},
-    {dry_bulb, relative_humidity, Option::fixed_tdry},
-    {dry_bulb, mass_fraction, Option::fixed_tdry},
-    {dry_bulb, humidity_ratio, Option::fixed_tdry},
-    {mass_fraction, wet_bulb, Option::fixed_m1},
-    {mass_fraction, relative_humidity, Option::fixed_m1},
-    {humidity_ratio, wet_bulb, Option::fixed_m1},
-    {humidity_ratio, relative_humidity, Option::fixed_m1},
-    {dew_point, wet_bulb, Option::fixed_m1},
-    {dew_point, relative_humidity, Option::fixed_m1},
+    {dry_bulb, wet_bulb, form_option::fixed_tdry},
+    {dry_bulb, dew_point, form_option::fixed_tdry},
+    {dry_bulb, relative_humidity, form_option::fixed_tdry},
+    {dry_bulb, mass_fraction, form_option::fixed_tdry},
+    {dry_bulb, humidity_ratio, form_option::fixed_tdry},
+    {mass_fraction, wet_bulb, form_option::fixed_m1},
+    {mass_fraction, relative_humidity, form_option::fixed_m1},
+    {humidity_ratio, wet_bulb, form_option::fixed_m1},
+    {humidity_ratio, relative_humidity, form_option::fixed_m1},
+    {dew_point, wet_bulb, form_option::fixed_m1},
+    {dew_point, relative_humidity, form_option::fixed_m1},
 };
 
 TEST(MoistAirState, EveryPairGivesTheFormsNumbersBitForBit) {
@@ -305,17 +309,17 @@ TEST(MoistAirState, EveryOutcomeHasItsOwnNameAndMessage) {
     EXPECT_EQ(names.size(), static_cast<std::size_t>(moist_air_outcome_count));
     EXPECT_EQ(messages.size(), static_cast<std::size_t>(moist_air_outcome_count));
     EXPECT_EQ(outcome_message(moist_air_outcome::ok), "");
-    EXPECT_EQ(outcome_message(moist_air_outcome::vapour_pressure), refusal_message(Refusal::vapour_pressure));
+    EXPECT_EQ(outcome_message(moist_air_outcome::vapour_pressure), refusal_message(refusal_reason::vapour_pressure));
     EXPECT_EQ(outcome_name(moist_air_outcome::vapour_pressure), "vapour_pressure");
 }
 
 TEST(MoistAirState, PairsAreThoseOfTheTwoOptions) {
     using q = state_quantity;
-    EXPECT_EQ(option_of_pair(q::dry_bulb, q::wet_bulb), Option::fixed_tdry);
-    EXPECT_EQ(option_of_pair(q::humidity_ratio, q::dry_bulb), Option::fixed_tdry);
-    EXPECT_EQ(option_of_pair(q::dew_point, q::relative_humidity), Option::fixed_m1);
-    EXPECT_EQ(option_of_pair(q::wet_bulb, q::mass_fraction), Option::fixed_m1);
-    EXPECT_EQ(option_of_pair(q::wet_bulb, q::dew_point), Option::fixed_m1);
+    EXPECT_EQ(option_of_pair(q::dry_bulb, q::wet_bulb), form_option::fixed_tdry);
+    EXPECT_EQ(option_of_pair(q::humidity_ratio, q::dry_bulb), form_option::fixed_tdry);
+    EXPECT_EQ(option_of_pair(q::dew_point, q::relative_humidity), form_option::fixed_m1);
+    EXPECT_EQ(option_of_pair(q::wet_bulb, q::mass_fraction), form_option::fixed_m1);
+    EXPECT_EQ(option_of_pair(q::wet_bulb, q::dew_point), form_option::fixed_m1);
     EXPECT_FALSE(option_of_pair(q::wet_bulb, q::relative_humidity));
     EXPECT_FALSE(option_of_pair(q::dew_point, q::humidity_ratio));
     EXPECT_FALSE(option_of_pair(q::mass_fraction, q::humidity_ratio));

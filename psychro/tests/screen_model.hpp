@@ -16,12 +16,12 @@
 
 namespace psychro_test {
 
-class ScreenModel {
+class screen_model {
 public:
     static constexpr int rows = 25;
     static constexpr int columns = 80;
 
-    ScreenModel() { clear(); }
+    screen_model() { clear(); }
 
     void play(std::string_view bytes) {
         for (std::size_t i = 0; i < bytes.size();) {
@@ -77,25 +77,25 @@ public:
     int scrolls() const { return scrolls_; }
 
 private:
-    struct Cell {
+    struct screen_cell {
         std::string glyph = " ";
         bool reverse = false;
     };
 
-    Cell& cell(int row, int column) { return grid_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]; }
-    const Cell& cell(int row, int column) const {
+    screen_cell& cell(int row, int column) { return grid_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]; }
+    const screen_cell& cell(int row, int column) const {
         return grid_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
     }
 
     bool blank() const {
         for (const auto& line : grid_)
-            for (const Cell& c : line)
+            for (const screen_cell& c : line)
                 if (c.glyph != " ") return false;
         return true;
     }
 
     void clear() {
-        for (auto& line : grid_) line.fill(Cell{});
+        for (auto& line : grid_) line.fill(screen_cell{});
     }
 
     void line_feed() {
@@ -106,7 +106,7 @@ private:
         }
         if (!blank()) ++scrolls_;
         for (int r = 1; r < rows; ++r) grid_[static_cast<std::size_t>(r - 1)] = grid_[static_cast<std::size_t>(r)];
-        grid_[rows - 1].fill(Cell{});
+        grid_[rows - 1].fill(screen_cell{});
     }
 
     void put(std::string glyph) {
@@ -151,7 +151,7 @@ private:
                 if (params[0] == 2) clear();
                 break;
             case 'K':
-                for (int k = column_; k <= columns; ++k) cell(row_, k) = Cell{};
+                for (int k = column_; k <= columns; ++k) cell(row_, k) = screen_cell{};
                 break;
             case 'm':
                 if (!any) reverse_ = false;
@@ -164,7 +164,7 @@ private:
         }
     }
 
-    std::array<std::array<Cell, columns>, rows> grid_;
+    std::array<std::array<screen_cell, columns>, rows> grid_;
     int row_ = 1;
     int column_ = 1;
     bool reverse_ = false;

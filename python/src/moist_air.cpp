@@ -17,9 +17,9 @@ constexpr std::size_t result_count = moist_air_value_count + 1;
 py::tuple state(int first_quantity, int first_unit, int second_quantity, int second_unit, const double_array& P_Pa,
                 const double_array& first, const double_array& second, std::size_t threads) {
     const auto quantity = [](int q) { return static_cast<state_quantity>(q); };
-    const auto unit = [](int u) { return static_cast<Unit>(u); };
+    const auto unit = [](int u) { return static_cast<temperature_unit>(u); };
     const state_quantity qa = quantity(first_quantity), qb = quantity(second_quantity);
-    const Unit ua = unit(first_unit), ub = unit(second_unit);
+    const temperature_unit ua = unit(first_unit), ub = unit(second_unit);
     const auto row = [=](const double* in, double* out) {
         const moist_air_result r = moist_air_state(in[0], {qa, in[1], ua}, {qb, in[2], ub});
         write_columns(out, r.state, moist_air_columns);
@@ -48,7 +48,7 @@ void bind_moist_air(py::module_& m) {
     // The option (1: dry bulb kept, 2: vapour content kept) of a pair of
     // quantity codes, None when they are no pair.
     m.def("moist_air_option", [](int a, int b) -> py::object {
-        const std::optional<Option> option =
+        const std::optional<form_option> option =
             option_of_pair(static_cast<state_quantity>(a), static_cast<state_quantity>(b));
         if (!option) return py::none();
         return py::int_(static_cast<int>(*option));

@@ -20,7 +20,7 @@ constexpr std::size_t symbol_width = 3;
 // A quantity as a record shows it: its symbol or words, " =", its field, and
 // its unit after a blank.
 template <class Quantity>
-void add_shown(Layout& record, const Quantity& q, std::size_t width) {
+void add_shown(record_layout& record, const Quantity& q, std::size_t width) {
     record << padded(q.words(), width) << " =" << console::field(q.layout);
     if (!q.unit.empty()) record << " " << q.unit;
 }
@@ -28,7 +28,7 @@ void add_shown(Layout& record, const Quantity& q, std::size_t width) {
 // Quantities side by side on one record, `gap` blanks apart.
 template <class Quantity>
 shown_record<Quantity> side_by_side(std::span<const Quantity> shown, int gap = 0) {
-    Layout record = Layout{} << blanks(1);
+    record_layout record = record_layout{} << blanks(1);
     for (const Quantity& q : shown) {
         if (&q != &shown.front()) record << blanks(gap);
         add_shown(record, q, symbol_width);
@@ -60,7 +60,7 @@ const std::vector<shown_record<input_quantity>> input_records = [] {
     for (const input_quantity& q : inputs) width = std::max(width, console::character_count(q.words()));
     std::vector<shown_record<input_quantity>> records;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        Layout record = Layout{} << blanks(1) << std::to_string(i + 1) << ". ";
+        record_layout record = record_layout{} << blanks(1) << std::to_string(i + 1) << ". ";
         add_shown(record, inputs[i], width);
         records.push_back({record, std::span<const input_quantity>(inputs).subspan(i, 1)});
     }

@@ -13,7 +13,7 @@ namespace {
 // A table value: its single-precision rounding, widened.
 constexpr double single(float value) { return static_cast<double>(value); }
 
-struct TablePoint {
+struct table_point {
     float T_K;
     float viscosity_1e6;  // 10⁻⁶ kg/(m s)
     float conductivity;   // W/(m K)
@@ -21,7 +21,7 @@ struct TablePoint {
 };
 
 // Air at atmospheric pressure.
-constexpr TablePoint air_table[] = {
+constexpr table_point air_table[] = {
     {150.0f, 10.64f, 0.0158f, 0.69f},  {200.0f, 13.59f, 0.0197f, 0.69f},  {250.0f, 16.14f, 0.0235f, 0.69f},
     {300.0f, 18.43f, 0.0267f, 0.69f},  {400.0f, 22.52f, 0.0331f, 0.69f},  {500.0f, 26.33f, 0.0389f, 0.69f},
     {600.0f, 29.74f, 0.0447f, 0.69f},  {800.0f, 35.89f, 0.0559f, 0.70f},  {1000.0f, 41.52f, 0.0672f, 0.70f},
@@ -29,7 +29,7 @@ constexpr TablePoint air_table[] = {
 };
 
 // Steam at low pressure.
-constexpr TablePoint steam_table[] = {
+constexpr table_point steam_table[] = {
     {273.15f, 7.944f, 0.0182f, 0.81f}, {280.0f, 8.292f, 0.0186f, 0.83f},  {290.0f, 8.690f, 0.0192f, 0.84f},
     {300.0f, 9.091f, 0.0198f, 0.86f},  {310.0f, 9.492f, 0.0204f, 0.88f},  {320.0f, 9.888f, 0.0210f, 0.89f},
     {330.0f, 10.29f, 0.0217f, 0.91f},  {340.0f, 10.69f, 0.0223f, 0.92f},  {350.0f, 11.08f, 0.0230f, 0.94f},
@@ -48,17 +48,17 @@ constexpr double gas_constant = single(8314.3f); // J/(kmol K)
 constexpr double reference_pressure_Pa = 101330.0;
 
 // The table of one gas.
-std::span<const TablePoint> table_of(Component component) {
-    if (component == Component::air) return air_table;
+std::span<const table_point> table_of(mixture_component component) {
+    if (component == mixture_component::air) return air_table;
     return steam_table;
 }
 
 // The property of one table point in SI units.
-double value_of(const TablePoint& point, Property property) {
+double value_of(const table_point& point, transport_property property) {
     switch (property) {
-        case Property::viscosity: return single(point.viscosity_1e6) * 1.0e-6;
-        case Property::conductivity: return single(point.conductivity);
-        case Property::prandtl: break;
+        case transport_property::viscosity: return single(point.viscosity_1e6) * 1.0e-6;
+        case transport_property::conductivity: return single(point.conductivity);
+        case transport_property::prandtl: break;
     }
     return single(point.prandtl);
 }
@@ -72,8 +72,8 @@ double wilke_factor(double mu_i, double mu_j, double M_i, double M_j) {
 
 }  // namespace
 
-std::optional<double> table_property(Component component, Property property, double T_K) {
-    const std::span<const TablePoint> table = table_of(component);
+std::optional<double> table_property(mixture_component component, transport_property property, double T_K) {
+    const std::span<const table_point> table = table_of(component);
     const int n = static_cast<int>(table.size());
     // 1-based, as the table reads.
     auto T = [&](int i) { return single(table[static_cast<std::size_t>(i - 1)].T_K); };
@@ -136,29 +136,30 @@ steamair_result steamair_mixture_properties(const steamair_state& state) {
     steamair_result r;
 
     // The three properties of one gas; any temperature out of range spoils the group.
-    struct Gas {
+    struct gas_properties {
         double mu, k, Pr;
     };
-    auto gas = [T](Component component) -> std::optional<Gas> {
+    auto gas = [T](mixture_component component) -> std::optional<gas_properties> {
         bool property_range_error = false;
-        auto value = [&](Property property) {
+        auto value = [&](transport_property property) {
             const auto v = table_property(component, property, T);
             if (!v) property_range_error = true;
             return v.value_or(0.0);
         };
-        const Gas g{value(Property::viscosity), value(Property::conductivity), value(Property::prandtl)};
+        const gas_properties g{value(transport_property::viscosity), value(transport_property::conductivity),
+                               value(transport_property::prandtl)};
         if (property_range_error) return std::nullopt;
         return g;
     };
 
-    const auto air = gas(Component::air);
+    const auto air = gas(mixture_component::air);
     if (!air) {
-        r.outcome = steamair_result::Outcome::air_out_of_range;
+        r.outcome = steamair_result::outcome_kind::air_out_of_range;
         return r;
     }
-    const auto steam = gas(Component::steam);
+    const auto steam = gas(mixture_component::steam);
     if (!steam) {
-        r.outcome = steamair_result::Outcome::steam_out_of_range;
+        r.outcome = steamair_result::outcome_kind::steam_out_of_range;
         return r;
     }
     // Specific heats of the pure gases from Pr = cp μ / k.
@@ -199,9 +200,9 @@ steamair_result steamair_mixture_properties(const steamair_state& state) {
     // not run out of the range of doubles at an extreme one (zero is where
     // they underflow).
     for (const result_quantity& q : results)
-        if (!std::isfinite(q.of(r))) r.outcome = steamair_result::Outcome::not_representable;
+        if (!std::isfinite(q.of(r))) r.outcome = steamair_result::outcome_kind::not_representable;
     for (double v : {r.rho, r.c, r.nu, r.D12, r.Sc})
-        if (v == 0.0) r.outcome = steamair_result::Outcome::not_representable;
+        if (v == 0.0) r.outcome = steamair_result::outcome_kind::not_representable;
     return r;
 }
 

@@ -19,7 +19,7 @@
 #include "dialogue_cases.hpp"
 #include "steamair/batch_table.hpp"
 #include "steamair/quantities.hpp"
-#include "steamair/steamair_dialog.hpp"
+#include "steamair/steamair_dialogue.hpp"
 #include "steamair/texts.hpp"
 
 namespace steamair {
@@ -52,7 +52,7 @@ std::vector<std::map<std::string, std::string>> batch_rows(const std::vector<ste
 }
 
 // A record as the screen shows it: without its line control.
-std::string shown(const console::Layout& layout, const std::vector<console::Value>& values) {
+std::string shown(const console::record_layout& layout, const std::vector<console::field_value>& values) {
     const std::string record = console::compose(layout, values).lines.front();
     return record.substr(1);
 }
@@ -62,11 +62,11 @@ std::vector<std::string> expected_block(const steamair_state& s, const std::map<
     steamair_result r;
     for (const result_quantity& q : results) r.*q.member = std::stod(row.at(std::string(q.name)));
     std::vector<std::string> block{""};
-    std::vector<console::Value> state;
+    std::vector<console::field_value> state;
     for (const input_quantity& q : texts::state_record.shown) state.emplace_back(q.of(s));
     block.push_back(shown(texts::state_record.layout, state));
     for (const auto& record : texts::result_records) {
-        std::vector<console::Value> values;
+        std::vector<console::field_value> values;
         for (const result_quantity& q : record.shown) values.emplace_back(q.of(r));
         block.push_back(shown(record.layout, values));
     }
@@ -80,7 +80,7 @@ TEST(BatchBesideDialogue, EveryRunOfTheTranscriptsGivesWhatTheScreenPrinted) {
         listened dialogue;
         std::istringstream typed(c.typed);
         std::ostringstream out, err;
-        console::run_program([&](console::Console& console) { steamair_dialog(console, dialogue); }, typed, out, err,
+        console::run_program([&](console::terminal& console) { steamair_dialogue(console, dialogue); }, typed, out, err,
                              false);
         ASSERT_EQ(out.str(), c.screen) << c.name;
 
@@ -95,7 +95,7 @@ TEST(BatchBesideDialogue, EveryRunOfTheTranscriptsGivesWhatTheScreenPrinted) {
             const steamair_result& r = dialogue.runs[k].second;
             const auto& row = rows[k];
             SCOPED_TRACE(c.name + ", run " + std::to_string(k + 1));
-            if (r.outcome == steamair_result::Outcome::ok) {
+            if (r.outcome == steamair_result::outcome_kind::ok) {
                 EXPECT_EQ(row.at("status"), "ok");
                 while (at < lines.size() && lines[at] != "OUTPUT:") ++at;
                 const std::vector<std::string> block = expected_block(states[k], row);

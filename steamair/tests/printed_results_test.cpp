@@ -11,17 +11,17 @@ namespace {
 using console::format_scaled_general;
 
 TEST(TableProperty, TableValueAsPrinted) {
-    const double mu_air = table_property(Component::air, Property::viscosity, 300.0).value();
+    const double mu_air = table_property(mixture_component::air, transport_property::viscosity, 300.0).value();
     EXPECT_EQ(format_scaled_general(mu_air, 11, 4), " 1.8430E-05");
 }
 
-struct Worked {
+struct worked {
     double m, T, P;
     const char *x_air, *x_steam, *rho, *c, *cp, *k, *mu, *nu, *Pr, *D12, *Sc;
 };
 
 TEST(MixtureProperties, WorkedResultsAsPrinted) {
-    const Worked cases[] = {
+    const worked cases[] = {
         {0.01, 300, 101325, " 0.9840    ", " 1.6013E-02", "  1.171    ", " 4.0623E-02", "  1008.    ", " 2.6577E-02",
          " 1.8263E-05", " 1.5597E-05", " 0.6929    ", " 2.5737E-05", " 0.6060    "},
         {0.5, 400, 101325, " 0.3830    ", " 0.6170    ", " 0.6768    ", " 3.0467E-02", "  1464.    ", " 2.9913E-02",
@@ -31,7 +31,7 @@ TEST(MixtureProperties, WorkedResultsAsPrinted) {
     };
     for (const auto& w : cases) {
         const auto r = steamair_mixture_properties({w.m, w.T, w.P});
-        ASSERT_EQ(r.outcome, steamair_result::Outcome::ok);
+        ASSERT_EQ(r.outcome, steamair_result::outcome_kind::ok);
         auto g = [](double v) { return format_scaled_general(v, 11, 4); };
         EXPECT_EQ(g(r.x_air), w.x_air) << w.T;
         EXPECT_EQ(g(r.x_steam), w.x_steam) << w.T;

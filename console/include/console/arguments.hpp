@@ -20,14 +20,14 @@ namespace console {
 struct batch_table;  // console/batch_table.hpp
 
 // An option of one program, with the value it needs.
-struct ValueOption {
+struct value_option {
     std::string_view name;        // "--figures"
     std::string_view value_name;  // "DIR", as the usage line shows it
     std::string_view meaning;     // one line of the help
 };
 
 // What --help and --version say about a program.
-struct ProgramDescription {
+struct program_description {
     std::string_view name;         // as the user starts it: "cool", "MOLARO"
     std::string_view summary;      // what it computes and how it is driven; lines ending in '\n'
     // Whether a question reads its number without asking again, so that an
@@ -35,7 +35,7 @@ struct ProgramDescription {
     // (status 1); false for a program whose every question asks again.
     bool stops_on_unreadable_answer = true;
     std::string_view output_file;  // "COOL.OUT", or empty for a program that writes none
-    std::span<const ValueOption> options = {};  // options of the dialogue
+    std::span<const value_option> options = {};  // options of the dialogue
     // The program's table for --batch; null for a program without batch runs.
     const batch_table* batch = nullptr;
 };
@@ -53,15 +53,15 @@ struct batch_request {
 inline constexpr unsigned most_jobs = 1024;
 
 // The values of the program's own options that were given, by option name.
-using OptionValues = std::map<std::string, std::string, std::less<>>;
+using option_values = std::map<std::string, std::string, std::less<>>;
 
-struct ArgumentDecision {
-    enum class Outcome {
+struct argument_decision {
+    enum class decision_outcome {
         run,       // the dialogue runs, with `values`; or the batch, when `batch` is set
         answered,  // the help or the version is shown on standard output
         refused,   // an argument the program does not take: a usage line on standard error
     } outcome;
-    OptionValues values;
+    option_values values;
     std::optional<batch_request> batch;
 };
 
@@ -70,7 +70,7 @@ struct ArgumentDecision {
 // line, whatever else it holds; otherwise --help wins over --version.  An
 // option given twice keeps its last value.  --format and --jobs without
 // --batch, and a dialogue's option beside --batch, are refused too.
-ArgumentDecision decide_arguments(std::span<const char* const> arguments, const ProgramDescription& program,
+argument_decision decide_arguments(std::span<const char* const> arguments, const program_description& program,
                                   std::ostream& out, std::ostream& err);
 
 // The suite's version, "1.1.0", as the build sets it.

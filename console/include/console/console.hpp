@@ -2,9 +2,9 @@
 // prompts that leave the cursor on their line, free-form number input, pauses.
 //
 // Input and output streams are passed in, so a test drives any dialogue
-// in-process.  Every read throws `EndOfInput` when no further line can be read,
-// the reads without a status check throw `UnreadableInput`, and any write
-// throws `ConsoleOutputError` once the output stream has failed; all are
+// in-process.  Every read throws `end_of_input` when no further line can be read,
+// the reads without a status check throw `unreadable_input`, and any write
+// throws `console_output_error` once the output stream has failed; all are
 // caught by `run_program` (console/program.hpp), which stops the program
 // cleanly.
 #pragma once
@@ -20,16 +20,16 @@
 namespace console {
 
 // Keyboard input has ended: no answer can come any more.
-struct EndOfInput {};
+struct end_of_input {};
 
 // The screen cannot be written (a full device, a closed descriptor): what the
 // user is asked would not reach them, so the program stops at the first write
 // that fails.  As output is buffered, a write fails when its buffer is handed
 // on: at the latest before every read of an answer, and at the end.
-struct ConsoleOutputError {};
+struct console_output_error {};
 
 // A line that holds no number where the program reads without a status check.
-struct UnreadableInput {
+struct unreadable_input {
     std::string line;  // what was typed
 };
 
@@ -39,13 +39,13 @@ std::string printable(std::string_view typed);
 
 // Where records go: the console or an output file.  A record's first character
 // is its line-control character.
-class RecordSink {
+class record_sink {
 public:
-    virtual ~RecordSink() = default;
+    virtual ~record_sink() = default;
     virtual void write_record(std::string_view record) = 0;
 
     // The records of a layout with its values.
-    void write(const Layout& layout, std::initializer_list<Value> values = {});
+    void write(const record_layout& layout, std::initializer_list<field_value> values = {});
 
     // Free-form output: one record, a blank followed by the texts.
     template <class... Texts>
@@ -63,18 +63,18 @@ protected:
 
 // `count` free-form records of `blanks` only, which show as empty lines; the
 // screens of the programs scroll with runs of these.
-void empty_lines(RecordSink& sink, int count, std::string_view blanks = "");
+void empty_lines(record_sink& sink, int count, std::string_view blanks = "");
 
-class Console : public RecordSink {
+class terminal : public record_sink {
 public:
     // `input_is_terminal`: the user's typed answers are echoed by the terminal
     // and end their line themselves; otherwise the program starts the next
     // record on a new line after an answered prompt.
-    Console(std::istream& in, std::ostream& out, bool input_is_terminal);
-    ~Console() override;
+    terminal(std::istream& in, std::ostream& out, bool input_is_terminal);
+    ~terminal() override;
 
-    Console(const Console&) = delete;
-    Console& operator=(const Console&) = delete;
+    terminal(const terminal&) = delete;
+    terminal& operator=(const terminal&) = delete;
 
     // Line control: blank (or any other character) shows the record on a new
     // line, "0" after an empty line, "1" on a new page, "+" over the line just
@@ -96,16 +96,16 @@ public:
 
     // Reads lines until one is not empty; the value of its first item, or
     // nothing when that item is not a value of this kind.
-    std::optional<double> read_number(NumberKind kind);
+    std::optional<double> read_number(number_kind kind);
 
     // `prompt` then `read_number`, the prompt again after unreadable input.
-    double ask_number(std::string_view prompt_text, NumberKind kind);
+    double ask_number(std::string_view prompt_text, number_kind kind);
 
     // The read without a status check.  Unreadable input from a file of
-    // answers throws UnreadableInput, since the answers that follow no longer
+    // answers throws unreadable_input, since the answers that follow no longer
     // fit their questions.  On a terminal the user is told what was typed,
     // in one line, and the question (the last record) is shown again.
-    double read_number_unchecked(NumberKind kind);
+    double read_number_unchecked(number_kind kind);
 
     // The record " Hit [Enter] to continue.", then one line read and discarded.
     void pause();
@@ -120,13 +120,13 @@ protected:
 
 private:
     void start_record(char control);
-    // Throws ConsoleOutputError when the output stream has failed.
+    // Throws console_output_error when the output stream has failed.
     void check_output() const;
 
     // Where the cursor stands: the end of a record's line is written only when
     // something follows, so that a prompt keeps its cursor and "+" can
     // overwrite the line just shown.
-    enum class Cursor {
+    enum class cursor_position {
         line_start,    // at the start of an empty line
         after_record,  // after a record whose line is not yet ended
         after_prompt,  // after a prompt, where the typed answer goes
@@ -135,7 +135,7 @@ private:
     std::istream& in_;
     std::ostream& out_;
     bool input_is_terminal_;
-    Cursor cursor_ = Cursor::line_start;
+    cursor_position cursor_ = cursor_position::line_start;
     // The last record written, which the user is answering, and whether it
     // was a prompt.
     std::string question_;

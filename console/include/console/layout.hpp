@@ -6,7 +6,7 @@
 // values for its fields are passed separately, so that a layout reads like the
 // description of the line it writes:
 //
-//     Layout{} << blanks(1) << "rho =" << scaled_general(11, 4) << " kg/m(3)"
+//     record_layout{} << blanks(1) << "rho =" << scaled_general(11, 4) << " kg/m(3)"
 //
 // Every number field is right-aligned and padded with blanks on the left; a value
 // that does not fit is written as asterisks across the whole field.
@@ -55,85 +55,85 @@ std::size_t character_count(std::string_view utf8);
 // ---------------------------------------------------------------------------
 // Layout items.
 
-enum class FieldKind { integer, fixed, exponent, scientific, general, scaled_general, text };
+enum class field_kind { integer, fixed, exponent, scientific, general, scaled_general, text };
 
-struct Field {
-    FieldKind kind;
+struct number_field {
+    field_kind kind;
     int width;   // for `text` without a width: -1, the whole text
     int digits;
 };
 
-struct Blanks { int count; };
-struct NewLine {};
-struct NoLineEnd {};
+struct blanks_t { int count; };
+struct new_line_t {};
+struct no_line_end_t {};
 
-inline constexpr NewLine new_line{};
-inline constexpr NoLineEnd no_line_end{};
+inline constexpr new_line_t new_line{};
+inline constexpr no_line_end_t no_line_end{};
 
-constexpr Blanks blanks(int count) { return {count}; }
-constexpr Field integer(int width) { return {FieldKind::integer, width, 0}; }
-constexpr Field fixed(int width, int digits) { return {FieldKind::fixed, width, digits}; }
-constexpr Field exponent(int width, int digits) { return {FieldKind::exponent, width, digits}; }
-constexpr Field scientific(int width, int digits) { return {FieldKind::scientific, width, digits}; }
-constexpr Field general(int width, int digits) { return {FieldKind::general, width, digits}; }
-constexpr Field scaled_general(int width, int digits) {
-    return {FieldKind::scaled_general, width, digits};
+constexpr blanks_t blanks(int count) { return {count}; }
+constexpr number_field integer(int width) { return {field_kind::integer, width, 0}; }
+constexpr number_field fixed(int width, int digits) { return {field_kind::fixed, width, digits}; }
+constexpr number_field exponent(int width, int digits) { return {field_kind::exponent, width, digits}; }
+constexpr number_field scientific(int width, int digits) { return {field_kind::scientific, width, digits}; }
+constexpr number_field general(int width, int digits) { return {field_kind::general, width, digits}; }
+constexpr number_field scaled_general(int width, int digits) {
+    return {field_kind::scaled_general, width, digits};
 }
-constexpr Field text(int width = -1) { return {FieldKind::text, width, 0}; }
+constexpr number_field text(int width = -1) { return {field_kind::text, width, 0}; }
 
 // The field of a quantity's number layout (fields/fields.hpp), kind for kind.
-constexpr Field field(fields::number_layout layout) {
-    static_assert(int(FieldKind::integer) == int(fields::layout_kind::integer) &&
-                  int(FieldKind::fixed) == int(fields::layout_kind::fixed) &&
-                  int(FieldKind::exponent) == int(fields::layout_kind::exponent) &&
-                  int(FieldKind::scientific) == int(fields::layout_kind::scientific) &&
-                  int(FieldKind::general) == int(fields::layout_kind::general) &&
-                  int(FieldKind::scaled_general) == int(fields::layout_kind::scaled_general));
-    return {static_cast<FieldKind>(layout.kind), layout.width, layout.digits};
+constexpr number_field field(fields::number_layout layout) {
+    static_assert(int(field_kind::integer) == int(fields::layout_kind::integer) &&
+                  int(field_kind::fixed) == int(fields::layout_kind::fixed) &&
+                  int(field_kind::exponent) == int(fields::layout_kind::exponent) &&
+                  int(field_kind::scientific) == int(fields::layout_kind::scientific) &&
+                  int(field_kind::general) == int(fields::layout_kind::general) &&
+                  int(field_kind::scaled_general) == int(fields::layout_kind::scaled_general));
+    return {static_cast<field_kind>(layout.kind), layout.width, layout.digits};
 }
 
 // One value for a number field: a number, or a text for `text w`.  Integers
 // and 32-bit reals convert exactly.
-class Value {
+class field_value {
 public:
-    Value(double number) : v_(number) {}
-    Value(float number) : v_(static_cast<double>(number)) {}
-    Value(int number) : v_(static_cast<long long>(number)) {}
-    Value(long number) : v_(static_cast<long long>(number)) {}
-    Value(long long number) : v_(number) {}
-    Value(std::string_view text) : v_(text) {}
-    Value(const char* text) : v_(std::string_view(text)) {}
-    Value(const std::string& text) : v_(std::string_view(text)) {}
+    field_value(double number) : v_(number) {}
+    field_value(float number) : v_(static_cast<double>(number)) {}
+    field_value(int number) : v_(static_cast<long long>(number)) {}
+    field_value(long number) : v_(static_cast<long long>(number)) {}
+    field_value(long long number) : v_(number) {}
+    field_value(std::string_view text) : v_(text) {}
+    field_value(const char* text) : v_(std::string_view(text)) {}
+    field_value(const std::string& text) : v_(std::string_view(text)) {}
 
     // The value written into `field`.
-    std::string format(const Field& field) const;
+    std::string format(const number_field& field) const;
 
 private:
     std::variant<long long, double, std::string_view> v_;
 };
 
-class Layout {
+class record_layout {
 public:
-    Layout() = default;
+    record_layout() = default;
 
-    Layout& operator<<(std::string_view literal);
-    Layout& operator<<(const char* literal) { return *this << std::string_view(literal); }
-    Layout& operator<<(Blanks b);
-    Layout& operator<<(NewLine);
-    Layout& operator<<(NoLineEnd);
-    Layout& operator<<(const Field& field);
+    record_layout& operator<<(std::string_view literal);
+    record_layout& operator<<(const char* literal) { return *this << std::string_view(literal); }
+    record_layout& operator<<(blanks_t b);
+    record_layout& operator<<(new_line_t);
+    record_layout& operator<<(no_line_end_t);
+    record_layout& operator<<(const number_field& field);
 
     bool ends_without_line_end() const { return no_line_end_; }
 
-    struct Item {
-        enum class Type { literal, new_line, field } type;
+    struct layout_item {
+        enum class item_kind { literal, new_line, field } type;
         std::string literal;
-        Field field{};
+        number_field field{};
     };
-    const std::vector<Item>& items() const { return items_; }
+    const std::vector<layout_item>& items() const { return items_; }
 
 private:
-    std::vector<Item> items_;
+    std::vector<layout_item> items_;
     bool no_line_end_ = false;
 };
 
@@ -141,13 +141,13 @@ private:
 // the record stops just before the first field that has no value; when the
 // fields run out while values remain, a new record starts and the layout goes on
 // from its first number field.
-struct Records {
+struct composed_records {
     std::vector<std::string> lines;
     bool last_without_line_end = false;  // the layout ended with `no line end`
 };
-Records compose(const Layout& layout, std::span<const Value> values);
-inline Records compose(const Layout& layout, std::initializer_list<Value> values = {}) {
-    return compose(layout, std::span<const Value>(values.begin(), values.size()));
+composed_records compose(const record_layout& layout, std::span<const field_value> values);
+inline composed_records compose(const record_layout& layout, std::initializer_list<field_value> values = {}) {
+    return compose(layout, std::span<const field_value>(values.begin(), values.size()));
 }
 
 }  // namespace console

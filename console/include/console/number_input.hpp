@@ -12,10 +12,10 @@
 
 namespace console {
 
-enum class NumberKind { integer, real };
+enum class number_kind { integer, real };
 
-struct ParsedNumber {
-    enum class Status {
+struct parsed_number {
+    enum class parse_status {
         value,    // `value` holds the number
         empty,    // the line holds only blanks: reading goes on with the next line
         failure,  // the first item is not a value of the requested kind
@@ -23,6 +23,6 @@ struct ParsedNumber {
     double value = 0.0;
 };
 
-ParsedNumber parse_number(std::string_view line, NumberKind kind);
+parsed_number parse_number(std::string_view line, number_kind kind);
 
 }  // namespace console

@@ -22,16 +22,16 @@ inline constexpr int exit_standard_output = 4;   // standard output could not be
 inline constexpr int exit_argument = 5;          // an argument the program does not take
 inline constexpr int exit_rows_not_ok = 6;       // a batch run: some rows were not computed
 
-using Dialogue = std::function<void(Console&)>;
+using dialogue_function = std::function<void(terminal&)>;
 // A dialogue that is told the values of its program's own options.
-using DialogueWithOptions = std::function<void(Console&, const OptionValues&)>;
+using dialogue_with_options = std::function<void(terminal&, const option_values&)>;
 
 // Runs the dialogue.  When it returns (the user quit) the record
 // "Stop - Program terminated." ends the program.  End of input, unreadable input
 // read without a status check, a failing output file and a failing `out` each
 // stop it with a message on `err` and a non-zero status; whatever was written
 // stays written.
-int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
+int run_program(const dialogue_function& dialogue, std::istream& in, std::ostream& out, std::ostream& err,
                 bool input_is_terminal);
 
 // The whole program, from main: the arguments are decided (--help and
@@ -42,8 +42,9 @@ int run_program(const Dialogue& dialogue, std::istream& in, std::ostream& out, s
 // Unix tool, quietly; any other failed write is reported, with status 4.
 // With --batch FILE (a program with a batch table) the batch runs instead of
 // the dialogue (console/batch.hpp): no dialogue, no output file.
-int run_program(const ProgramDescription& program, int argc, const char* const argv[],
-                const DialogueWithOptions& dialogue);
-int run_program(const ProgramDescription& program, int argc, const char* const argv[], const Dialogue& dialogue);
+int run_program(const program_description& program, int argc, const char* const argv[],
+                const dialogue_with_options& dialogue);
+int run_program(const program_description& program, int argc, const char* const argv[],
+                const dialogue_function& dialogue);
 
 }  // namespace console

@@ -20,7 +20,7 @@
 namespace console {
 
 // The file cannot be created or written, or another program holds its lock.
-struct OutputFileError {
+struct output_file_error {
     std::string file;
     std::string reason;
     bool held_by_another_program = false;
@@ -28,24 +28,24 @@ struct OutputFileError {
 
 // The message for standard error, without a line end: the file, why, and
 // that the program stops.
-std::string describe(const OutputFileError& e);
+std::string describe(const output_file_error& e);
 
-class RecordFile : public RecordSink {
+class record_file : public record_sink {
 public:
-    explicit RecordFile(std::string name);  // throws OutputFileError
-    ~RecordFile() override;                 // closes; a late failure goes to standard error
+    explicit record_file(std::string name);  // throws output_file_error
+    ~record_file() override;                 // closes; a late failure goes to standard error
 
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
+    record_file(const record_file&) = delete;
+    record_file& operator=(const record_file&) = delete;
 
-    void write_record(std::string_view record) override;  // throws OutputFileError
-    void flush();                                          // throws OutputFileError
-    void close();                                          // throws OutputFileError; releases the lock
+    void write_record(std::string_view record) override;  // throws output_file_error
+    void flush();                                          // throws output_file_error
+    void close();                                          // throws output_file_error; releases the lock
 
     const std::string& name() const { return name_; }
 
 private:
-    // Throws OutputFileError with the reason errno holds, after closing the
+    // Throws output_file_error with the reason errno holds, after closing the
     // file, or `descriptor` when the file is not yet open as a stream.
     [[noreturn]] void fail(int descriptor = -1);
 

@@ -22,7 +22,7 @@ TEST(ResultLines, EachTableWritesTheWorkedResults) {
     const natural_result natural = natural_draft_design(test_cases::natural(30.0f));
     const crossflow_result crossflow = crossflow_rating(test_cases::worked_case(splash_packings[0].C));
     ASSERT_TRUE(mechanical.ok() && !mechanical.unsaturated);
-    ASSERT_EQ(natural.outcome, natural_outcome::solved);
+    ASSERT_EQ(natural.outcome, natural_outcome::ok);
     ASSERT_TRUE(crossflow.ok());
 
     record_list m, n, x;

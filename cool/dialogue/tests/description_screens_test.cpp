@@ -19,11 +19,11 @@ struct shown_screen {
     std::string unread;
 };
 
-shown_screen show(void (*screen)(console::Console&), const std::string& typed) {
+shown_screen show(void (*screen)(console::terminal&), const std::string& typed) {
     std::istringstream in(typed);
     std::ostringstream out;
     {
-        console::Console console(in, out, false);
+        console::terminal console(in, out, false);
         screen(console);
     }
     shown_screen s;
@@ -35,7 +35,7 @@ shown_screen show(void (*screen)(console::Console&), const std::string& typed) {
 
 struct screen_case {
     const char* name;
-    void (*screen)(console::Console&);
+    void (*screen)(console::terminal&);
     const char* pause;      // as shown, without its line-control blank
     int lines_after_pause;  // empty lines that follow the pause
 };

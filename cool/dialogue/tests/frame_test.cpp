@@ -9,7 +9,7 @@
 
 #include "console/program.hpp"
 #include "cool/branch.hpp"
-#include "cool/counterflow_dialog.hpp"
+#include "cool/counterflow_dialogue.hpp"
 #include "counterflow_cases.hpp"
 #include "typed_console.hpp"
 
@@ -32,12 +32,12 @@ TEST(Menus, AnswerOutsideTheListBringsOnlyThePromptAgain) {
 }
 
 TEST(ChangeInput, OnlyAnAnswerStartingWithYMeansYes) {
-    struct Case {
+    struct test_case {
         const char* typed;
         bool yes;
     } cases[] = {{"y\n", true}, {"Yes please\n", true}, {"n\n", false}, {"N\n", false},
                  {"\n", false}, {" y\n", false},       {"ok\n", false}};
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         typed_console t(c.typed);
         EXPECT_EQ(ask_change_input(t.console, texts::natural_wording), c.yes) << c.typed;
     }
@@ -93,7 +93,7 @@ TEST(ChangeMenu, ListsTheInputsOfTheDesign) {
 
 TEST(ChangeMenu, AnItemThatIsNoNumberEndsTheProgram) {
     typed_console t("abc\n");
-    EXPECT_THROW(change_menu(t.console, mechanical_case()), console::UnreadableInput);
+    EXPECT_THROW(change_menu(t.console, mechanical_case()), console::unreadable_input);
 }
 
 // The whole program in a fresh folder.
@@ -110,7 +110,7 @@ program_run run_program(const std::string& typed) {
     program_run r;
     typed_console t(typed);
     {
-        console::RecordFile cool_out(path.string());
+        console::record_file cool_out(path.string());
         cool_program(t.console, cool_out);
     }
     r.screen = t.out.str();
@@ -192,7 +192,7 @@ TEST(CoolProgram, AnOutputFileThatCannotBeCreatedStopsTheProgram) {
     std::filesystem::current_path(folder);
     std::istringstream in("3\n");
     std::ostringstream out, err;
-    const int status = console::run_program([](console::Console& c) { cool_program(c); }, in, out, err, false);
+    const int status = console::run_program([](console::terminal& c) { cool_program(c); }, in, out, err, false);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(status, console::exit_output_file);

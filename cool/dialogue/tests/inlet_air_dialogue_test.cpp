@@ -54,7 +54,7 @@ TEST(InletAirDialogue, ValuesWithoutAStateOfMoistAirAreRefusedAndTheDialogueStar
 }
 
 TEST(InletAirDialogue, TheWordingFollowsTheDesign) {
-    struct Case {
+    struct test_case {
         inlet_air_wording wording;
         std::string method;
         std::string expected;  // as shown, without the control character
@@ -66,7 +66,7 @@ TEST(InletAirDialogue, TheWordingFollowsTheDesign) {
         {inlet_air_wording::cross_flow, "1", "\n           1. Calculate humidity from wet & dry bulb Temp. \n"},
         {inlet_air_wording::mechanical_draft, "3", "\n           3. Calculate humidity from relative humidity\n"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         typed_console t(c.method + "\n20\n10\n");
         inlet_air a;
         inlet_air_dialogue(t.console, c.wording, a, 1013.0f);
@@ -123,7 +123,7 @@ std::string summary_of(const inlet_air& a, bool change_menu) {
     std::istringstream in;
     std::ostringstream out;
     {
-        console::Console screen(in, out, false);
+        console::terminal screen(in, out, false);
         if (change_menu)
             write_humidity_change_menu(screen, a);
         else

@@ -40,7 +40,7 @@ TEST(ChoosePacking, AsksAgainUntilTheNumberIsInTheList) {
 TEST(PackingLists, ShowTheEntriesBetweenRulesAsTheyAre) {
     std::ostringstream out;
     std::istringstream in;
-    console::Console screen(in, out, false);
+    console::terminal screen(in, out, false);
     show_film_packing_list(screen);
     std::string rule;
     for (int i = 0; i < 78; ++i) rule += "─";

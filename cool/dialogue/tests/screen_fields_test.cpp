@@ -44,7 +44,7 @@ TEST(ScreenFields, FitsWhereTheConsoleWritesNoAsterisks) {
          {fields::fixed(10, 3), fields::fixed(10, 5), fields::fixed(6, 2), fields::exponent(10, 4),
           fields::exponent(9, 4), fields::exponent(12, 6)})
         for (const float v : values) {
-            const std::string shown = console::Value(v).format(console::field(layout));
+            const std::string shown = console::field_value(v).format(console::field(layout));
             ASSERT_EQ(fits_field(layout, v), shown.find('*') == std::string::npos) << v << ": " << shown;
         }
     EXPECT_FALSE(fits_field(fields::general(10, 4), 1.0f));

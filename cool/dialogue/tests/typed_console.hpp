@@ -21,13 +21,13 @@ inline std::size_t occurrences(const std::string& shown, std::string_view part) 
 struct typed_console {
     std::istringstream in;
     std::ostringstream out;
-    console::Console console{in, out, false};
+    console::terminal console{in, out, false};
     explicit typed_console(std::string typed) : in(std::move(typed)) {}
     std::size_t count(std::string_view part) const { return occurrences(out.str(), part); }
 };
 
 // Records as composed, line-control character included.
-struct record_list : console::RecordSink {
+struct record_list : console::record_sink {
     std::vector<std::string> records;
     void write_record(std::string_view record) override { records.emplace_back(record); }
     // All records, one per line.

@@ -30,7 +30,7 @@ merkel_result integral_at(const operating_line& line, float ratio, const counter
 // through them.
 void expect_diagram_of_integral(const std::string& svg, const counterflow_case& c, float TL_out_C,
                                 const operating_line& line, const merkel_result& merkel) {
-    const pt::Document doc = parsed(svg);
+    const pt::xml_document doc = parsed(svg);
     ASSERT_TRUE(doc.root);
     const auto operating = series_points(*doc.root, "operating-line");
     const auto points = series_points(*doc.root, "integral-points");
@@ -58,7 +58,7 @@ void expect_diagram_of_integral(const std::string& svg, const counterflow_case& 
         EXPECT_TRUE(on_curve) << "point " << k << " lies on the saturation curve";
     }
     // The driving force joins the two curves at each point.
-    const pt::Element* force = pt::find_series(*doc.root, "driving-force");
+    const pt::xml_element* force = pt::find_series(*doc.root, "driving-force");
     ASSERT_NE(force, nullptr);
     EXPECT_EQ(pt::numbers(*force, "data-y").size(), std::size_t(2 * merkel_points));
     // The curve is smooth: many more points than the integral's, and in
@@ -74,7 +74,7 @@ TEST(MerkelDiagram, MechanicalDraftShowsTheRunsIntegral) {
         ASSERT_TRUE(r.ok());
         const std::string svg = merkel_diagram_svg(c, r, packing == 1 ? flat_sheets_name : munters_name);
         expect_diagram_of_integral(svg, c, c.TL_out_C, r.line, r.merkel);
-        const pt::Document doc = parsed(svg);
+        const pt::xml_document doc = parsed(svg);
         ASSERT_TRUE(doc.root);
         // The inputs and the NTU are in the title lines.
         EXPECT_TRUE(has_text_containing(*doc.root, "NTU = " + plot::fixed_text(r.NTU, 5)));
@@ -90,13 +90,13 @@ TEST(MerkelDiagram, MechanicalDraftShowsTheRunsIntegral) {
 TEST(MerkelDiagram, NaturalDraftShowsTheBalancedEvaluation) {
     const counterflow_case c = test_cases::natural();
     const natural_result r = natural_draft_design(c);
-    ASSERT_EQ(r.outcome, natural_outcome::solved);
+    ASSERT_EQ(r.outcome, natural_outcome::ok);
     expect_diagram_of_integral(merkel_diagram_svg(c, r, munters_name), c, r.last.TLt_C, r.last.line, r.last.merkel);
 }
 
 // The required NTU is the run's at the run's ratio and Merkel's integral at
 // every other.
-void expect_required_curve(const pt::Element& root, const counterflow_case& c, const operating_line& line,
+void expect_required_curve(const pt::xml_element& root, const counterflow_case& c, const operating_line& line,
                            float NTU) {
     const float ratio = line.ratio;
     const auto run = series_points(root, "run");
@@ -124,7 +124,7 @@ struct mechanical_demand {
     counterflow_case c;
     mechanical_result r;
     float ratio;
-    pt::Document doc;
+    pt::xml_document doc;
 };
 
 mechanical_demand mechanical_demand_with_air(float mG_kg_s) {
@@ -142,7 +142,7 @@ TEST(DemandCurve, MechanicalDraftAlsoShowsWhatThePackingGives) {
     // Air enough that even three times the ratio can cool the water.
     const mechanical_demand m = mechanical_demand_with_air(60.0f);
     ASSERT_TRUE(m.doc.root);
-    const pt::Document& doc = m.doc;
+    const pt::xml_document& doc = m.doc;
     const float ratio = m.ratio;
     const mechanical_result& r = m.r;
     // The packing at the computed height gives the run's NTU at the run's
@@ -164,7 +164,7 @@ TEST(DemandCurve, StopsWhereTheOperatingLineTouchesTheSaturationCurve) {
     // the water to 30 °C.
     const mechanical_demand m = mechanical_demand_with_air(12.0f);
     ASSERT_TRUE(m.doc.root);
-    const pt::Document& doc = m.doc;
+    const pt::xml_document& doc = m.doc;
     const counterflow_case& c = m.c;
     const float ratio = m.ratio;
     const auto required = series_points(*doc.root, "required-ntu");
@@ -184,8 +184,8 @@ TEST(DemandCurve, StopsWhereTheOperatingLineTouchesTheSaturationCurve) {
 TEST(DemandCurve, NaturalDraftShowsTheRequiredNtuAroundTheBalancedRatio) {
     const counterflow_case c = test_cases::natural();
     const natural_result r = natural_draft_design(c);
-    ASSERT_EQ(r.outcome, natural_outcome::solved);
-    const pt::Document doc = parsed(demand_curve_svg(c, r, munters_name));
+    ASSERT_EQ(r.outcome, natural_outcome::ok);
+    const pt::xml_document doc = parsed(demand_curve_svg(c, r, munters_name));
     ASSERT_TRUE(doc.root);
     expect_required_curve(*doc.root, c, r.last.line, r.last.NTU);
     EXPECT_EQ(pt::find_series(*doc.root, "packing-ntu"), nullptr);

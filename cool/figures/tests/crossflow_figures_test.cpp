@@ -24,9 +24,9 @@ TEST(CrossflowFigure, HeatMapHoldsTheNodeTemperaturesOfTheRating) {
         const crossflow_case c = worked_case(packing);
         const crossflow_result r = crossflow_rating(c);
         ASSERT_TRUE(r.ok());
-        const pt::Document doc = parsed(crossflow_field_svg(c, r, packing, packing == 1 ? doron_name : lath_name));
+        const pt::xml_document doc = parsed(crossflow_field_svg(c, r, packing, packing == 1 ? doron_name : lath_name));
         ASSERT_TRUE(doc.root);
-        const pt::Element* map = pt::find_by_attribute(*doc.root, "class", "heat-map");
+        const pt::xml_element* map = pt::find_by_attribute(*doc.root, "class", "heat-map");
         ASSERT_NE(map, nullptr);
         ASSERT_EQ(*map->attribute("data-rows"), "20");
         ASSERT_EQ(*map->attribute("data-columns"), "20");
@@ -54,7 +54,7 @@ TEST(CrossflowFigure, HeatMapHoldsTheNodeTemperaturesOfTheRating) {
         EXPECT_EQ(static_cast<float>(x.back()), c.X_m);
         EXPECT_EQ(static_cast<float>(y.back()), c.H_m);
         // The scale spans every value shown.
-        const pt::Element* scale = pt::find_by_attribute(*doc.root, "class", "colour-scale");
+        const pt::xml_element* scale = pt::find_by_attribute(*doc.root, "class", "colour-scale");
         ASSERT_NE(scale, nullptr);
         EXPECT_LE(pt::numbers(*scale, "data-min").at(0), *std::min_element(values.begin(), values.end()));
         EXPECT_GE(pt::numbers(*scale, "data-max").at(0), *std::max_element(values.begin(), values.end()));
@@ -65,7 +65,7 @@ TEST(CrossflowFigure, OutletAirAlongTheHeightAveragesToTheRatingsTG) {
     const crossflow_case c = worked_case(1);
     const crossflow_result r = crossflow_rating(c);
     ASSERT_TRUE(r.ok());
-    const pt::Document doc = parsed(crossflow_field_svg(c, r, 1, doron_name));
+    const pt::xml_document doc = parsed(crossflow_field_svg(c, r, 1, doron_name));
     ASSERT_TRUE(doc.root);
     const auto outlet = series_points(*doc.root, "outlet-air");
     ASSERT_EQ(outlet.size(), 20u);

@@ -19,17 +19,17 @@ struct float_point {
 
 // The document, which must be well formed and hold no value that is not a
 // number.
-inline pt::Document parsed(const std::string& svg) {
+inline pt::xml_document parsed(const std::string& svg) {
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
-    pt::Document doc = pt::parse_xml(svg);
+    pt::xml_document doc = pt::parse_xml(svg);
     EXPECT_TRUE(doc.root) << doc.error;
     return doc;
 }
 
-inline std::vector<float_point> series_points(const pt::Element& root, const char* id) {
+inline std::vector<float_point> series_points(const pt::xml_element& root, const char* id) {
     std::vector<float_point> out;
-    const pt::Element* s = pt::find_series(root, id);
+    const pt::xml_element* s = pt::find_series(root, id);
     EXPECT_NE(s, nullptr) << id;
     if (!s) return out;
     const std::vector<double> x = pt::numbers(*s, "data-x"), y = pt::numbers(*s, "data-y");
@@ -39,16 +39,16 @@ inline std::vector<float_point> series_points(const pt::Element& root, const cha
     return out;
 }
 
-inline bool has_text_containing(const pt::Element& root, const std::string& part) {
+inline bool has_text_containing(const pt::xml_element& root, const std::string& part) {
     for (const std::string& t : pt::texts(root))
         if (t.find(part) != std::string::npos) return true;
     return false;
 }
 
 // The lines of the note box joined with blanks, as one text.
-inline std::string note_text(const pt::Element& root) {
+inline std::string note_text(const pt::xml_element& root) {
     std::string out;
-    if (const pt::Element* note = pt::find_by_attribute(root, "class", "note"))
+    if (const pt::xml_element* note = pt::find_by_attribute(root, "class", "note"))
         for (const std::string& line : pt::texts(*note)) out += (out.empty() ? "" : " ") + line;
     return out;
 }

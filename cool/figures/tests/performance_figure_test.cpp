@@ -19,7 +19,7 @@ TEST(PerformanceFigure, PlotsTheRatingsOfTheDesignedTower) {
     const counterflow_case c = test_cases::mechanical();
     const mechanical_result r = mechanical_draft_design(c);
     ASSERT_TRUE(r.ok());
-    const pt::Document doc = parsed(performance_curves_svg(c, r, " 60° corrugated plastic, Munters M12060)"));
+    const pt::xml_document doc = parsed(performance_curves_svg(c, r, " 60° corrugated plastic, Munters M12060)"));
     ASSERT_TRUE(doc.root);
     for (const float pct : performance_flows_pct) {
         SCOPED_TRACE(pct);

@@ -124,12 +124,12 @@ TEST(PackingPressureDrop, BothDesignsKeepTheirValuesToTheBit) {
     // The packing pressure drops of the designs as they were when each design
     // computed its own, in the same order of operations: the screens print
     // them, and the false position of the natural draft rests on them.
-    struct Case {
+    struct test_case {
         const char* what;
         float dP_Pa;
         float before_Pa;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"mechanical, flat sheets 3", mechanical_draft_design(test_cases::mechanical(3)).dP_packing_Pa, 0x1.4bc31p+3f},
         {"mechanical, EPRI 5", mechanical_draft_design(test_cases::mechanical(5)).dP_packing_Pa, 0x1.e0d1c4p+2f},
         {"mechanical, EPRI 12", mechanical_draft_design(test_cases::mechanical(12)).dP_packing_Pa, 0x1.4cc9b8p+2f},
@@ -145,7 +145,7 @@ TEST(PackingPressureDrop, BothDesignsKeepTheirValuesToTheBit) {
          natural_draft_evaluation(test_cases::tall_flat_sheet_tower(37.9f, 32.0f), 32.0f, 1.2f).dP_packing_Pa,
          0x1.24c8fp+4f},
     };
-    for (const Case& k : cases) EXPECT_EQ(k.dP_Pa, k.before_Pa) << k.what;
+    for (const test_case& k : cases) EXPECT_EQ(k.dP_Pa, k.before_Pa) << k.what;
 }
 
 }  // namespace

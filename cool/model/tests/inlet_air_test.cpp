@@ -90,7 +90,7 @@ TEST(ComputeInletAir, AZeroPressureIsReportedAsNotFinite) {
 TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
     using enum inlet_air_fault;
     const float saturated_m1_20C = saturation_mass_fraction(1013.0f, 20.0f);
-    struct Case {
+    struct test_case {
         humidity_from method;
         float TG_C, second, P_mbar;
         inlet_air_fault expected;
@@ -127,12 +127,12 @@ TEST(CheckInletAir, RefusesOnlyEntriesThatGiveNoStateOfMoistAir) {
         {mass_fraction, 20.0f, 1.0f, 1013.0f, no_moist_air_state, "vapour only"},
         {mass_fraction, 20.0f, -0.01f, 1013.0f, no_moist_air_state, "negative mass fraction"},
     };
-    for (const Case& c : cases)
+    for (const test_case& c : cases)
         EXPECT_EQ(check_inlet_air(entered(c.method, c.TG_C, c.second), c.P_mbar), c.expected) << c.why;
 }
 
 TEST(CheckInletAir, ANewPressureIsTakenOnlyWhereTheStateStaysOneOfMoistAir) {
-    struct Case {
+    struct test_case {
         inlet_air entry;
         float refused_P_mbar;
         inlet_air_fault fault;
@@ -145,7 +145,7 @@ TEST(CheckInletAir, ANewPressureIsTakenOnlyWhereTheStateStaysOneOfMoistAir) {
          inlet_air_fault::mass_fraction_above_saturation, 900.0f,
          "air saturated at 1013 mbar holds more vapour than saturated air at 1100 mbar"},
     };
-    for (const Case& c : cases) {
+    for (const test_case& c : cases) {
         inlet_air a = c.entry;
         update_inlet_air(a, 1013.0f);
         const inlet_air before = a;

@@ -94,7 +94,7 @@ bool all_finite(const mechanical_result& r) {
 }
 
 TEST(MechanicalDraftDesign, InfeasibleInputsAreReportedWithoutNumbersThatAreNone) {
-    struct Case {
+    struct test_case {
         const char* what;
         void (*change)(counterflow_case&);
         mechanical_outcome expected;
@@ -120,7 +120,7 @@ TEST(MechanicalDraftDesign, InfeasibleInputsAreReportedWithoutNumbersThatAreNone
         {"warming", [](counterflow_case& c) { c.TL_out_C = 45.0f; }, mechanical_outcome::no_cooling},
         {"boiling", [](counterflow_case& c) { c.TL_in_C = 120.0f; }, mechanical_outcome::no_property_state},
     };
-    for (const Case& k : cases) {
+    for (const test_case& k : cases) {
         counterflow_case c = base_case(5);
         k.change(c);
         const mechanical_result r = mechanical_draft_design(c);

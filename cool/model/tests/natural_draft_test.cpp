@@ -39,7 +39,7 @@ TEST(NaturalDraftDesign, BalancesTheDraftAtTheRequiredOutletTemperature) {
     for (const int packing : {1, 5, 9}) {
         const counterflow_case c = tower(30.0f, packing);
         const natural_result r = natural_draft_design(c);
-        ASSERT_EQ(r.outcome, natural_outcome::solved) << packing;
+        ASSERT_EQ(r.outcome, natural_outcome::ok) << packing;
         ASSERT_EQ(r.printed_count, 1) << packing;
         const natural_evaluation& e = r.printed[0];
         EXPECT_EQ(e.TLt_C, 30.0f);
@@ -67,18 +67,18 @@ TEST(NaturalDraftDesign, PrintedResultsAgreeWithAFloatRecomputationToTheLastDigi
     // every power formed before its coefficient multiplies it (Tk², βw³, xa²).
     // The ratio comes out of a false-position step on a residual of a few mPa,
     // so one bit lost in a moist-air property shows in its sixth decimal.
-    struct Case {
+    struct test_case {
         tower_row tower;
         const char *NTU, *Hp, *R;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {{124.6f, 87.1f, 11.07f, 1.96f, 5231.8f, 44.3f, 41.5f, 926.6f, 1, 30.5f, 28.6f, 2}, "0.12627", "0.368", "1.074190"},
         {{109.0f, 78.1f, 8.12f, 1.2f, 7401.4f, 49.7f, 15.2f, 1010.4f, 1, 5.4f, -1.3f, 11}, "2.25747", "2.171", "0.470206"},
         {{86.4f, 68.0f, 6.73f, 2.0f, 9504.3f, 44.9f, 31.6f, 953.9f, 3, 29.1f, 18.5f, 8}, "0.83174", "1.993", "1.686166"},
     };
-    for (const Case& k : cases) {
+    for (const test_case& k : cases) {
         const natural_result r = natural_draft_design(tower_of(k.tower));
-        ASSERT_EQ(r.outcome, natural_outcome::solved) << k.R;
+        ASSERT_EQ(r.outcome, natural_outcome::ok) << k.R;
         auto shown = [](float v, int d) {
             const std::string s = test_support::printed_fixed(v, 10, d);
             return s.substr(s.find_first_not_of(' '));
@@ -135,7 +135,7 @@ TEST(NaturalDraftSolver, TheDraftBalancesAtATrialOutletTemperatureOnItsOwn) {
     EXPECT_EQ(balance.solution.TLt_C, 33.0f);
     EXPECT_LE(std::abs(balance.solution.residual_Pa), draft_tolerance_Pa);
     const natural_result design = natural_draft_design(tower(33.0f, 5));
-    ASSERT_EQ(design.outcome, natural_outcome::solved);
+    ASSERT_EQ(design.outcome, natural_outcome::ok);
     EXPECT_EQ(balance.solution.R, design.last.R);
     EXPECT_EQ(balance.solution.Hp_m, design.last.Hp_m);
     EXPECT_EQ(balance.solution.residual_Pa, design.last.residual_Pa);
@@ -182,7 +182,7 @@ TEST(NaturalDraftSolver, FifteenBisectionStepsWithoutABalanceEndInTheFalsePositi
     EXPECT_EQ(balance.outcome, draft_balance_outcome::false_position);
     EXPECT_EQ(balance.solution.R, step.R);
     const natural_result design = natural_draft_design(c);
-    ASSERT_EQ(design.outcome, natural_outcome::solved);
+    ASSERT_EQ(design.outcome, natural_outcome::ok);
     EXPECT_EQ(design.last.R, step.R);
     // Packing 9 balances at its 15th midpoint: no false position.
     const counterflow_case c9 = tower(30.0f, 9);
@@ -317,7 +317,7 @@ TEST(NaturalDraftDesign, AFalsePositionOutsideTheFeasibleRatiosIsNoDesign) {
     EXPECT_EQ(r.printed_count, 0);
     // The same tower with a reachable outlet is one.
     const natural_result reachable = natural_draft_design(test_cases::tall_flat_sheet_tower(37.9f, 32.0f));
-    ASSERT_EQ(reachable.outcome, natural_outcome::solved);
+    ASSERT_EQ(reachable.outcome, natural_outcome::ok);
     EXPECT_TRUE(reachable.last.is_design());
 }
 
@@ -335,11 +335,11 @@ TEST(NaturalDraftDesign, ABisectionThatClosesInOnTheSaturationRatioIsNoDesign) {
     // bound towards it.  The first bracket end lies just past that ratio, its
     // residual is negative only because a driving force there is, and the
     // bisection closes in on the touching ratio.
-    struct Case {
+    struct test_case {
         const char* what;
         counterflow_case c;
     };
-    const Case cases[] = {
+    const test_case cases[] = {
         {"flat sheets, touching inside the packing", test_cases::tall_flat_sheet_tower(37.6f, 26.2f)},
         {"a narrow tower, touching at the water inlet",
          tower_of({94.6962f, 2.01462f, 2.26429f, 1.14029f, 11611.3f, 58.2887f, 44.3657f, 897.94f, 3, 5.93041f,
@@ -347,7 +347,7 @@ TEST(NaturalDraftDesign, ABisectionThatClosesInOnTheSaturationRatioIsNoDesign) {
         {"hot outside air, buoyancy below zero",
          tower_of({117.05f, 104.17f, 9.0932f, 2.9753f, 21722.0f, 30.818f, 20.911f, 969.92f, 3, 34.941f, 27.336f, 10})},
     };
-    for (const Case& k : cases) {
+    for (const test_case& k : cases) {
         const natural_evaluation end = first_bracket_end(k.c);
         EXPECT_FALSE(end.below_saturation()) << k.what;
         EXPECT_LT(end.residual_Pa, 0.0f) << k.what;
@@ -391,7 +391,7 @@ TEST(NaturalDraftDesign, AFirstBracketEndPastTheSaturationRatioStillLeadsToABala
         const counterflow_case c = tower_of(k);
         EXPECT_FALSE(first_bracket_end(c).below_saturation()) << k.packing;
         const natural_result r = natural_draft_design(c);
-        ASSERT_EQ(r.outcome, natural_outcome::solved) << k.packing;
+        ASSERT_EQ(r.outcome, natural_outcome::ok) << k.packing;
         EXPECT_TRUE(r.last.is_design()) << k.packing;
         EXPECT_LE(std::abs(r.last.residual_Pa), draft_tolerance_Pa) << k.packing;
         EXPECT_LT(r.last.Hp_m, 10.0f) << k.packing;
@@ -399,7 +399,7 @@ TEST(NaturalDraftDesign, AFirstBracketEndPastTheSaturationRatioStillLeadsToABala
 }
 
 TEST(NaturalDraftDesign, RefusesInputsItCannotCompute) {
-    struct Case {
+    struct test_case {
         const char* what;
         void (*change)(counterflow_case&);
         natural_outcome expected;
@@ -410,7 +410,7 @@ TEST(NaturalDraftDesign, RefusesInputsItCannotCompute) {
         {"no water", [](counterflow_case& c) { c.mL_kg_s = 0.0f; }, natural_outcome::non_positive_input},
         {"no cooling", [](counterflow_case& c) { c.TL_out_C = 40.0f; }, natural_outcome::no_cooling},
     };
-    for (const Case& k : cases) {
+    for (const test_case& k : cases) {
         counterflow_case c = tower();
         k.change(c);
         const natural_result r = natural_draft_design(c);

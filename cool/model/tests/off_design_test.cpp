@@ -175,7 +175,7 @@ TEST(NaturalRating, GivesBackTheOutletTemperatureOfTheDesignedHeight) {
         SCOPED_TRACE(TL_out);
         const counterflow_case c = test_cases::natural(TL_out);
         const natural_result design = natural_draft_design(c);
-        ASSERT_EQ(design.outcome, natural_outcome::solved);
+        ASSERT_EQ(design.outcome, natural_outcome::ok);
         const natural_rating_result r = natural_rating(c, design.last.Hp_m);
         ASSERT_TRUE(r.ok());
         EXPECT_NEAR(r.TL_out_C, TL_out, TL_out_printed_unit_K);

@@ -10,7 +10,7 @@ namespace {
 // Rows against the published coefficients, one corner of each table and a
 // few inner values (a wrong row or column shows in at least one).
 TEST(PackingTables, HoldThePublishedCoefficients) {
-    struct Case {
+    struct test_case {
         const coefficient_row& row;
         int column;  // 1 … 9
         float value;
@@ -22,7 +22,7 @@ TEST(PackingTables, HoldThePublishedCoefficients) {
         {splash_packing_table[0], 1, 0.161f}, {splash_packing_table[2], 7, 1.3f},
         {splash_packing_table[7], 6, 4.82f},  {splash_packing_table[7], 8, 0.16f},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.row[static_cast<std::size_t>(c.column - 1)], c.value);
+    for (const test_case& c : cases) EXPECT_EQ(c.row[static_cast<std::size_t>(c.column - 1)], c.value);
     // C5 and C9 of the splash rows are unused and zero; the film EPRI rows carry values there.
     for (const auto& row : splash_packing_table) {
         EXPECT_EQ(row[4], 0.0f);

@@ -102,7 +102,7 @@ TEST(TowerLibrary, TheHumidityByAnyOfItsFourQuantities) {
 TEST(TowerLibrary, NaturalDraftIsTheLastResultBlockOfTheDesign) {
     const counterflow_case c = test_cases::natural(30.0f);
     const natural_result r = natural_draft_design(c);
-    ASSERT_EQ(r.outcome, natural_outcome::solved);
+    ASSERT_EQ(r.outcome, natural_outcome::ok);
     const natural_tower t =
         tower::natural_draft(1013.0f, 40.0f, 30.0f, 20.0f, RH_in_pct(60.0f), 100.0f, 60.0f, 8.0f, 2.0f, 10000.0f, 5);
     ASSERT_TRUE(t.ok()) << t.message();

@@ -28,7 +28,7 @@ inline constexpr Real bracket_tolerance = Real(1e-8);
 // without evaluating) only its sign, together with the knowledge that
 // |R| > bracket_tolerance.
 template <class Real>
-struct Trial {
+struct trial {
     Real T;
     Real R;      // meaningful when `exact`
     bool exact;  // R was evaluated
@@ -37,23 +37,23 @@ struct Trial {
 
 // The evaluator of the plain solver: every trial is evaluated.
 template <class Real, class Residual>
-struct EvaluateEveryTrial {
+struct evaluate_every_trial {
     const Residual& residual;
 
     // The trial at T; false, with the outcome, when the residual has no usable
     // value there.
-    bool probe(Real T, Trial<Real>& t, Outcome& outcome) const {
+    bool probe(Real T, trial<Real>& t, property_outcome& outcome) const {
         MOISTAIR_COUNT(residuals);
-        const Result<Real> r = residual(T);
+        const property_result<Real> r = residual(T);
         if (!r.ok() || !std::isfinite(r.value)) {
-            outcome = r.ok() ? Outcome::not_finite : r.outcome;
+            outcome = r.ok() ? property_outcome::not_finite : r.outcome;
             return false;
         }
         t = {T, r.value, true, r.value > Real(0) ? 1 : (r.value < Real(0) ? -1 : 0)};
         return true;
     }
-    bool make_exact(Trial<Real>&, Outcome&) const { return true; }
-    void seed(const Trial<Real>&, Real, Real) const {}
+    bool make_exact(trial<Real>&, property_outcome&) const { return true; }
+    void seed(const trial<Real>&, Real, Real) const {}
 };
 
 // The bracketing solver shared by the six inverse routines: from T1 a search in
@@ -67,16 +67,16 @@ struct EvaluateEveryTrial {
 // and whether it is within the tolerance; the values themselves are needed
 // only where the plain algorithm multiplies or interpolates with them.
 template <class Real, class Evaluator>
-BracketResult<Real> bracket_and_bisect_with(Evaluator& ev, Real start_C, Real step_K) {
-    BracketResult<Real> out{start_C, Outcome::ok, start_C, 0, 0, false};
+bracket_result<Real> bracket_and_bisect_with(Evaluator& ev, Real start_C, Real step_K) {
+    bracket_result<Real> out{start_C, property_outcome::ok, start_C, 0, 0, false};
 
-    auto probe = [&](Real T, Trial<Real>& t) {
+    auto probe = [&](Real T, trial<Real>& t) {
         MOISTAIR_COUNT(trials);
         if (ev.probe(T, t, out.outcome)) return true;
         out.value = T;
         return false;
     };
-    auto make_exact = [&](Trial<Real>& t) {
+    auto make_exact = [&](trial<Real>& t) {
         if (ev.make_exact(t, out.outcome)) return true;
         out.value = t.T;
         return false;
@@ -84,9 +84,9 @@ BracketResult<Real> bracket_and_bisect_with(Evaluator& ev, Real start_C, Real st
     // Whether R(a)·R(b) > 0, as the plain product decides it: from the signs,
     // unless one value is known and so small that the product could
     // underflow to zero, when both values are taken.
-    auto product_positive = [&](Trial<Real>& a, Trial<Real>& b, bool& positive) {
+    auto product_positive = [&](trial<Real>& a, trial<Real>& b, bool& positive) {
         if (!(a.exact && b.exact)) {
-            const Trial<Real>& known = a.exact ? a : b;
+            const trial<Real>& known = a.exact ? a : b;
             const Real smallest = std::numeric_limits<Real>::min() / bracket_tolerance<Real>;
             if (!known.exact || known.sign == 0 || std::abs(known.R) >= smallest) {
                 positive = a.sign * b.sign > 0;
@@ -103,11 +103,11 @@ BracketResult<Real> bracket_and_bisect_with(Evaluator& ev, Real start_C, Real st
     // where saturated air has no humidity ratio and the residual no value.
     // Every root lies below the boiling point, so the start moves down in
     // steps D to the first temperature whose residual has a value.
-    Trial<Real> t1, t2;
+    trial<Real> t1, t2;
     Real T1 = start_C;
     while (!probe(T1, t1)) {
-        if (out.outcome != Outcome::above_boiling || out.search_steps >= max_search_steps) return out;
-        out.outcome = Outcome::ok;
+        if (out.outcome != property_outcome::above_boiling || out.search_steps >= max_search_steps) return out;
+        out.outcome = property_outcome::ok;
         T1 -= step_K;
         ++out.search_steps;
     }
@@ -121,7 +121,7 @@ BracketResult<Real> bracket_and_bisect_with(Evaluator& ev, Real start_C, Real st
         if (!product_positive(t1, t2, positive)) return out;
         if (!positive) break;
         if (out.search_steps >= max_search_steps) {
-            out.outcome = Outcome::no_sign_change;
+            out.outcome = property_outcome::no_sign_change;
             out.value = t2.T;
             return out;
         }
@@ -132,7 +132,7 @@ BracketResult<Real> bracket_and_bisect_with(Evaluator& ev, Real start_C, Real st
 
     for (;;) {
         const Real Tm = (t1.T + t2.T) / Real(2);
-        Trial<Real> tm;
+        trial<Real> tm;
         ++out.midpoints;
         if (!probe(Tm, tm)) return out;
         out.value = Tm;
@@ -149,17 +149,17 @@ BracketResult<Real> bracket_and_bisect_with(Evaluator& ev, Real start_C, Real st
     }
 }
 
-// The plain solver: `residual` maps a temperature in °C to a Result<Real>.
+// The plain solver: `residual` maps a temperature in °C to a property_result<Real>.
 template <class Real, class Residual>
-BracketResult<Real> bracket_and_bisect(const Residual& residual, Real start_C, Real step_K) {
-    EvaluateEveryTrial<Real, Residual> ev{residual};
+bracket_result<Real> bracket_and_bisect(const Residual& residual, Real start_C, Real step_K) {
+    evaluate_every_trial<Real, Residual> ev{residual};
     return bracket_and_bisect_with(ev, start_C, step_K);
 }
 
 // A residual from a plain value.
 template <class Real>
-constexpr Result<Real> ok_residual(Real value) {
-    return {value, Outcome::ok};
+constexpr property_result<Real> ok_residual(Real value) {
+    return {value, property_outcome::ok};
 }
 
 }  // namespace moistair

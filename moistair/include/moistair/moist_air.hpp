@@ -19,7 +19,7 @@
 //
 // Routines are pure functions of their arguments.  Those that can meet a state
 // without meaning (saturated air at or above the boiling point, a search that
-// finds no root, an overflow) return their value together with an Outcome that
+// finds no root, an overflow) return their value together with an property_outcome that
 // the caller tests; the others return the plain value.  The one exception to
 // "inputs unchanged" is the humidity ratio given to wet_bulb_temperature and
 // dew_point_temperature: a ratio of exactly 0 is replaced by 1e-8 in the
@@ -30,12 +30,12 @@
 // order of the products decides the last digit of the results.
 //
 // The library does no I/O.  The only message it has, the non-convergence
-// notice of the Newton iteration, goes through a MessageSink the caller
+// notice of the Newton iteration, goes through a message_sink the caller
 // passes (the programs connect it to their console).
 //
 // This is the header a user includes; it brings in the library's parts:
 //   constants.hpp        the constants of the formulas, named once
-//   results.hpp          Outcome, Result, BracketResult, NewtonResult
+//   results.hpp          property_outcome, property_result, bracket_result, newton_result
 //   state.hpp            moist_air_state and the humidity relations
 //   virial.hpp           virial coefficients and their enthalpy forms
 //   saturation.hpp       Goff-Gratch and Hyland-Wexler pressures, the
@@ -44,7 +44,7 @@
 //                        air, w from the wet bulb, the specific volume
 //   bracketing.hpp       the bracketing solver and its plain evaluator
 //   solvers.hpp          wet bulb, dew point, temperatures from enthalpies,
-//                        Newton on the Hyland-Wexler pressure, MessageSink
+//                        Newton on the Hyland-Wexler pressure, message_sink
 //   detail/              the certifying evaluator of the wet bulb and the dew
 //                        point in double, and the work counters
 #pragma once

@@ -6,7 +6,7 @@
 namespace moistair {
 
 // How a routine ended: with a meaningful value, or why not.
-enum class Outcome {
+enum class property_outcome {
     ok,
     above_boiling,   // f·es ≥ P: saturated air has no humidity ratio at this T and P
     no_sign_change,  // the search for a sign change reached its bound without bracketing a root
@@ -15,36 +15,36 @@ enum class Outcome {
 };
 
 // A property together with how it was obtained; `value` is meaningful when
-// ok().  For Outcome::above_boiling it is the value the formula gives
+// ok().  For property_outcome::above_boiling it is the value the formula gives
 // (negative or infinite), which a caller may still test against zero.
 template <class Real>
-struct Result {
+struct property_result {
     Real value;
-    Outcome outcome;
-    constexpr bool ok() const { return outcome == Outcome::ok; }
+    property_outcome outcome;
+    constexpr bool ok() const { return outcome == property_outcome::ok; }
 };
 
 // Result of a bracketing solver: the temperature in °C and how it was found.
 template <class Real>
-struct BracketResult {
+struct bracket_result {
     Real value;           // °C: the root (or the last trial temperature when not ok)
-    Outcome outcome;
+    property_outcome outcome;
     Real start_C;         // the start value T1 from the routine's start rule
     int search_steps;     // steps of size D taken to bracket the root (with those down
                           // from a start at or above the boiling point)
     int midpoints;        // bisection midpoints evaluated (at most 15)
     bool interpolated;    // the result is the final interpolation on the bracket
-    constexpr bool ok() const { return outcome == Outcome::ok; }
+    constexpr bool ok() const { return outcome == property_outcome::ok; }
 };
 
 // Result of the Newton iteration on the Hyland-Wexler pressure.
 template <class Real>
-struct NewtonResult {
-    Real value;       // °C: the last iterate (also after a failure)
-    Outcome outcome;  // ok, not_converged or not_finite
-    int steps;        // Newton steps taken
-    bool ice;         // the ice formula was used (start at or below 0 °C)
-    constexpr bool ok() const { return outcome == Outcome::ok; }
+struct newton_result {
+    Real value;                // °C: the last iterate (also after a failure)
+    property_outcome outcome;  // ok, not_converged or not_finite
+    int steps;                 // Newton steps taken
+    bool ice;                  // the ice formula was used (start at or below 0 °C)
+    constexpr bool ok() const { return outcome == property_outcome::ok; }
 };
 
 }  // namespace moistair

@@ -50,7 +50,7 @@ Real saturation_pressure_gg(Real t_C) {
 // Hyland-Wexler coefficients for ln p (p in Pa) over ice, C1 … C7, and over
 // water, C8 … C13.
 template <class Real>
-struct HylandWexler {
+struct hyland_wexler {
     static constexpr Real C1 = Real(-5674.5359), C2 = Real(6.3925247), C3 = Real(-0.009677843),
                           C4 = Real(6.2215701e-7), C5 = Real(2.0747825e-9), C6 = Real(-9.484024e-13),
                           C7 = Real(4.1635019);
@@ -62,18 +62,18 @@ struct HylandWexler {
 // − ln 100 turns the formula's Pa into mbar.
 template <class Real>
 Real ln_hyland_wexler_ice(Real Tk) {
-    using C = HylandWexler<Real>;
+    using hw = hyland_wexler<Real>;
     const Real Tk2 = Tk * Tk, Tk3 = Tk2 * Tk, Tk4 = Tk3 * Tk;
-    return C::C1 / Tk + C::C2 + C::C3 * Tk + C::C4 * Tk2 + C::C5 * Tk3 + C::C6 * Tk4 + C::C7 * math::log(Tk) -
+    return hw::C1 / Tk + hw::C2 + hw::C3 * Tk + hw::C4 * Tk2 + hw::C5 * Tk3 + hw::C6 * Tk4 + hw::C7 * math::log(Tk) -
            ln_100<Real>;
 }
 
 // ln of the Hyland-Wexler pressure in mbar over water, at Tk in kelvin.
 template <class Real>
 Real ln_hyland_wexler_water(Real Tk) {
-    using C = HylandWexler<Real>;
+    using hw = hyland_wexler<Real>;
     const Real Tk2 = Tk * Tk, Tk3 = Tk2 * Tk;
-    return C::C8 / Tk + C::C9 + C::C10 * Tk + C::C11 * Tk2 + C::C12 * Tk3 + C::C13 * math::log(Tk) -
+    return hw::C8 / Tk + hw::C9 + hw::C10 * Tk + hw::C11 * Tk2 + hw::C12 * Tk3 + hw::C13 * math::log(Tk) -
            ln_100<Real>;
 }
 
@@ -118,7 +118,7 @@ Real air_solubility(Real t_C) {
 // pressure es (the factor by which the vapour mole fraction exceeds es/P),
 // from the virial coefficients b at T.
 template <class Real>
-Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar, const Virial<Real>& b) {
+Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar, const virial_coefficient_set<Real>& b) {
     const Real vc = condensed_molar_volume(t_C);
     const Real k = air_solubility(t_C);
     const Real RT = (t_C + goff_gratch_offset_K<Real>) * Rv<Real>;
@@ -137,22 +137,22 @@ Real enhancement_factor(Real p_mbar, Real t_C, Real es_mbar) {
 
 // Ws from the virial coefficients b at T.
 template <class Real>
-Result<Real> saturation_humidity_ratio(Real p_mbar, Real t_C, const Virial<Real>& b) {
+property_result<Real> saturation_humidity_ratio(Real p_mbar, Real t_C, const virial_coefficient_set<Real>& b) {
     const Real es = goff_gratch_pressure(t_C, gg_ice_below_saturation_C<Real>);
     const Real f = enhancement_factor(p_mbar, t_C, es, b);
     const Real xs = f * (es / p_mbar);  // saturation mole fraction of vapour
     const Real ws = eps_w<Real> * xs / (Real(1) - xs);
-    if (!std::isfinite(xs)) return {ws, Outcome::not_finite};
-    if (xs >= Real(1)) return {ws, Outcome::above_boiling};
-    return {ws, Outcome::ok};
+    if (!std::isfinite(xs)) return {ws, property_outcome::not_finite};
+    if (xs >= Real(1)) return {ws, property_outcome::above_boiling};
+    return {ws, property_outcome::ok};
 }
 
 // `saturation_humidity_ratio`: humidity ratio Ws of saturated air at P, T,
 // kg/kg dry air (Goff-Gratch over ice below 0 °C, with the enhancement
-// factor).  Outcome::above_boiling when f·es ≥ P: there is no saturated air at
+// factor).  property_outcome::above_boiling when f·es ≥ P: there is no saturated air at
 // or above the boiling point.
 template <class Real>
-Result<Real> saturation_humidity_ratio(Real p_mbar, Real t_C) {
+property_result<Real> saturation_humidity_ratio(Real p_mbar, Real t_C) {
     return saturation_humidity_ratio(p_mbar, t_C, virial_coefficients(t_C));
 }
 

@@ -68,12 +68,12 @@ Real saturation_conditioning(Real Ws) {
 // pressure turns to ice (0 °C) and where the liquid enthalpy changes its
 // formula (0.005556 and 21.1 °C).
 template <class Real>
-struct WetBulbResidual {
+struct wet_bulb_residual_function {
     Real p_mbar, w_kg_kg;
     Real h_air;  // enthalpy of the unsaturated air, kJ/kg dry air (independent of T)
 
-    Sample<Real> operator()(Real T) const {
-        const SaturatedAir<Real> sat = saturated_air(p_mbar, T);
+    residual_sample<Real> operator()(Real T) const {
+        const saturated_air_values<Real> sat = saturated_air(p_mbar, T);
         const Real hf = liquid_enthalpy(T);
         const Real R = h_air - (w_kg_kg - sat.Ws.value) * hf - sat.hs.value;
         // The enthalpies are differences of molar enthalpies of some hundred
@@ -97,18 +97,18 @@ struct WetBulbResidual {
 };
 
 template <class Real>
-WetBulbResidual<Real> wet_bulb_residual(Real p_mbar, Real tdry_C, Real w_kg_kg) {
+wet_bulb_residual_function<Real> wet_bulb_residual(Real p_mbar, Real tdry_C, Real w_kg_kg) {
     return {p_mbar, w_kg_kg, dry_air_enthalpy(p_mbar, tdry_C) + w_kg_kg * vapour_enthalpy(tdry_C)};
 }
 
 // The dew-point residual w − Ws(P, T), kg/kg dry air.  Ws rises with T; it
 // jumps where the saturation pressure turns to ice.
 template <class Real>
-struct DewPointResidual {
+struct dew_point_residual_function {
     Real p_mbar, w_kg_kg;
 
-    Sample<Real> operator()(Real T) const {
-        const Result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
+    residual_sample<Real> operator()(Real T) const {
+        const property_result<Real> Ws = saturation_humidity_ratio(p_mbar, T);
         return {{w_kg_kg - Ws.value, Ws.outcome},
                 w_kg_kg + saturation_conditioning(Ws.value) * std::abs(Ws.value),
                 piece(T)};
@@ -123,7 +123,7 @@ struct DewPointResidual {
 // closes the energy balance.  A w of exactly 0 is replaced by 1e-8 in the
 // caller's variable first.
 template <class Real>
-BracketResult<Real> wet_bulb_temperature(Real p_mbar, Real tdry_C, Real& w_kg_kg) {
+bracket_result<Real> wet_bulb_temperature(Real p_mbar, Real tdry_C, Real& w_kg_kg) {
     if (w_kg_kg == Real(0)) w_kg_kg = Real(1e-8);
     const Real w = w_kg_kg;
     return bracket_and_bisect_monotonic(wet_bulb_residual(p_mbar, tdry_C, w), start_from_humidity_ratio(w),
@@ -134,17 +134,17 @@ BracketResult<Real> wet_bulb_temperature(Real p_mbar, Real tdry_C, Real& w_kg_kg
 // temperature whose saturation humidity ratio is w.  A w of exactly 0 is
 // replaced by 1e-8 in the caller's variable first.
 template <class Real>
-BracketResult<Real> dew_point_temperature(Real& w_kg_kg, Real p_mbar) {
+bracket_result<Real> dew_point_temperature(Real& w_kg_kg, Real p_mbar) {
     if (w_kg_kg == Real(0)) w_kg_kg = Real(1e-8);
     const Real w = w_kg_kg;
-    return bracket_and_bisect_monotonic(DewPointResidual<Real>{p_mbar, w}, start_from_humidity_ratio(w),
+    return bracket_and_bisect_monotonic(dew_point_residual_function<Real>{p_mbar, w}, start_from_humidity_ratio(w),
                                         step_from_humidity_ratio(w));
 }
 
 // `dry_bulb_from_enthalpy`: dry-bulb temperature (°C) of air with humidity
 // ratio w at P whose enthalpy ha + w·hg is h (kJ/kg dry air).
 template <class Real>
-BracketResult<Real> dry_bulb_from_enthalpy(Real h_kJ_kg, Real p_mbar, Real w_kg_kg) {
+bracket_result<Real> dry_bulb_from_enthalpy(Real h_kJ_kg, Real p_mbar, Real w_kg_kg) {
     const auto residual = [&](Real T) {
         return ok_residual(h_kJ_kg - (dry_air_enthalpy(p_mbar, T) + w_kg_kg * vapour_enthalpy(T)));
     };
@@ -154,9 +154,9 @@ BracketResult<Real> dry_bulb_from_enthalpy(Real h_kJ_kg, Real p_mbar, Real w_kg_
 // `saturation_temperature_from_mixture_enthalpy`: temperature (°C) of saturated
 // air at P whose enthalpy per kg of mixture (dry air plus vapour) is h, kJ/kg.
 template <class Real>
-BracketResult<Real> saturation_temperature_from_mixture_enthalpy(Real h_kJ_kg, Real p_mbar) {
-    const auto residual = [&](Real T) -> Result<Real> {
-        const SaturatedAir<Real> sat = saturated_air(p_mbar, T);
+bracket_result<Real> saturation_temperature_from_mixture_enthalpy(Real h_kJ_kg, Real p_mbar) {
+    const auto residual = [&](Real T) -> property_result<Real> {
+        const saturated_air_values<Real> sat = saturated_air(p_mbar, T);
         return {h_kJ_kg - sat.hs.value / (Real(1) + sat.Ws.value),
                 sat.hs.ok() ? sat.Ws.outcome : sat.hs.outcome};
     };
@@ -166,9 +166,9 @@ BracketResult<Real> saturation_temperature_from_mixture_enthalpy(Real h_kJ_kg, R
 // `saturation_temperature_from_enthalpy`: temperature (°C) of saturated air at
 // P whose enthalpy per kg of dry air is h, kJ/kg.
 template <class Real>
-BracketResult<Real> saturation_temperature_from_enthalpy(Real h_kJ_kg, Real p_mbar) {
-    const auto residual = [&](Real T) -> Result<Real> {
-        const Result<Real> hs = saturated_air_enthalpy(p_mbar, T);
+bracket_result<Real> saturation_temperature_from_enthalpy(Real h_kJ_kg, Real p_mbar) {
+    const auto residual = [&](Real T) -> property_result<Real> {
+        const property_result<Real> hs = saturated_air_enthalpy(p_mbar, T);
         return {h_kJ_kg - hs.value, hs.outcome};
     };
     return bracket_and_bisect(residual, start_from_enthalpy(h_kJ_kg), Real(2));
@@ -177,7 +177,7 @@ BracketResult<Real> saturation_temperature_from_enthalpy(Real h_kJ_kg, Real p_mb
 // `liquid_temperature_from_enthalpy`: temperature (°C) of water (or ice) whose
 // enthalpy is hf, kJ/kg.
 template <class Real>
-BracketResult<Real> liquid_temperature_from_enthalpy(Real hf_kJ_kg) {
+bracket_result<Real> liquid_temperature_from_enthalpy(Real hf_kJ_kg) {
     const auto residual = [&](Real T) { return ok_residual(hf_kJ_kg - liquid_enthalpy(T)); };
     return bracket_and_bisect(residual, start_from_liquid_enthalpy(hf_kJ_kg), Real(2));
 }
@@ -187,7 +187,7 @@ BracketResult<Real> liquid_temperature_from_enthalpy(Real hf_kJ_kg) {
 // line), as the console's write_record expects.  A program connects it with
 //     [&console](std::string_view record) { console.write_record(record); }
 // An empty sink drops the message.
-using MessageSink = std::function<void(std::string_view record)>;
+using message_sink = std::function<void(std::string_view record)>;
 
 // The text of the Newton non-convergence message, blanks included.
 inline constexpr std::string_view newton_message = "        Newton iteration did not converge !!! ";
@@ -201,27 +201,27 @@ inline constexpr int max_newton_steps = 500;
 // t_start_C.  The formula (ice at and below 0 °C, else water) is chosen once
 // from the start.  Without convergence the message goes to `sink` (an empty
 // record, the message, an empty record) and the last iterate is returned with
-// Outcome::not_converged; an iterate that is no longer finite (p ≤ 0, an
-// overflow) ends the iteration the same way with Outcome::not_finite.
+// property_outcome::not_converged; an iterate that is no longer finite (p ≤ 0, an
+// overflow) ends the iteration the same way with property_outcome::not_finite.
 template <class Real>
-NewtonResult<Real> saturation_temperature_hw(Real p_mbar, Real t_start_C, const MessageSink& sink) {
-    using C = HylandWexler<Real>;
+newton_result<Real> saturation_temperature_hw(Real p_mbar, Real t_start_C, const message_sink& sink) {
+    using hw = hyland_wexler<Real>;
     Real Tk = t_start_C + hyland_wexler_offset_K<Real>;
     const bool ice = Tk <= hyland_wexler_offset_K<Real>;
     const Real tolerance_K = ice ? Real(1e-5) : Real(1e-4);
     const Real ln_p = math::log(p_mbar);
-    NewtonResult<Real> out{t_start_C, Outcome::ok, 0, ice};
+    newton_result<Real> out{t_start_C, property_outcome::ok, 0, ice};
 
     for (;;) {
         Real F, dF;  // F = ln ps(Tk) − ln p and its derivative, 1/K
         if (ice) {
             F = ln_hyland_wexler_ice(Tk) - ln_p;
-            dF = -C::C1 / (Tk * Tk) + C::C3 + Real(2) * C::C4 * Tk + Real(3) * C::C5 * (Tk * Tk) +
-                 Real(4) * C::C6 * (Tk * Tk * Tk) + C::C7 / Tk;
+            dF = -hw::C1 / (Tk * Tk) + hw::C3 + Real(2) * hw::C4 * Tk + Real(3) * hw::C5 * (Tk * Tk) +
+                 Real(4) * hw::C6 * (Tk * Tk * Tk) + hw::C7 / Tk;
         } else {
             F = ln_hyland_wexler_water(Tk) - ln_p;
-            dF = -C::C8 / (Tk * Tk) + C::C10 + Real(2) * C::C11 * Tk + Real(3) * C::C12 * (Tk * Tk) +
-                 C::C13 / Tk;
+            dF = -hw::C8 / (Tk * Tk) + hw::C10 + Real(2) * hw::C11 * Tk + Real(3) * hw::C12 * (Tk * Tk) +
+                 hw::C13 / Tk;
         }
         const Real dT = -F / dF;
         Tk = Tk + dT;
@@ -229,7 +229,7 @@ NewtonResult<Real> saturation_temperature_hw(Real p_mbar, Real t_start_C, const 
         if (std::abs(dT) < tolerance_K) break;
         const bool lost = !std::isfinite(Tk);
         if (lost || out.steps > max_newton_steps) {
-            out.outcome = lost ? Outcome::not_finite : Outcome::not_converged;
+            out.outcome = lost ? property_outcome::not_finite : property_outcome::not_converged;
             if (sink) {
                 sink(" ");
                 sink(newton_message);

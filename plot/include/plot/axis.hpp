@@ -7,14 +7,14 @@
 
 namespace plot {
 
-enum class Scale { linear, logarithmic };
+enum class axis_scale { linear, logarithmic };
 
-struct Axis {
+struct figure_axis {
     std::string label;        // the quantity, e.g. "Water temperature"
     std::string unit;         // e.g. "°C"; the axis reads "Water temperature [°C]"
     double min = 0;           // the range, in the units of the data
     double max = 1;
-    Scale scale = Scale::linear;
+    axis_scale scale = axis_scale::linear;
     double tick_factor = 1;   // the ticks show value × factor (kg/kg as g/kg: 1000)
     bool reversed = false;    // the values grow downwards (y) or to the left (x)
 
@@ -24,9 +24,9 @@ struct Axis {
 
 // Where the data value v lies along the axis, from 0 (min) to 1 (max);
 // logarithmic axes need positive values.
-double axis_fraction(const Axis& axis, double v);
+double axis_fraction(const figure_axis& axis, double v);
 
-struct Tick {
+struct axis_tick {
     double value;       // in the units of the data
     std::string label;  // value × tick_factor, with as many decimals as the step needs
 };
@@ -35,18 +35,18 @@ struct Tick {
 // values 1, 2, 5 or only 1 × 10^k on a logarithmic one) spaced so that their
 // labels do not touch: `label_extent_px` gives how much room a label takes
 // along the axis (its width on a horizontal axis, its height on a vertical one).
-std::vector<Tick> axis_ticks(const Axis& axis, double length_px, bool horizontal, double font_px);
+std::vector<axis_tick> axis_ticks(const figure_axis& axis, double length_px, bool horizontal, double font_px);
 
 // A range from lo to hi widened to the next round values, for an axis that
 // should start and end on a tick; `steps` is about how many ticks it gets.
-struct Range {
+struct axis_range {
     double min;
     double max;
 };
-Range rounded_range(double lo, double hi, int steps = 6);
+axis_range rounded_range(double lo, double hi, int steps = 6);
 
 // A positive range widened for a logarithmic axis to the next values
 // 1, 2, 3 or 5 × 10^k, which its ticks label.
-Range rounded_log_range(double lo, double hi);
+axis_range rounded_log_range(double lo, double hi);
 
 }  // namespace plot

@@ -6,14 +6,14 @@
 
 namespace plot {
 
-enum class Colour { blue, red, green, orange, purple, teal, grey, black };
+enum class palette_colour { blue, red, green, orange, purple, teal, grey, black };
 
 // "#rrggbb" of a palette colour.
-std::string css_colour(Colour colour);
+std::string css_colour(palette_colour colour);
 
 // A continuous scale from `min` (blue) to `max` (red) over the values of a
 // heat map; values outside are given the colour of the nearer end.
-struct ColourScale {
+struct colour_scale {
     double min = 0;
     double max = 1;
     std::string label;  // the quantity, e.g. "Water temperature"

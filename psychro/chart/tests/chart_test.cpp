@@ -15,45 +15,48 @@ namespace psychro {
 namespace {
 
 namespace pt = plot::testing;
-using LibraryState = moistair::moist_air_state<double>;
+using library_state = moistair::moist_air_state<double>;
 
 // The state the calculator computes when RH is entered at P [Pa] and Tdry
 // [°C] with the dry bulb fixed.
-ShownState entered_state(double P_Pa, double Tdry_C, double RH_pct) {
-    ShownState shown = start_state();
+shown_state entered_state(double P_Pa, double Tdry_C, double RH_pct) {
+    shown_state shown = start_state();
     shown.P = P_Pa;
     shown.Tdry = Tdry_C;
     shown.RH = RH_pct;
-    const RecomputeResult r = recompute(shown, Quantity::relative_humidity, Option::fixed_tdry, Unit::celsius);
+    const recompute_result r =
+        recompute(shown, changed_quantity::relative_humidity, form_option::fixed_tdry, temperature_unit::celsius);
     EXPECT_FALSE(r.refusal);
     return r.state;
 }
 
 // The state in the library's units (P in mbar, °C), as the chart draws it.
-LibraryState library(const ShownState& shown, Unit unit = Unit::celsius) { return in_library_units(shown, unit); }
+library_state library(const shown_state& shown, temperature_unit unit = temperature_unit::celsius) {
+    return in_library_units(shown, unit);
+}
 
-pt::Document chart_of(const ShownState& shown, Unit unit = Unit::celsius) {
+pt::xml_document chart_of(const shown_state& shown, temperature_unit unit = temperature_unit::celsius) {
     const std::string svg = psychrometric_chart_svg(shown, unit);
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
-    pt::Document doc = pt::parse_xml(svg);
+    pt::xml_document doc = pt::parse_xml(svg);
     EXPECT_TRUE(doc.root) << doc.error;
     return doc;
 }
 
-struct Curve {
+struct curve_values {
     std::vector<double> x, y;
 };
-Curve curve(const pt::Element& root, const std::string& id) {
-    const pt::Element* e = pt::find_series(root, id);
+curve_values curve(const pt::xml_element& root, const std::string& id) {
+    const pt::xml_element* e = pt::find_series(root, id);
     EXPECT_NE(e, nullptr) << id;
     if (!e) return {};
-    Curve c{pt::numbers(*e, "data-x"), pt::numbers(*e, "data-y")};
+    curve_values c{pt::numbers(*e, "data-x"), pt::numbers(*e, "data-y")};
     EXPECT_EQ(c.x.size(), c.y.size());
     return c;
 }
 
-bool has_text(const pt::Element& root, const std::string& part) {
+bool has_text(const pt::xml_element& root, const std::string& part) {
     for (const std::string& t : pt::texts(root))
         if (t.find(part) != std::string::npos) return true;
     return false;
@@ -62,21 +65,21 @@ bool has_text(const pt::Element& root, const std::string& part) {
 // ---------------------------------------------------------------------------
 // The labels of the lines, read back in pixels.
 
-struct PixelPoint {
+struct pixel_point {
     double x, y;
 };
 
 // The box a label is drawn in, as plot lays it out: its text starts 2 px
 // into the box, on a baseline 0.98 em below its top, at 11.5 px.
-struct LabelBox {
+struct label_box {
     std::string text;
     double x0, y0, x1, y1;
 };
 constexpr double label_font_px = 11.5;
 
-std::vector<LabelBox> line_labels(const pt::Element& root) {
-    std::vector<LabelBox> boxes;
-    for (const pt::Element* e : pt::all_elements(root)) {
+std::vector<label_box> line_labels(const pt::xml_element& root) {
+    std::vector<label_box> boxes;
+    for (const pt::xml_element* e : pt::all_elements(root)) {
         const std::string* cls = e->attribute("class");
         if (e->name != "text" || !cls || *cls != "label") continue;
         const double x = std::stod(*e->attribute("x")), y = std::stod(*e->attribute("y"));
@@ -88,14 +91,14 @@ std::vector<LabelBox> line_labels(const pt::Element& root) {
 }
 
 // The points of every polyline of each series, in pixels, by data-id.
-std::map<std::string, std::vector<std::vector<PixelPoint>>> polylines(const pt::Element& root) {
-    std::map<std::string, std::vector<std::vector<PixelPoint>>> lines;
-    for (const pt::Element* g : pt::all_elements(root)) {
+std::map<std::string, std::vector<std::vector<pixel_point>>> polylines(const pt::xml_element& root) {
+    std::map<std::string, std::vector<std::vector<pixel_point>>> lines;
+    for (const pt::xml_element* g : pt::all_elements(root)) {
         const std::string* id = g->attribute("data-id");
         if (!id) continue;
         for (const auto& child : g->children) {
             if (child->name != "polyline") continue;
-            std::vector<PixelPoint> points;
+            std::vector<pixel_point> points;
             std::istringstream in(*child->attribute("points"));
             double x, y;
             char comma;
@@ -106,16 +109,16 @@ std::map<std::string, std::vector<std::vector<PixelPoint>>> polylines(const pt::
     return lines;
 }
 
-double distance(PixelPoint p, const LabelBox& b) {
+double distance(pixel_point p, const label_box& b) {
     const double dx = std::max({b.x0 - p.x, 0.0, p.x - b.x1}), dy = std::max({b.y0 - p.y, 0.0, p.y - b.y1});
     return std::hypot(dx, dy);
 }
 
 // The distance of a polyline from a box, on points every pixel along it.
-double distance(const std::vector<PixelPoint>& line, const LabelBox& b) {
+double distance(const std::vector<pixel_point>& line, const label_box& b) {
     double d = 1e300;
     for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-        const PixelPoint a = line[k], c = line[k + 1];
+        const pixel_point a = line[k], c = line[k + 1];
         const int parts = std::max(1, static_cast<int>(std::hypot(c.x - a.x, c.y - a.y)));
         for (int q = 0; q <= parts; ++q)
             d = std::min(d, distance({a.x + (c.x - a.x) * q / parts, a.y + (c.y - a.y) * q / parts}, b));
@@ -125,8 +128,8 @@ double distance(const std::vector<PixelPoint>& line, const LabelBox& b) {
 }
 
 // The plot area: the frame of the panel.
-LabelBox plot_frame(const pt::Element& root) {
-    const pt::Element* f = pt::find_by_attribute(root, "class", "frame");
+label_box plot_frame(const pt::xml_element& root) {
+    const pt::xml_element* f = pt::find_by_attribute(root, "class", "frame");
     EXPECT_NE(f, nullptr);
     if (!f) return {};
     const double x = std::stod(*f->attribute("x")), y = std::stod(*f->attribute("y"));
@@ -135,23 +138,23 @@ LabelBox plot_frame(const pt::Element& root) {
 
 // The two ends of a polyline as the frame shows it: where it leaves the
 // frame, for a line drawn on beyond it.
-std::vector<PixelPoint> shown_ends(const std::vector<PixelPoint>& line, const LabelBox& frame) {
-    auto inside = [&](PixelPoint p) { return distance(p, frame) == 0; };
-    std::vector<PixelPoint> ends;
+std::vector<pixel_point> shown_ends(const std::vector<pixel_point>& line, const label_box& frame) {
+    auto inside = [&](pixel_point p) { return distance(p, frame) == 0; };
+    std::vector<pixel_point> ends;
     for (const bool from_front : {true, false}) {
         const std::size_t n = line.size();
         for (std::size_t k = 0; k < n; ++k) {
-            const PixelPoint p = line[from_front ? k : n - 1 - k];
+            const pixel_point p = line[from_front ? k : n - 1 - k];
             if (!inside(p)) continue;
             if (k == 0) {
                 ends.push_back(p);
             } else {
                 // Back towards the point outside, by steps of a tenth of a pixel.
-                const PixelPoint q = line[from_front ? k - 1 : n - k];
+                const pixel_point q = line[from_front ? k - 1 : n - k];
                 const double length = std::hypot(q.x - p.x, q.y - p.y);
-                PixelPoint e = p;
+                pixel_point e = p;
                 for (double t = 0; t <= 1; t += 0.1 / length) {
-                    const PixelPoint next{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+                    const pixel_point next{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
                     if (!inside(next)) break;
                     e = next;
                 }
@@ -164,22 +167,22 @@ std::vector<PixelPoint> shown_ends(const std::vector<PixelPoint>& line, const La
 }
 
 // Whether a polyline crosses the straight way from a to b.
-bool crosses(const std::vector<PixelPoint>& line, PixelPoint a, PixelPoint b) {
-    auto turn = [](PixelPoint p, PixelPoint q, PixelPoint r) {
+bool crosses(const std::vector<pixel_point>& line, pixel_point a, pixel_point b) {
+    auto turn = [](pixel_point p, pixel_point q, pixel_point r) {
         return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
     };
     for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-        const PixelPoint c = line[k], d = line[k + 1];
+        const pixel_point c = line[k], d = line[k + 1];
         if (turn(a, b, c) * turn(a, b, d) <= 0 && turn(c, d, a) * turn(c, d, b) <= 0) return true;
     }
     return false;
 }
 
 // The points of a polyline, every pixel along it.
-std::vector<PixelPoint> every_pixel(const std::vector<PixelPoint>& line) {
-    std::vector<PixelPoint> out;
+std::vector<pixel_point> every_pixel(const std::vector<pixel_point>& line) {
+    std::vector<pixel_point> out;
     for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-        const PixelPoint a = line[k], c = line[k + 1];
+        const pixel_point a = line[k], c = line[k + 1];
         const int parts = std::max(1, static_cast<int>(std::hypot(c.x - a.x, c.y - a.y)));
         for (int q = 0; q < parts; ++q) out.push_back({a.x + (c.x - a.x) * q / parts, a.y + (c.y - a.y) * q / parts});
     }
@@ -188,14 +191,14 @@ std::vector<PixelPoint> every_pixel(const std::vector<PixelPoint>& line) {
 }
 
 // The series a label names, and the prefix of the series of its kind.
-struct Named {
+struct named_line_id {
     std::string id, family;
 };
-std::optional<Named> named_line(const std::string& text) {
+std::optional<named_line_id> named_line(const std::string& text) {
     auto number = [](const std::string& t) { return t.substr(0, t.find_first_not_of("-0123456789")); };
-    if (text.starts_with("h = ")) return Named{"enthalpy-" + number(text.substr(4)), "enthalpy-"};
-    if (text.starts_with("Twet = ")) return Named{"wet-bulb-" + number(text.substr(7)), "wet-bulb-"};
-    if (text.ends_with(" %")) return Named{"rh-" + number(text), "rh-"};
+    if (text.starts_with("h = ")) return named_line_id{"enthalpy-" + number(text.substr(4)), "enthalpy-"};
+    if (text.starts_with("Twet = ")) return named_line_id{"wet-bulb-" + number(text.substr(7)), "wet-bulb-"};
+    if (text.ends_with(" %")) return named_line_id{"rh-" + number(text), "rh-"};
     return std::nullopt;
 }
 
@@ -207,13 +210,13 @@ std::optional<Named> named_line(const std::string& text) {
 // runs between the label and the other line.  So no label stands between two
 // lines as near to the next one as to its own, nor beside another line's
 // label.
-void expect_every_label_beside_its_line(const pt::Element& root, const std::string& what) {
+void expect_every_label_beside_its_line(const pt::xml_element& root, const std::string& what) {
     constexpr double near = 8, clear = 8, between = 30;
     const auto lines = polylines(root);
-    const LabelBox frame = plot_frame(root);
+    const label_box frame = plot_frame(root);
     int labels = 0;
-    for (const LabelBox& box : line_labels(root)) {
-        const std::optional<Named> named = named_line(box.text);
+    for (const label_box& box : line_labels(root)) {
+        const std::optional<named_line_id> named = named_line(box.text);
         if (!named) continue;  // the state and its dew point
         ++labels;
         SCOPED_TRACE(what + ": \"" + box.text + "\"");
@@ -222,12 +225,12 @@ void expect_every_label_beside_its_line(const pt::Element& root, const std::stri
         double to_end = 1e300, to_line = 1e300;
         for (const auto& piece : own->second) {
             to_line = std::min(to_line, distance(piece, box));
-            for (const PixelPoint end : shown_ends(piece, frame)) to_end = std::min(to_end, distance(end, box));
+            for (const pixel_point end : shown_ends(piece, frame)) to_end = std::min(to_end, distance(end, box));
         }
         EXPECT_LE(to_line, near);
         const double apart = to_end <= near ? to_end + clear : between;
-        const PixelPoint centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-        auto own_line_between = [&](PixelPoint p) {
+        const pixel_point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+        auto own_line_between = [&](pixel_point p) {
             for (const auto& piece : own->second)
                 if (crosses(piece, centre, p)) return true;
             return false;
@@ -235,7 +238,7 @@ void expect_every_label_beside_its_line(const pt::Element& root, const std::stri
         for (const auto& [id, pieces] : lines) {
             if (id == named->id || !id.starts_with(named->family)) continue;
             for (const auto& piece : pieces)
-                for (const PixelPoint p : every_pixel(piece))
+                for (const pixel_point p : every_pixel(piece))
                     if (distance(p, box) < apart) {
                         EXPECT_TRUE(own_line_between(p)) << id << " at " << p.x << ", " << p.y;
                     }
@@ -245,30 +248,30 @@ void expect_every_label_beside_its_line(const pt::Element& root, const std::stri
 }
 
 TEST(PsychrometricChart, MarksTheStateOnItsOwnLinesOfRelativeHumidityAndWetBulb) {
-    const ShownState shown = entered_state(101325, 25, 50);
-    const LibraryState s = library(shown);
-    const pt::Document doc = chart_of(shown);
+    const shown_state shown = entered_state(101325, 25, 50);
+    const library_state s = library(shown);
+    const pt::xml_document doc = chart_of(shown);
     ASSERT_TRUE(doc.root);
-    const Curve state = curve(*doc.root, "state");
+    const curve_values state = curve(*doc.root, "state");
     ASSERT_EQ(state.x.size(), 1u);
     EXPECT_EQ(state.x[0], s.Tdry);
     EXPECT_EQ(state.y[0], s.w);
 
     // The line of 50 % passes through the state: at 25 °C it has the very
     // humidity ratio the calculator computed.
-    const Curve rh50 = curve(*doc.root, "rh-50");
+    const curve_values rh50 = curve(*doc.root, "rh-50");
     bool through_state = false;
     for (std::size_t k = 0; k < rh50.x.size(); ++k) through_state = through_state || (rh50.x[k] == 25 && rh50.y[k] == s.w);
     EXPECT_TRUE(through_state);
 
     // The line of constant wet bulb through the state runs from saturation at
     // Twet to the state; the dew point lies at the state's humidity ratio.
-    const Curve wet = curve(*doc.root, "state-wet-bulb");
+    const curve_values wet = curve(*doc.root, "state-wet-bulb");
     ASSERT_GE(wet.x.size(), 2u);
     EXPECT_EQ(wet.x.front(), s.Twet);
     EXPECT_NEAR(wet.y.back(), s.w, 1e-7);
     EXPECT_EQ(wet.x.back(), s.Tdry);
-    const Curve dew = curve(*doc.root, "state-dew-point");
+    const curve_values dew = curve(*doc.root, "state-dew-point");
     EXPECT_EQ(dew.x, (std::vector<double>{s.Tdew, s.Tdry}));
     EXPECT_EQ(dew.y, (std::vector<double>{s.w, s.w}));
 
@@ -287,11 +290,11 @@ TEST(PsychrometricChart, MarksTheStateOnItsOwnLinesOfRelativeHumidityAndWetBulb)
 }
 
 TEST(PsychrometricChart, HasTheTenLinesOfRelativeHumidityRisingWithIt) {
-    const pt::Document doc = chart_of(entered_state(101325, 25, 50));
+    const pt::xml_document doc = chart_of(entered_state(101325, 25, 50));
     ASSERT_TRUE(doc.root);
     std::vector<double> w_at_20;
     for (int RH = 10; RH <= 100; RH += 10) {
-        const Curve c = curve(*doc.root, "rh-" + std::to_string(RH));
+        const curve_values c = curve(*doc.root, "rh-" + std::to_string(RH));
         for (std::size_t k = 0; k < c.x.size(); ++k)
             if (c.x[k] == 20) w_at_20.push_back(c.y[k]);
     }
@@ -302,11 +305,11 @@ TEST(PsychrometricChart, HasTheTenLinesOfRelativeHumidityRisingWithIt) {
 }
 
 TEST(PsychrometricChart, LinesOfConstantEnthalpyRunFromDryAirToSaturation) {
-    const ShownState shown = entered_state(101325, 25, 50);
-    const LibraryState s = library(shown);
-    const pt::Document doc = chart_of(shown);
+    const shown_state shown = entered_state(101325, 25, 50);
+    const library_state s = library(shown);
+    const pt::xml_document doc = chart_of(shown);
     ASSERT_TRUE(doc.root);
-    const Curve c = curve(*doc.root, "enthalpy-50");
+    const curve_values c = curve(*doc.root, "enthalpy-50");
     ASSERT_GE(c.x.size(), 3u);
     EXPECT_NEAR(c.y.front(), 0.0, 1e-10) << "dry air";
     for (std::size_t k = 0; k + 1 < c.x.size(); ++k) {
@@ -323,17 +326,17 @@ TEST(PsychrometricChart, LinesOfConstantEnthalpyRunFromDryAirToSaturation) {
 }
 
 TEST(PsychrometricChart, FollowsThePressureAndStaysBelowTheBoilingPoint) {
-    const ShownState low_shown = entered_state(50000, 25, 50);
-    const LibraryState low = library(low_shown);
-    const pt::Document doc = chart_of(low_shown);
+    const shown_state low_shown = entered_state(50000, 25, 50);
+    const library_state low = library(low_shown);
+    const pt::xml_document doc = chart_of(low_shown);
     ASSERT_TRUE(doc.root);
     EXPECT_TRUE(has_text(*doc.root, "P = 500.00 mbar (50000 Pa)"));
-    const Curve saturation = curve(*doc.root, "rh-100");
+    const curve_values saturation = curve(*doc.root, "rh-100");
     ASSERT_FALSE(saturation.x.empty());
     for (const double T : saturation.x) EXPECT_LT(moistair::saturation_pressure_hw(T), low.P) << T;
     // At half the pressure the same vapour pressure is twice the share of the air.
-    const Curve rh50 = curve(*doc.root, "rh-50");
-    const LibraryState normal = library(entered_state(101325, 25, 50));
+    const curve_values rh50 = curve(*doc.root, "rh-50");
+    const library_state normal = library(entered_state(101325, 25, 50));
     const auto at_25 = std::find(rh50.x.begin(), rh50.x.end(), 25.0);
     ASSERT_NE(at_25, rh50.x.end());
     EXPECT_GT(rh50.y[static_cast<std::size_t>(at_25 - rh50.x.begin())], 1.9 * normal.w);
@@ -342,11 +345,11 @@ TEST(PsychrometricChart, FollowsThePressureAndStaysBelowTheBoilingPoint) {
 TEST(PsychrometricChart, WidensToShowAHotHumidStateWithoutCrowdingIt) {
     // At 1 atm, and at half of it, where the same RH holds twice the vapour.
     for (const double P_Pa : {101325.0, 50000.0}) {
-        const ShownState hot_shown = entered_state(P_Pa, 57, 80);
-        const LibraryState hot = library(hot_shown);
-        const pt::Document doc = chart_of(hot_shown);
+        const shown_state hot_shown = entered_state(P_Pa, 57, 80);
+        const library_state hot = library(hot_shown);
+        const pt::xml_document doc = chart_of(hot_shown);
         ASSERT_TRUE(doc.root);
-        const pt::Element* panel = pt::find_by_attribute(*doc.root, "class", "panel");
+        const pt::xml_element* panel = pt::find_by_attribute(*doc.root, "class", "panel");
         ASSERT_NE(panel, nullptr);
         const std::vector<double> x = pt::numbers(*panel, "data-x-range"), y = pt::numbers(*panel, "data-y-range");
         EXPECT_GE(x.at(1), hot.Tdry + 5) << P_Pa;
@@ -354,47 +357,47 @@ TEST(PsychrometricChart, WidensToShowAHotHumidStateWithoutCrowdingIt) {
         // The lines of constant enthalpy up to some 600 kJ/kg: at wider steps,
         // not 60 of them.
         int enthalpy_lines = 0;
-        for (const pt::Element* e : pt::all_elements(*doc.root))
+        for (const pt::xml_element* e : pt::all_elements(*doc.root))
             if (const std::string* id = e->attribute("data-id"); id && id->starts_with("enthalpy-")) ++enthalpy_lines;
         EXPECT_GE(enthalpy_lines, 5) << P_Pa;
         EXPECT_LE(enthalpy_lines, 17) << P_Pa;
     }
 }
 
-struct ChartCase {
+struct chart_case {
     const char* name;
     double P_Pa, Tdry_C, RH_pct;
 };
 // Cold, hot, humid, above the boiling point at P, and at low and high pressure.
-constexpr ChartCase chart_cases[] = {
+constexpr chart_case chart_cases[] = {
     {"cold", 101300, -10, 80},        {"very cold", 101325, -40, 50},  {"normal", 101325, 25, 50},
     {"humid", 101300, 35, 90},        {"hot", 101300, 60, 30},         {"above boiling", 101300, 150, 5},
     {"low pressure", 60000, 20, 50},  {"hot at low pressure", 70000, 70, 80},
     {"above boiling at 100 mbar", 10000, 60, 5},                       {"high pressure", 200000, 30, 40},
 };
 
-std::vector<double> panel_range(const pt::Element& root, const char* axis) {
-    const pt::Element* panel = pt::find_by_attribute(root, "class", "panel");
+std::vector<double> panel_range(const pt::xml_element& root, const char* axis) {
+    const pt::xml_element* panel = pt::find_by_attribute(root, "class", "panel");
     EXPECT_NE(panel, nullptr);
     return panel ? pt::numbers(*panel, axis) : std::vector<double>{0, 0};
 }
 
 // The state of a case as the chart draws it, and its chart.
-struct CaseChart {
-    LibraryState s;
-    pt::Document doc;
+struct case_chart {
+    library_state s;
+    pt::xml_document doc;
 };
-CaseChart chart_of(const ChartCase& c) {
-    const ShownState shown = entered_state(c.P_Pa, c.Tdry_C, c.RH_pct);
+case_chart chart_of(const chart_case& c) {
+    const shown_state shown = entered_state(c.P_Pa, c.Tdry_C, c.RH_pct);
     return {library(shown), chart_of(shown)};
 }
 
 TEST(PsychrometricChart, DrawsEveryLineOfConstantEnthalpyOfItsStepAcrossTheChart) {
-    for (const ChartCase& c : chart_cases) {
+    for (const chart_case& c : chart_cases) {
         const auto [s, doc] = chart_of(c);
         ASSERT_TRUE(doc.root) << c.name;
         std::vector<double> h;
-        for (const pt::Element* e : pt::all_elements(*doc.root))
+        for (const pt::xml_element* e : pt::all_elements(*doc.root))
             if (const std::string* id = e->attribute("data-id"); id && id->starts_with("enthalpy-")) {
                 h.push_back(std::stod(id->substr(9)));
                 EXPECT_GE(curve(*doc.root, *id).x.size(), 2u) << c.name << " " << *id;
@@ -414,7 +417,7 @@ TEST(PsychrometricChart, DrawsEveryLineOfConstantEnthalpyOfItsStepAcrossTheChart
 }
 
 TEST(PsychrometricChart, MarksTheStateInsideItsAxesWhereverItLies) {
-    for (const ChartCase& c : chart_cases) {
+    for (const chart_case& c : chart_cases) {
         const auto [s, doc] = chart_of(c);
         ASSERT_TRUE(doc.root) << c.name;
         const std::vector<double> x = panel_range(*doc.root, "data-x-range"), y = panel_range(*doc.root, "data-y-range");
@@ -428,7 +431,7 @@ TEST(PsychrometricChart, MarksTheStateInsideItsAxesWhereverItLies) {
         EXPECT_LT(across, 0.98) << c.name;
         // Every line of relative humidity only where its vapour pressure stays below P.
         for (int RH = 10; RH <= 100; RH += 10) {
-            const Curve line = curve(*doc.root, "rh-" + std::to_string(RH));
+            const curve_values line = curve(*doc.root, "rh-" + std::to_string(RH));
             EXPECT_GE(line.x.size(), 2u) << c.name << " " << RH;
             for (const double T : line.x) EXPECT_LT(RH / 100.0 * moistair::saturation_pressure_hw(T), s.P) << c.name;
         }
@@ -439,13 +442,13 @@ TEST(PsychrometricChart, PutsEveryLabelOfALineBesideItsOwnLine) {
     // The state of 30 °C and 50 %, where the labels of h = 30 and h = 40,
     // and of h = 60 and h = 70, stood two by two between two lines, and the
     // cold, hot, humid and low- and high-pressure charts.
-    const pt::Document at_30 = chart_of(entered_state(101325, 30, 50));
+    const pt::xml_document at_30 = chart_of(entered_state(101325, 30, 50));
     ASSERT_TRUE(at_30.root);
     expect_every_label_beside_its_line(*at_30.root, "30 °C, 50 %");
     // Most lines keep their labels there: all but the lines of RH that run
     // together at the top.
     int enthalpy = 0, wet_bulb = 0, relative_humidity = 0;
-    for (const LabelBox& box : line_labels(*at_30.root)) {
+    for (const label_box& box : line_labels(*at_30.root)) {
         enthalpy += box.text.starts_with("h = ");
         wet_bulb += box.text.starts_with("Twet = ");
         relative_humidity += box.text.ends_with(" %");
@@ -453,7 +456,7 @@ TEST(PsychrometricChart, PutsEveryLabelOfALineBesideItsOwnLine) {
     EXPECT_GE(enthalpy, 7);
     EXPECT_GE(wet_bulb, 6);
     EXPECT_GE(relative_humidity, 3);
-    for (const ChartCase& c : chart_cases) {
+    for (const chart_case& c : chart_cases) {
         const auto [s, doc] = chart_of(c);
         ASSERT_TRUE(doc.root) << c.name;
         expect_every_label_beside_its_line(*doc.root, c.name);
@@ -464,8 +467,8 @@ TEST(PsychrometricChart, DrawsTheStartValuesOfTheFormInKelvin) {
     // The first form's values are not a computed state (its dew point is far
     // below the chart); the chart marks it all the same, in °C, and its legend
     // gives the values as the form shows them, in kelvin.
-    const ShownState shown = start_state();
-    const pt::Document doc = chart_of(shown, Unit::kelvin);
+    const shown_state shown = start_state();
+    const pt::xml_document doc = chart_of(shown, temperature_unit::kelvin);
     ASSERT_TRUE(doc.root);
     EXPECT_EQ(curve(*doc.root, "state").x, std::vector<double>{shown.Tdry - celsius_zero_K});
     EXPECT_EQ(curve(*doc.root, "state").y, std::vector<double>{shown.w});
@@ -475,15 +478,16 @@ TEST(PsychrometricChart, DrawsTheStartValuesOfTheFormInKelvin) {
 }
 
 TEST(PsychrometricChart, IsTheSameChartWhicheverUnitTheFormShows) {
-    const ShownState celsius = entered_state(101325, 25, 50);
-    const std::string in_celsius = psychrometric_chart_svg(celsius, Unit::celsius);
-    const std::string in_kelvin = psychrometric_chart_svg(switch_unit(celsius, Unit::celsius), Unit::kelvin);
+    const shown_state celsius = entered_state(101325, 25, 50);
+    const std::string in_celsius = psychrometric_chart_svg(celsius, temperature_unit::celsius);
+    const std::string in_kelvin =
+        psychrometric_chart_svg(switch_unit(celsius, temperature_unit::celsius), temperature_unit::kelvin);
     // Only the legend's temperatures differ.
-    const pt::Document a = pt::parse_xml(in_celsius), b = pt::parse_xml(in_kelvin);
+    const pt::xml_document a = pt::parse_xml(in_celsius), b = pt::parse_xml(in_kelvin);
     ASSERT_TRUE(a.root && b.root);
     for (const char* id : {"state", "state-wet-bulb", "state-dew-point", "rh-50", "enthalpy-50"}) {
         EXPECT_EQ(curve(*a.root, id).x.size(), curve(*b.root, id).x.size()) << id;
-        const Curve ca = curve(*a.root, id), cb = curve(*b.root, id);
+        const curve_values ca = curve(*a.root, id), cb = curve(*b.root, id);
         for (std::size_t k = 0; k < std::min(ca.x.size(), cb.x.size()); ++k) {
             EXPECT_NEAR(ca.x[k], cb.x[k], 1e-9) << id;
             EXPECT_NEAR(ca.y[k], cb.y[k], 1e-12) << id;

@@ -6,7 +6,7 @@
 
 int main() {
     const double ps_mbar = moistair::saturation_pressure_hw(20.0);
-    const moistair::Result<float> ws = moistair::saturation_humidity_ratio(1013.25f, 20.0f);
+    const moistair::property_result<float> ws = moistair::saturation_humidity_ratio(1013.25f, 20.0f);
     if (!ws.ok()) {
         std::puts("no humidity ratio of saturated air at 20 C");
         return 1;

@@ -12,11 +12,11 @@
 
 namespace cool {
 
-void show_counterflow_description(console::Console& console);
-void show_mechanical_draft_diagram(console::Console& console);
-void show_natural_draft_diagram(console::Console& console);
+void show_counterflow_description(console::terminal& console);
+void show_mechanical_draft_diagram(console::terminal& console);
+void show_natural_draft_diagram(console::terminal& console);
 
 // Each text as one free-form record (a blank, then the text).
-void write_free_lines(console::RecordSink& sink, std::span<const std::string_view> lines);
+void write_free_lines(console::record_sink& sink, std::span<const std::string_view> lines);
 
 }  // namespace cool

@@ -1,6 +1,6 @@
 // The frame of the cooling-tower program: start-up, the main menu, the
-// counterflow menu with its two designs (counterflow_dialog.hpp), the
-// cross-flow branch (crossflow_dialog.hpp), and the end of the program.
+// counterflow menu with its two designs (counterflow_dialogue.hpp), the
+// cross-flow branch (crossflow_dialogue.hpp), and the end of the program.
 #pragma once
 
 #include "console/console.hpp"
@@ -10,19 +10,19 @@
 namespace cool {
 
 // The whole program on a console: "COOL.OUT" is created in the current folder
-// (replacing an older one; a failure throws console::OutputFileError) and
+// (replacing an older one; a failure throws console::output_file_error) and
 // closed when the user ends the program from the main menu.  Every completed
 // run is told to `runs` (by default to nobody).
-void cool_program(console::Console& console);
-void cool_program(console::Console& console, completed_runs& runs);
+void cool_program(console::terminal& console);
+void cool_program(console::terminal& console, completed_runs& runs);
 
 // The same with the output file already open.
-void cool_program(console::Console& console, console::RecordFile& cool_out);
-void cool_program(console::Console& console, console::RecordFile& cool_out, completed_runs& runs);
+void cool_program(console::terminal& console, console::record_file& cool_out);
+void cool_program(console::terminal& console, console::record_file& cool_out, completed_runs& runs);
 
 // The menus: each shows its entries and asks until the answer is 1, 2 or 3
 // (unreadable input and other numbers bring only the prompt again).
-int main_menu(console::Console& console);
-int counterflow_menu(console::Console& console);
+int main_menu(console::terminal& console);
+int counterflow_menu(console::terminal& console);
 
 }  // namespace cool

@@ -21,7 +21,7 @@ std::string_view inlet_air_fault_message(inlet_air_fault fault);
 // `judge_pressure` refuses and those at which the entries give no state of
 // moist air; a pressure kept that lies outside the atmosphere at any site is
 // warned about, with a pause too.
-void change_pressure(console::Console& console, std::string_view prompt, inlet_air& record, float& P_mbar);
+void change_pressure(console::terminal& console, std::string_view prompt, inlet_air& record, float& P_mbar);
 
 // The humidity menu, the method (asked until it is one of the menu) and its
 // two values, stored in the record with the derived values at P, a pressure
@@ -29,14 +29,14 @@ void change_pressure(console::Console& console, std::string_view prompt, inlet_a
 // Values that give no state of moist air are refused with their error and the
 // dialogue starts again from its menu; the record keeps its earlier entries
 // meanwhile.
-void inlet_air_dialogue(console::Console& console, inlet_air_wording wording, inlet_air& record,
+void inlet_air_dialogue(console::terminal& console, inlet_air_wording wording, inlet_air& record,
                         float P_mbar);
 
 // The humidity block of the input summary, on the screen or in "COOL.OUT".
-void write_humidity_summary(console::RecordSink& sink, const inlet_air& record);
+void write_humidity_summary(console::record_sink& sink, const inlet_air& record);
 
 // The humidity block of the change menus, below
 // "6.  Inlet air temperature and humidity".
-void write_humidity_change_menu(console::RecordSink& sink, const inlet_air& record);
+void write_humidity_change_menu(console::record_sink& sink, const inlet_air& record);
 
 }  // namespace cool

@@ -14,13 +14,13 @@ namespace cool {
 std::string packing_line_name(const packing_coefficients& packing);
 
 // The list screens (everything up to the question).
-void show_film_packing_list(console::RecordSink& screen);
-void show_splash_packing_list(console::RecordSink& screen);
+void show_film_packing_list(console::record_sink& screen);
+void show_splash_packing_list(console::record_sink& screen);
 
 // Show the list, ask "Which packing ?" until the answer is a number of the
 // list (unreadable input and numbers outside the list both bring the question
 // again), load the working set and return the number.
-int choose_film_packing(console::Console& console, packing_coefficients& working_set);
-int choose_splash_packing(console::Console& console, packing_coefficients& working_set);
+int choose_film_packing(console::terminal& console, packing_coefficients& working_set);
+int choose_splash_packing(console::terminal& console, packing_coefficients& working_set);
 
 }  // namespace cool

@@ -31,7 +31,7 @@
 
 namespace cool::texts {
 
-using console::Layout;
+using console::record_layout;
 
 inline constexpr const char* output_file = "COOL.OUT";
 
@@ -255,16 +255,16 @@ inline constexpr std::array<std::string_view, inlet_air_wordings> method_prompts
 // A barometric pressure refused or warned about (the limits: typed_input.hpp).
 // Too large for its field: the largest pressure the field shows, then the
 // likely slip.
-extern const Layout pressure_beyond_field;  // the largest pressure shown
+extern const record_layout pressure_beyond_field;  // the largest pressure shown
 inline constexpr std::string_view pressure_in_pascals = messages::pressure_in_pascals;
 // Too low for any inlet air to be below the boiling point: the least
 // pressure taken, then the likely slip.
-extern const Layout pressure_below_least;  // the least pressure taken
+extern const record_layout pressure_below_least;  // the least pressure taken
 inline constexpr std::string_view pressure_in_bars = messages::pressure_in_bars;
 // Outside the atmosphere at any site (500 to 1100 millibars, the limits
 // `lowest_site_pressure_mbar` and `highest_site_pressure_mbar`): the pressure,
 // then the range and the likely slip below or above it.
-extern const Layout pressure_outside_atmosphere;  // P
+extern const record_layout pressure_outside_atmosphere;  // P
 inline constexpr std::string_view pressure_below_atmosphere =
     "            (500 to 1100 millibars); was it typed in kilopascals or bars?";
 inline constexpr std::string_view pressure_above_atmosphere =
@@ -361,7 +361,7 @@ inline constexpr std::string_view natural_summary_title = "  ** Counterflow, nat
 inline constexpr std::string_view crossflow_summary_title = "  ** Cross-flow, mechanical draft ** ";
 inline constexpr int summary_indent = 5;
 inline constexpr std::string_view inlet_air_heading = "      └  Inlet air temperature and humidity ";
-extern const Layout packing_summary_line;  // number, name
+extern const record_layout packing_summary_line;  // number, name
 
 // ---------------------------------------------------------------------------
 // The change menus.
@@ -369,13 +369,13 @@ extern const Layout packing_summary_line;  // number, name
 inline constexpr std::string_view run_entry = "     0.  Run       ";
 inline constexpr std::string_view inlet_air_entry = "     6.  Inlet air temperature and humidity ";
 inline constexpr std::string_view which_item = " Which one do you want to change ? (# 0,1,2,...) ";
-extern const Layout mechanical_change_flows;    // mG, mL
-extern const Layout natural_change_dimensions;  // H, D, b, Zp, mL
-extern const Layout change_water_temperatures;  // TL,in, TL,out
-extern const Layout crossflow_change_inputs;    // H, W, X, mG, mL, TL,in
-extern const Layout change_pressure;            // P
-extern const Layout change_packing;             // number, name
-extern const Layout change_area;                // A
+extern const record_layout mechanical_change_flows;    // mG, mL
+extern const record_layout natural_change_dimensions;  // H, D, b, Zp, mL
+extern const record_layout change_water_temperatures;  // TL,in, TL,out
+extern const record_layout crossflow_change_inputs;    // H, W, X, mG, mL, TL,in
+extern const record_layout change_pressure;            // P
+extern const record_layout change_packing;             // number, name
+extern const record_layout change_area;                // A
 
 // ---------------------------------------------------------------------------
 // The result blocks: a heading, then one line per value.
@@ -404,11 +404,11 @@ inline constexpr std::string_view error_heading = "      **  Error **      ";
 // the batch give too.
 
 // The errors that name a limit.
-extern const Layout maximum_TG_out;       // TL,in: the limit of the outlet air
-extern const Layout calculated_TG_out;    // TG,out; five empty lines follow
-extern const Layout below_wet_bulb;       // the inlet air's wet bulb
-extern const Layout input_TL_out;         // TL,out; five empty lines follow
-extern const Layout minimum_TL_out;       // TLt, after the heading of this error
-extern const Layout natural_input_TL_out;  // TL,out; seven empty lines follow
+extern const record_layout maximum_TG_out;     // TL,in: the limit of the outlet air
+extern const record_layout calculated_TG_out;  // TG,out; five empty lines follow
+extern const record_layout below_wet_bulb;     // the inlet air's wet bulb
+extern const record_layout input_TL_out;       // TL,out; five empty lines follow
+extern const record_layout minimum_TL_out;     // TLt, after the heading of this error
+extern const record_layout natural_input_TL_out;  // TL,out; seven empty lines follow
 
 }  // namespace cool::texts

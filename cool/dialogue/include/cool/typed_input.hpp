@@ -15,20 +15,20 @@ namespace cool {
 float to_float(double typed);
 
 // `ask_number` for a real: the prompt again after unreadable input.
-float ask_real(console::Console& console, std::string_view prompt);
+float ask_real(console::terminal& console, std::string_view prompt);
 
 // A value entered from a change menu: the prompt, then a read without a status
 // check (unreadable input ends the program).
-float read_real_unchecked(console::Console& console, std::string_view prompt);
+float read_real_unchecked(console::terminal& console, std::string_view prompt);
 
 // The refusal or the warning of a judged pressure (nothing for one within the
 // atmosphere).
-void write_pressure_message(console::RecordSink& sink, typed_pressure verdict, float P_mbar);
+void write_pressure_message(console::record_sink& sink, typed_pressure verdict, float P_mbar);
 
 // The barometric pressure (mbar) of a first entry, asked until
 // `judge_pressure` takes it (each refusal with its message); a pressure
 // outside the atmosphere is then taken after its warning.
-float ask_pressure(console::Console& console, std::string_view prompt);
+float ask_pressure(console::terminal& console, std::string_view prompt);
 
 // A typed integer as an entry number; −1, which no menu has, for one outside
 // the range of an int.
@@ -36,6 +36,6 @@ int entry_number(double typed);
 
 // `ask_number` for an integer, asked until it is from `first` to `last`:
 // unreadable input and numbers outside the range bring only the prompt again.
-int ask_entry_number(console::Console& console, std::string_view prompt, int first, int last);
+int ask_entry_number(console::terminal& console, std::string_view prompt, int first, int last);
 
 }  // namespace cool

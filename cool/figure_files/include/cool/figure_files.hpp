@@ -17,7 +17,7 @@ namespace cool {
 
 class figure_files : public completed_runs {
 public:
-    explicit figure_files(plot::FigureFolder& folder) : folder_(folder) {}
+    explicit figure_files(plot::figure_folder& folder) : folder_(folder) {}
 
     void mechanical_draft(const counterflow_case& c, const mechanical_result& r, std::string_view packing_name) override;
     void natural_draft(const counterflow_case& c, const natural_result& r, std::string_view packing_name) override;
@@ -28,7 +28,7 @@ private:
     // "run-NN-" of the next completed run.
     std::string next_run();
 
-    plot::FigureFolder& folder_;
+    plot::figure_folder& folder_;
     int completed_ = 0;
 };
 

@@ -251,7 +251,7 @@ struct draft_balance {
 draft_balance balance_draft(const counterflow_case& c, float TLt_C, const ratio_bracket& bracket);
 
 enum class natural_outcome {
-    solved,               // the draft balances at the required TL,out
+    ok,                   // the draft balances at the required TL,out
     minimum_TL_out,       // the required TL,out is out of reach; TLt is the lowest found
     no_outlet_temperature,  // the search towards TL,in ended without a bracket
     no_ratio,             // no flow ratio keeps the driving force positive
@@ -261,7 +261,7 @@ enum class natural_outcome {
 };
 
 struct natural_result {
-    natural_outcome outcome = natural_outcome::solved;
+    natural_outcome outcome = natural_outcome::ok;
     float TLt_C = 0;  // the outlet water temperature the search ended at
     // The evaluations that are results of the run, in order: those whose
     // draft balanced during the search, and the solution.

@@ -41,8 +41,8 @@ namespace moistair {
 // evaluating it) and for the temperatures where the pieces meet
 // (`boundaries_C`, to within a few units in the last place).
 template <class Real>
-struct Sample {
-    Result<Real> r;
+struct residual_sample {
+    property_result<Real> r;
     Real scale;  // size of the terms that cancel in the residual, in its unit
     int piece;   // the branches its formulas took: equal pieces, one monotonic formula
 };
@@ -58,34 +58,34 @@ inline constexpr int residual_noise_epsilons = 256;
 inline constexpr int max_recorded_samples = 24;
 
 template <class Real, class Residual>
-class CertifyingEvaluator {
+class certifying_evaluator {
 public:
-    explicit CertifyingEvaluator(const Residual& residual) : residual_(residual) {}
+    explicit certifying_evaluator(const Residual& residual) : residual_(residual) {}
 
-    bool probe(Real T, Trial<Real>& t, Outcome& outcome) {
+    bool probe(Real T, trial<Real>& t, property_outcome& outcome) {
         if (in_decided_interval(T, t)) return true;  // also for an evaluated T: its sign is the same fact
-        if (const Known* k = find(T)) return take(*k, t, outcome);
+        if (const known_residual* k = find(T)) return take(*k, t, outcome);
         if (certify(T, t)) return true;
         return take(evaluate(T), t, outcome);
     }
 
-    bool make_exact(Trial<Real>& t, Outcome& outcome) {
+    bool make_exact(trial<Real>& t, property_outcome& outcome) {
         if (t.exact) return true;
-        const Known* k = find(t.T);
+        const known_residual* k = find(t.T);
         return take(k ? *k : evaluate(t.T), t, outcome);
     }
 
     // Evaluates the temperatures the solve will hinge on, from the start
     // `start` (evaluated) with direction S and step D.
-    void seed(const Trial<Real>& start, Real S, Real step_K) {
+    void seed(const trial<Real>& start, Real S, Real step_K) {
         const int start_sign = start.sign;
         if (start_sign == 0) return;
         // The nearest evaluated temperatures on each side of the root.
-        const Known* start_known = find(start.T);
+        const known_residual* start_known = find(start.T);
         if (!start_known) return;
-        Known near = *start_known;
-        Known far{};   // on the start side, behind `near`
-        Known past{};  // beyond the root
+        known_residual near = *start_known;
+        known_residual far{};   // on the start side, behind `near`
+        known_residual past{};  // beyond the root
         bool have_far = false, have_past = false;
         // Walk of the search grid T1 + k·S·D, formed as the search forms it.
         Real grid = start.T;
@@ -106,7 +106,7 @@ public:
                 if (!grid_past(S * (r - near.T) > Real(16) * step_K ? near.T + S * Real(16) * step_K : r))
                     return;
             }
-            const Known k = evaluate_once(grid);
+            const known_residual k = evaluate_once(grid);
             if (!usable(k)) return;
             if (sign_of(k) == start_sign) {
                 far = near;
@@ -125,7 +125,7 @@ public:
             if (boundaries == 8) return;  // more than the residuals have
             Real in, out;  // the first boundary from near: the last T of near's piece, the next float
             if (!first_boundary(near.T, past.T, in, out)) return;
-            const Known last = evaluate_once(in), first = evaluate_once(out);
+            const known_residual last = evaluate_once(in), first = evaluate_once(out);
             if (!usable(last) || !usable(first)) return;
             if (sign_of(last) != start_sign) {
                 past = last;
@@ -163,10 +163,10 @@ public:
         if (!at_jump) {
             const Real r = secant_root(near, past);
             if (!std::isfinite(r) || r == near.T || r == past.T) return;
-            const Known k = evaluate_once(r);
+            const known_residual k = evaluate_once(r);
             if (!usable(k)) return;
             root = r;
-            const Known& other = sign_of(k) == start_sign ? past : near;  // across the root from k
+            const known_residual& other = sign_of(k) == start_sign ? past : near;  // across the root from k
             slope = (other.s.r.value - k.s.r.value) / (other.T - k.T);
             if (sign_of(k) != 0) {
                 const Real secant = secant_root(k, other);
@@ -192,7 +192,7 @@ public:
                              std::abs(slope * (Tm - root)) <= Real(2) * bracket_tolerance<Real>)) {
                 // A midpoint too near the root for its side to be known, or whose
                 // residual may be within the tolerance: decided by its value.
-                const Known k = evaluate_once(Tm);
+                const known_residual k = evaluate_once(Tm);
                 if (!usable(k) || std::abs(k.s.r.value) <= bracket_tolerance<Real>)
                     break;  // the solve ends here
                 if (m == max_midpoints) break;
@@ -214,22 +214,22 @@ public:
     }
 
 private:
-    struct Known {
+    struct known_residual {
         Real T;
-        Sample<Real> s;
-        bool usable;  // a finite value with Outcome::ok
+        residual_sample<Real> s;
+        bool usable;  // a finite value with property_outcome::ok
         int certain;  // the sign of R when usable and beyond certain_beyond(scale), else 0
     };
 
-    static Known known(Real T, const Sample<Real>& s) {
-        Known k{T, s, s.r.ok() && std::isfinite(s.r.value), 0};
+    static known_residual known(Real T, const residual_sample<Real>& s) {
+        known_residual k{T, s, s.r.ok() && std::isfinite(s.r.value), 0};
         if (k.usable && std::abs(s.r.value) > certain_beyond(s.scale))
             k.certain = s.r.value > Real(0) ? 1 : -1;
         return k;
     }
 
-    static bool usable(const Known& k) { return k.usable; }
-    static int sign_of(const Known& k) {
+    static bool usable(const known_residual& k) { return k.usable; }
+    static int sign_of(const known_residual& k) {
         return k.s.r.value > Real(0) ? 1 : (k.s.r.value < Real(0) ? -1 : 0);
     }
 
@@ -278,35 +278,35 @@ private:
 
     // Root of the parabola in R through three evaluated temperatures (T as a
     // function of R).
-    static Real inverse_quadratic_root(const Known& a, const Known& b, const Known& c) {
+    static Real inverse_quadratic_root(const known_residual& a, const known_residual& b, const known_residual& c) {
         const Real Ra = a.s.r.value, Rb = b.s.r.value, Rc = c.s.r.value;
         return a.T * Rb * Rc / ((Ra - Rb) * (Ra - Rc)) + b.T * Ra * Rc / ((Rb - Ra) * (Rb - Rc)) +
                c.T * Ra * Rb / ((Rc - Ra) * (Rc - Rb));
     }
 
     // Root of the secant through two evaluated temperatures.
-    static Real secant_root(const Known& a, const Known& b) {
+    static Real secant_root(const known_residual& a, const known_residual& b) {
         return b.T - b.s.r.value * (b.T - a.T) / (b.s.r.value - a.s.r.value);
     }
 
-    static bool take(const Known& k, Trial<Real>& t, Outcome& outcome) {
+    static bool take(const known_residual& k, trial<Real>& t, property_outcome& outcome) {
         if (!usable(k)) {
-            outcome = k.s.r.ok() ? Outcome::not_finite : k.s.r.outcome;
+            outcome = k.s.r.ok() ? property_outcome::not_finite : k.s.r.outcome;
             return false;
         }
         t = {k.T, k.s.r.value, true, sign_of(k)};
         return true;
     }
 
-    const Known* find(Real T) const {
+    const known_residual* find(Real T) const {
         for (int i = 0; i < count_; ++i)
             if (known_[i].T == T) return &known_[i];
         return nullptr;
     }
 
-    const Known& evaluate(Real T) {
+    const known_residual& evaluate(Real T) {
         MOISTAIR_COUNT(residuals);
-        const Known k = known(T, residual_(T));
+        const known_residual k = known(T, residual_(T));
         if (!usable(k)) forget_decided();  // it may lie in a decided interval
         if (count_ == max_recorded_samples) {
             scratch_ = k;
@@ -316,8 +316,8 @@ private:
         return known_[std::size_t(count_++)];
     }
 
-    const Known& evaluate_once(Real T) {
-        const Known* k = find(T);
+    const known_residual& evaluate_once(Real T) {
+        const known_residual* k = find(T);
         return k ? *k : evaluate(T);
     }
 
@@ -325,13 +325,13 @@ private:
     // a < T < b on one piece have residuals of one sign beyond the tolerance
     // and the rounding error (a temperature without a usable residual between
     // them, which these residuals never have, would forbid it).
-    bool certify(Real T, Trial<Real>& t) {
-        const Known* below[2] = {nullptr, nullptr};  // nearest a < T deciding −, +
-        const Known* above[2] = {nullptr, nullptr};
+    bool certify(Real T, trial<Real>& t) {
+        const known_residual* below[2] = {nullptr, nullptr};  // nearest a < T deciding −, +
+        const known_residual* above[2] = {nullptr, nullptr};
         Real unusable_below = -std::numeric_limits<Real>::infinity();
         Real unusable_above = std::numeric_limits<Real>::infinity();
         for (int i = 0; i < count_; ++i) {
-            const Known& k = known_[std::size_t(i)];
+            const known_residual& k = known_[std::size_t(i)];
             if (k.certain == 0) {
                 if (!k.usable && k.T < T) unusable_below = std::max(unusable_below, k.T);
                 if (!k.usable && k.T > T) unusable_above = std::min(unusable_above, k.T);
@@ -342,13 +342,13 @@ private:
             if (k.T > T && (!above[side] || k.T < above[side]->T)) above[side] = &k;
         }
         for (int side = 0; side < 2; ++side) {
-            const Known* a = below[side];
-            const Known* b = above[side];
+            const known_residual* a = below[side];
+            const known_residual* b = above[side];
             if (!a || !b || !decide(*a, *b) || !(unusable_below < a->T) || !(b->T < unusable_above)) continue;
             t = {T, Real(0), false, a->certain};
             // The widest interval of this sign on this piece decides the trials to come.
             for (int i = 0; i < count_; ++i) {
-                const Known& k = known_[std::size_t(i)];
+                const known_residual& k = known_[std::size_t(i)];
                 if (k.certain != a->certain || k.s.piece != a->s.piece) continue;
                 if (unusable_below < k.T && k.T < a->T && decide(k, *b)) a = &k;
                 if (b->T < k.T && k.T < unusable_above && decide(*a, k)) b = &k;
@@ -363,7 +363,7 @@ private:
     // The trials come in order along the search and the bisection, which
     // alternates between the two sides of the root: the interval of each sign
     // that decided the last trial on that side mostly decides the next.
-    bool in_decided_interval(Real T, Trial<Real>& t) const {
+    bool in_decided_interval(Real T, trial<Real>& t) const {
         for (int side = 0; side < 2; ++side)
             if (decided_below_[side] < T && T < decided_above_[side]) {
                 t = {T, Real(0), false, side ? 1 : -1};
@@ -375,7 +375,7 @@ private:
     // Whether two evaluated temperatures of one sign decide every trial
     // between them: one piece, and both residuals beyond the tolerance and the
     // rounding error at the larger of their scales (which bounds it between).
-    static bool decide(const Known& a, const Known& b) {
+    static bool decide(const known_residual& a, const known_residual& b) {
         if (a.certain == 0 || a.certain != b.certain || a.s.piece != b.s.piece) return false;
         const Real beyond = certain_beyond(std::max(a.s.scale, b.s.scale));
         return std::abs(a.s.r.value) > beyond && std::abs(b.s.r.value) > beyond;
@@ -390,9 +390,9 @@ private:
     }
 
     const Residual& residual_;
-    std::array<Known, max_recorded_samples> known_;  // the first count_ are set
+    std::array<known_residual, max_recorded_samples> known_;  // the first count_ are set
     int count_ = 0;
-    Known scratch_{};
+    known_residual scratch_{};
     // The intervals of negative and of positive residuals last decided; empty
     // when below ≥ above.
     Real decided_below_[2] = {Real(0), Real(0)}, decided_above_[2] = {Real(0), Real(0)};
@@ -402,17 +402,17 @@ private:
 };
 
 // The solver with signs decided between evaluated temperatures; `residual`
-// maps a temperature in °C to a Sample<Real>.  In 32 bits the rounding error
+// maps a temperature in °C to a residual_sample<Real>.  In 32 bits the rounding error
 // of a residual exceeds what the last ten midpoints leave of it (the measured
 // dew point needs more evaluations, not fewer), so there every trial is
 // evaluated.
 template <class Real, class Residual>
-BracketResult<Real> bracket_and_bisect_monotonic(const Residual& residual, Real start_C, Real step_K) {
+bracket_result<Real> bracket_and_bisect_monotonic(const Residual& residual, Real start_C, Real step_K) {
     if constexpr (std::numeric_limits<Real>::digits < std::numeric_limits<double>::digits) {
         const auto plain = [&](Real T) { return residual(T).r; };
         return bracket_and_bisect(plain, start_C, step_K);
     } else {
-        CertifyingEvaluator<Real, Residual> ev(residual);
+        certifying_evaluator<Real, Residual> ev(residual);
         return bracket_and_bisect_with(ev, start_C, step_K);
     }
 }

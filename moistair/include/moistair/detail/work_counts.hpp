@@ -13,13 +13,13 @@
 namespace moistair {
 
 #ifdef MOISTAIR_COUNT_WORK
-struct WorkCounts {
+struct work_counters {
     long long trials = 0;     // temperatures whose residual's sign the bracketing solver needed
     long long residuals = 0;  // residuals evaluated for them
     long long exp = 0, log = 0, log10 = 0, pow = 0;
     long long transcendentals() const { return exp + log + log10 + pow; }
 };
-inline WorkCounts work_counts;
+inline work_counters work_counts;
 #define MOISTAIR_COUNT(field) (++::moistair::work_counts.field)
 #else
 #define MOISTAIR_COUNT(field) ((void)0)

@@ -12,12 +12,12 @@
 
 namespace molaro {
 
-void show_species_menu(console::RecordSink& sink);
-void write_input_block(console::RecordSink& sink, const mixture_input& input);
+void show_species_menu(console::record_sink& sink);
+void write_input_block(console::record_sink& sink, const mixture_input& input);
 
 // The result records of a completed run (everything after the heading), in
 // the layouts of their destination (`texts::screen_output` or `file_output`).
-void write_result_records(console::RecordSink& sink, const mixture_input& input, const mixture_result& result,
+void write_result_records(console::record_sink& sink, const mixture_input& input, const mixture_result& result,
                           const texts::output_layouts& layouts);
 
 // What the dialogue tells of each run that it computes: the mixture, the
@@ -33,7 +33,7 @@ public:
 
 // The whole program: entry, then changes and runs until the user quits.
 // `file` is "MOLARO.OUT", open from start-up; it is closed on quitting.
-void run_dialogue(console::Console& console, console::RecordFile& file);
-void run_dialogue(console::Console& console, console::RecordFile& file, computed_runs& runs);
+void run_dialogue(console::terminal& console, console::record_file& file);
+void run_dialogue(console::terminal& console, console::record_file& file, computed_runs& runs);
 
 }  // namespace molaro

@@ -15,15 +15,15 @@
 
 namespace molaro::texts {
 
-using console::Layout;
+using console::record_layout;
 
 // The species menu, ten records.
-extern const Layout species_menu;
+extern const record_layout species_menu;
 
 // Prompts, each with no line end.
-extern const std::string species_count_prompt;  // " Number of species (max. 35)? "
-extern const Layout species_prompt;             // position i
-extern const Layout mass_fraction_prompt;       // position i
+extern const std::string species_count_prompt;    // " Number of species (max. 35)? "
+extern const record_layout species_prompt;        // position i
+extern const record_layout mass_fraction_prompt;  // position i
 std::string prompt(const input_quantity& input);  // " Temperature (K)? "
 inline constexpr std::string_view position_prompt = " Which species (number)? ";
 inline constexpr std::string_view item_prompt =
@@ -31,22 +31,22 @@ inline constexpr std::string_view item_prompt =
 
 // The INPUT block.
 inline constexpr std::string_view input_heading = " INPUT:";
-extern const Layout species_count_record;  // n
+extern const record_layout species_count_record;  // n
 inline constexpr std::string_view species_heading = " 2. Species";
-inline constexpr int row_length = 7;       // positions in a row of the block
-Layout species_row(int positions);         // per position: i, name
-Layout mass_fraction_row(int positions);   // per position: i, mass fraction
+inline constexpr int row_length = 7;             // positions in a row of the block
+record_layout species_row(int positions);        // per position: i, name
+record_layout mass_fraction_row(int positions);  // per position: i, mass fraction
 extern const std::string mass_fraction_heading;  // " 3. Mass fraction"
 // Items 4 and 5 are the temperature and the pressure (`state_inputs`), each
 // with its value: " 4. Temperature = 3.0000E+02 K".
 inline constexpr int first_state_item = 4;
-extern const std::vector<Layout> state_records;
+extern const std::vector<record_layout> state_records;
 
 // The OUTPUT block, on the screen or in the file; they differ in the
 // viscosity's symbol only.
 template <class Quantity>
 struct shown_record {
-    Layout layout;
+    record_layout layout;
     std::span<const Quantity> shown;  // the quantities whose values it shows, in order
 };
 // Beside each position's mass fraction: its mole fraction and partial pressure.
@@ -54,10 +54,10 @@ inline constexpr std::span<const position_result> composition_results = std::spa
 // At the end of the block, one record per position.
 inline constexpr const position_result& in_mixture_result = position_results[2];
 struct output_layouts {
-    Layout composition;  // per position i: i, m(i), then i and the value of each of `composition_results`
+    record_layout composition;  // per position i: i, m(i), then i and the value of each of `composition_results`
     std::vector<shown_record<mixture_quantity>> mixture;  // the mixture's results, in their order
-    Layout pair;        // per pair i < j: i, j and the value of each of `pair_results`
-    Layout in_mixture;  // per position i: i, D(i,m)
+    record_layout pair;        // per pair i < j: i, j and the value of each of `pair_results`
+    record_layout in_mixture;  // per position i: i, D(i,m)
 };
 extern const output_layouts screen_output;
 extern const output_layouts file_output;
@@ -69,12 +69,12 @@ inline constexpr std::string_view hit_enter = " Hit [Enter] to continue.";
 inline constexpr std::string_view page_pause = " Hit [Enter] to continue. ";
 
 // Messages of a run, laid out from the model's texts (molaro/gas_mixture_properties.hpp).
-extern const Layout same_species;         // i, j
-extern const Layout missing_species;      // i
+extern const record_layout same_species;     // i, j
+extern const record_layout missing_species;  // i
 extern const std::string mass_fraction_sum;
-extern const Layout cp_not_available;     // k
-extern const Layout species_out_of_range; // k; ends with its pause prompt
-extern const Layout pair_out_of_range;    // ends with its pause prompt
+extern const record_layout cp_not_available;      // k
+extern const record_layout species_out_of_range;  // k; ends with its pause prompt
+extern const record_layout pair_out_of_range;     // ends with its pause prompt
 extern const std::string not_representable;
 
 // The name of the output file.

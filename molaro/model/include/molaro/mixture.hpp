@@ -56,16 +56,16 @@ struct mixture_result {
 };
 
 enum class mixture_outcome {
-    done,
+    ok,
     species_out_of_range,  // a species' T* for viscosity lies outside the collision table
     pair_out_of_range,     // the T* of a pair lies outside the collision table
     not_representable,     // a result overflows or is undefined (an extreme pressure or cp typed)
 };
 
 struct mixture_calculation {
-    mixture_outcome outcome = mixture_outcome::done;
+    mixture_outcome outcome = mixture_outcome::ok;
     int species_number = 0;  // the species out of range (species_out_of_range)
-    mixture_result result;   // complete when outcome is done
+    mixture_result result;   // complete when outcome is ok
 };
 
 // cp of the pure gas at T, J/(kg K), from its table: a cubic spline clamped to

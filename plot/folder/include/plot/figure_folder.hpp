@@ -15,9 +15,9 @@
 
 namespace plot {
 
-class FigureFolder {
+class figure_folder {
 public:
-    FigureFolder(std::filesystem::path folder, std::ostream& err);
+    figure_folder(std::filesystem::path folder, std::ostream& err);
 
     // Writes `svg` as the file `file_name` of the folder; false when it was
     // not written (now or after an earlier failure).

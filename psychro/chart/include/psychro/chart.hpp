@@ -14,6 +14,6 @@ namespace psychro {
 
 // The state of the form, its temperatures in `unit`; the chart is drawn in
 // °C, the legend gives the values in the form's unit.
-std::string psychrometric_chart_svg(const ShownState& shown, Unit unit);
+std::string psychrometric_chart_svg(const shown_state& shown, temperature_unit unit);
 
 }  // namespace psychro

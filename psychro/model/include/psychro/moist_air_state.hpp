@@ -53,18 +53,18 @@ enum class state_quantity : std::uint8_t {
 struct state_value {
     state_quantity quantity;
     double value;
-    Unit unit = Unit::celsius;
+    temperature_unit unit = temperature_unit::celsius;
 };
 
 // The values by their machine names (the batch columns and Python keywords):
 //     moist_air_state(101325.0, given::Tdry_C(25.0), given::RH_pct(50.0))
 namespace given {
-constexpr state_value Tdry_C(double T_C) { return {state_quantity::dry_bulb, T_C, Unit::celsius}; }
-constexpr state_value Tdry_K(double T_K) { return {state_quantity::dry_bulb, T_K, Unit::kelvin}; }
-constexpr state_value Twet_C(double T_C) { return {state_quantity::wet_bulb, T_C, Unit::celsius}; }
-constexpr state_value Twet_K(double T_K) { return {state_quantity::wet_bulb, T_K, Unit::kelvin}; }
-constexpr state_value Tdew_C(double T_C) { return {state_quantity::dew_point, T_C, Unit::celsius}; }
-constexpr state_value Tdew_K(double T_K) { return {state_quantity::dew_point, T_K, Unit::kelvin}; }
+constexpr state_value Tdry_C(double T_C) { return {state_quantity::dry_bulb, T_C, temperature_unit::celsius}; }
+constexpr state_value Tdry_K(double T_K) { return {state_quantity::dry_bulb, T_K, temperature_unit::kelvin}; }
+constexpr state_value Twet_C(double T_C) { return {state_quantity::wet_bulb, T_C, temperature_unit::celsius}; }
+constexpr state_value Twet_K(double T_K) { return {state_quantity::wet_bulb, T_K, temperature_unit::kelvin}; }
+constexpr state_value Tdew_C(double T_C) { return {state_quantity::dew_point, T_C, temperature_unit::celsius}; }
+constexpr state_value Tdew_K(double T_K) { return {state_quantity::dew_point, T_K, temperature_unit::kelvin}; }
 constexpr state_value RH_pct(double RH_pct) { return {state_quantity::relative_humidity, RH_pct}; }
 constexpr state_value m1(double m1) { return {state_quantity::mass_fraction, m1}; }
 constexpr state_value w(double w) { return {state_quantity::humidity_ratio, w}; }
@@ -74,30 +74,30 @@ constexpr state_value w(double w) { return {state_quantity::humidity_ratio, w}; 
 struct given_column {
     std::string_view name;
     state_quantity quantity;
-    Unit unit;
+    temperature_unit unit;
 };
 inline constexpr given_column given_columns[] = {
-    {"Tdry_C", state_quantity::dry_bulb, Unit::celsius},
-    {"Tdry_K", state_quantity::dry_bulb, Unit::kelvin},
-    {"Twet_C", state_quantity::wet_bulb, Unit::celsius},
-    {"Twet_K", state_quantity::wet_bulb, Unit::kelvin},
-    {"Tdew_C", state_quantity::dew_point, Unit::celsius},
-    {"Tdew_K", state_quantity::dew_point, Unit::kelvin},
-    {"RH_pct", state_quantity::relative_humidity, Unit::celsius},
-    {"m1", state_quantity::mass_fraction, Unit::celsius},
-    {"w", state_quantity::humidity_ratio, Unit::celsius},
+    {"Tdry_C", state_quantity::dry_bulb, temperature_unit::celsius},
+    {"Tdry_K", state_quantity::dry_bulb, temperature_unit::kelvin},
+    {"Twet_C", state_quantity::wet_bulb, temperature_unit::celsius},
+    {"Twet_K", state_quantity::wet_bulb, temperature_unit::kelvin},
+    {"Tdew_C", state_quantity::dew_point, temperature_unit::celsius},
+    {"Tdew_K", state_quantity::dew_point, temperature_unit::kelvin},
+    {"RH_pct", state_quantity::relative_humidity, temperature_unit::celsius},
+    {"m1", state_quantity::mass_fraction, temperature_unit::celsius},
+    {"w", state_quantity::humidity_ratio, temperature_unit::celsius},
 };
 
 // The option under which the form computes the state of a pair (the order of
 // the two is free); nothing when the two do not fix a state (two of the same
 // quantity, the dry bulb with nothing to say of the vapour, ...).
-std::optional<Option> option_of_pair(state_quantity a, state_quantity b);
+std::optional<form_option> option_of_pair(state_quantity a, state_quantity b);
 
 // How a call ended: a state, one of the form's refusals, or a value that the
 // form cannot be given at all.
 enum class moist_air_outcome : std::uint8_t {
     ok,
-    // The form's refusals (psychro::Refusal), each with its message.
+    // The form's refusals (psychro::refusal_reason), each with its message.
     non_positive_pressure,
     humidity_above_100,
     mass_fraction_range,
@@ -115,7 +115,7 @@ enum class moist_air_outcome : std::uint8_t {
 inline constexpr int moist_air_outcome_count = 11;
 
 // The outcome of one of the form's refusals.
-moist_air_outcome outcome_of(Refusal refusal);
+moist_air_outcome outcome_of(refusal_reason refusal);
 
 // The machine name of an outcome ("ok", "vapour_pressure", ...) and its
 // message (empty for ok; the form's message for its refusals).

@@ -5,7 +5,7 @@
 // fraction of water vapour (option 2) stays fixed; which of the other
 // quantities are recomputed depends on the quantity that changed.
 //
-// Two states, two types: the state as it is shown and entered (ShownState: P
+// Two states, two types: the state as it is shown and entered (shown_state: P
 // in Pa, the temperatures in K or °C) and the state the rules work on, the
 // moist-air library's moist_air_state<double> (P and pv in mbar, the
 // temperatures in °C).  The conversion between them happens once on the way
@@ -19,10 +19,10 @@
 namespace psychro {
 
 // The unit in which the three temperatures are shown and entered.
-enum class Unit { kelvin, celsius };
+enum class temperature_unit { kelvin, celsius };
 
 // The state as it is shown and entered between recomputations.
-struct ShownState {
+struct shown_state {
     double P;     // total pressure, Pa
     double Tdry;  // dry-bulb temperature, K or °C (the unit shown)
     double Twet;  // thermodynamic wet-bulb temperature, K or °C
@@ -37,10 +37,10 @@ struct ShownState {
 };
 
 // Which quantity stays fixed with the pressure.
-enum class Option { fixed_tdry = 1, fixed_m1 = 2 };
+enum class form_option { fixed_tdry = 1, fixed_m1 = 2 };
 
 // The quantity whose new value a recomputation follows.
-enum class Quantity {
+enum class changed_quantity {
     pressure,                        // P; option 1 keeps RH, option 2 keeps m1
     dry_bulb,                        // Tdry; the same
     wet_bulb,                        // Twet
@@ -62,15 +62,15 @@ inline constexpr double Pa_per_mbar = 100.0;
 inline constexpr double humidity_floor = 1e-8;
 
 // The built-in state of the first form, in kelvin (not computed).
-ShownState start_state();
+shown_state start_state();
 
 // The state with its three temperatures converted from `from` to the other unit.
-ShownState switch_unit(const ShownState& shown, Unit from);
+shown_state switch_unit(const shown_state& shown, temperature_unit from);
 
 // The shown state in the units of the rules (P and pv in mbar, the
 // temperatures in °C); a humidity at or below zero is worked with as the
 // floor, and the vapour pressure follows from x1.
-moistair::moist_air_state<double> in_library_units(const ShownState& shown, Unit unit);
+moistair::moist_air_state<double> in_library_units(const shown_state& shown, temperature_unit unit);
 
 // The relations of the rules, for a state at P [mbar] and Tdry [°C]:
 //   the humidity ratio of air of this RH [%], kg/kg dry air, as a new RH sets
@@ -84,7 +84,7 @@ double mixture_enthalpy(double P_mbar, double Tdry_C, double m1);
 std::optional<double> mass_fraction_at_enthalpy(double P_mbar, double Tdry_C, double h);
 
 // Why a value or a state is not taken; the previous state is kept.
-enum class Refusal {
+enum class refusal_reason {
     non_positive_pressure,  // P ≤ 0
     humidity_above_100,     // an entered RH above 100 %
     mass_fraction_range,    // an entered m1 of 1 or more (at or below 0 it is dry air)
@@ -115,20 +115,20 @@ double saturated_humidity_limit(double Tdry_C, double Ws);
 
 // A new value of `quantity` (in the units shown) checked on its own; nothing
 // when it can be taken.
-std::optional<Refusal> check_entered_value(Quantity quantity, double value);
+std::optional<refusal_reason> check_entered_value(changed_quantity quantity, double value);
 
-struct RecomputeResult {
-    std::optional<Refusal> refusal;  // set when the state could not be recomputed
-    ShownState state;                // the new state (the input when refused)
-    bool dried = false;              // the humidity ratio came out negative: the state was
-                                     // recomputed as dry air (the caller rings the bell)
+struct recompute_result {
+    std::optional<refusal_reason> refusal;  // set when the state could not be recomputed
+    shown_state state;                      // the new state (the input when refused)
+    bool dried = false;                     // the humidity ratio came out negative: the state was
+                                            // recomputed as dry air (the caller rings the bell)
 };
 
 // Makes the shown state consistent after `changed` took its new value,
 // keeping P and the quantity fixed by `option`; then recomputes the enthalpy,
 // density and specific volume.  `unit` is the unit of the shown temperatures.
 // The Newton iteration's non-convergence message goes to `newton_message`.
-RecomputeResult recompute(const ShownState& shown, Quantity changed, Option option, Unit unit,
-                          const moistair::MessageSink& newton_message = {});
+recompute_result recompute(const shown_state& shown, changed_quantity changed, form_option option,
+                           temperature_unit unit, const moistair::message_sink& newton_message = {});
 
 }  // namespace psychro

@@ -19,16 +19,18 @@
 
 namespace psychro {
 
-using shown_quantity = fields::quantity<ShownState, double>;
+using shown_quantity = fields::quantity<shown_state, double>;
 
 struct form_quantity {
-    shown_quantity kelvin;   // as the form shows it with the temperatures in K
-    shown_quantity celsius;  // in °C: other than `kelvin` for Tdry, Twet and Tdew only
-    int key;                 // the key that asks for a new value, 1 … 7; 0: only computed
-    Quantity changed;        // what a new value there changes; Quantity::none for one only computed
-    int row, column;         // the first character of its value on the form
+    shown_quantity kelvin;     // as the form shows it with the temperatures in K
+    shown_quantity celsius;    // in °C: other than `kelvin` for Tdry, Twet and Tdew only
+    int key;                   // the key that asks for a new value, 1 … 7; 0: only computed
+    changed_quantity changed;  // what a new value there changes; changed_quantity::none for one only computed
+    int row, column;           // the first character of its value on the form
 
-    constexpr const shown_quantity& in(Unit unit) const { return unit == Unit::kelvin ? kelvin : celsius; }
+    constexpr const shown_quantity& in(temperature_unit unit) const {
+        return unit == temperature_unit::kelvin ? kelvin : celsius;
+    }
 };
 
 // The column of the values of the keys; the four values that are only
@@ -42,7 +44,7 @@ constexpr fields::number_layout shown_in(int digits) { return fields::scaled_gen
 // A quantity shown alike in both units, with the words the form names it
 // with where it does not show its symbol.
 constexpr form_quantity alike(std::string_view symbol, std::string_view name, std::string_view unit,
-                              double ShownState::*member, int digits, int key, Quantity changed, int row,
+                              double shown_state::*member, int digits, int key, changed_quantity changed, int row,
                               int column = value_column, std::string_view words = {}) {
     const shown_quantity q{symbol, name, unit, member, nullptr, {}, {}, shown_in(digits), words};
     return {q, q, key, changed, row, column};
@@ -50,7 +52,7 @@ constexpr form_quantity alike(std::string_view symbol, std::string_view name, st
 
 // A temperature: K or C on the form.
 constexpr form_quantity temperature(std::string_view symbol, std::string_view name_K, std::string_view name_C,
-                                    double ShownState::*member, int key, Quantity changed, int row) {
+                                    double shown_state::*member, int key, changed_quantity changed, int row) {
     return {{symbol, name_K, "K", member, nullptr, {}, {}, shown_in(4)},
             {symbol, name_C, "C", member, nullptr, {}, {}, shown_in(4)},
             key, changed, row, value_column};
@@ -61,22 +63,24 @@ constexpr form_quantity temperature(std::string_view symbol, std::string_view na
 // humidity ratio is a ratio of masses (kg of vapour per kg of dry air) and
 // named without a unit, as the mass and mole fractions are.
 inline constexpr std::array<form_quantity, 11> form_quantities{{
-    detail::alike("P", "P_Pa", "Pa", &ShownState::P, 3, 1, Quantity::pressure, 5),
-    detail::temperature("Tdry", "Tdry_K", "Tdry_C", &ShownState::Tdry, 2, Quantity::dry_bulb, 7),
-    detail::temperature("Twet", "Twet_K", "Twet_C", &ShownState::Twet, 3, Quantity::wet_bulb, 9),
-    detail::temperature("Tdew", "Tdew_K", "Tdew_C", &ShownState::Tdew, 4, Quantity::dew_point, 11),
-    detail::alike("RH", "RH_pct", "%", &ShownState::RH, 3, 5, Quantity::relative_humidity, 13),
-    detail::alike("m1", "m1", "", &ShownState::m1, 3, 6, Quantity::mass_fraction, 15),
-    detail::alike("w", "w", "kg/kga", &ShownState::w, 3, 7, Quantity::humidity_ratio, 17),
-    detail::alike("h", "h_kJ_kg", "kJ/kg", &ShownState::h, 3, 0, Quantity::none, 11, second_value_column, "Enthalpy"),
-    detail::alike("rho", "rho_kg_m3", "kg/m3", &ShownState::rho, 3, 0, Quantity::none, 13, second_value_column,
+    detail::alike("P", "P_Pa", "Pa", &shown_state::P, 3, 1, changed_quantity::pressure, 5),
+    detail::temperature("Tdry", "Tdry_K", "Tdry_C", &shown_state::Tdry, 2, changed_quantity::dry_bulb, 7),
+    detail::temperature("Twet", "Twet_K", "Twet_C", &shown_state::Twet, 3, changed_quantity::wet_bulb, 9),
+    detail::temperature("Tdew", "Tdew_K", "Tdew_C", &shown_state::Tdew, 4, changed_quantity::dew_point, 11),
+    detail::alike("RH", "RH_pct", "%", &shown_state::RH, 3, 5, changed_quantity::relative_humidity, 13),
+    detail::alike("m1", "m1", "", &shown_state::m1, 3, 6, changed_quantity::mass_fraction, 15),
+    detail::alike("w", "w", "kg/kga", &shown_state::w, 3, 7, changed_quantity::humidity_ratio, 17),
+    detail::alike("h", "h_kJ_kg", "kJ/kg", &shown_state::h, 3, 0, changed_quantity::none, 11, second_value_column,
+                  "Enthalpy"),
+    detail::alike("rho", "rho_kg_m3", "kg/m3", &shown_state::rho, 3, 0, changed_quantity::none, 13, second_value_column,
                   "Density"),
-    detail::alike("v", "v_m3_kg", "m3/kg", &ShownState::v, 3, 0, Quantity::none, 15, second_value_column, "Volume"),
-    detail::alike("x1", "x1", "", &ShownState::x1, 3, 0, Quantity::none, 17, second_value_column),
+    detail::alike("v", "v_m3_kg", "m3/kg", &shown_state::v, 3, 0, changed_quantity::none, 15, second_value_column,
+                  "Volume"),
+    detail::alike("x1", "x1", "", &shown_state::x1, 3, 0, changed_quantity::none, 17, second_value_column),
 }};
 
 // Every member of the shown state stands on the form, once.
-static_assert(sizeof(ShownState) == form_quantities.size() * sizeof(double));
+static_assert(sizeof(shown_state) == form_quantities.size() * sizeof(double));
 static_assert([] {
     for (std::size_t i = 0; i < form_quantities.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)

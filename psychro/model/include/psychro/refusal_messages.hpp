@@ -11,9 +11,9 @@
 namespace psychro {
 
 // The message of the form ("** Error: ...").
-std::string_view refusal_message(Refusal refusal);
+std::string_view refusal_message(refusal_reason refusal);
 
 // The refusal's machine name, its enumerator: "vapour_pressure".
-std::string_view refusal_name(Refusal refusal);
+std::string_view refusal_name(refusal_reason refusal);
 
 }  // namespace psychro

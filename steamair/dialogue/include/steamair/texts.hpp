@@ -15,7 +15,7 @@
 
 namespace steamair::texts {
 
-using console::Layout;
+using console::record_layout;
 
 // The question for an input, with no line end: " Temperature (K)? ".
 std::string prompt(const input_quantity& input);
@@ -25,7 +25,7 @@ inline constexpr std::string_view item_prompt =
 // A record and the quantities whose values it shows, in order.
 template <class Quantity>
 struct shown_record {
-    Layout layout;
+    record_layout layout;
     std::span<const Quantity> shown;
 };
 

@@ -137,10 +137,14 @@ inline steam_air_result steam_air_properties(double P_Pa, double T_K, double m1)
 
     const steamair_result m = steamair_mixture_properties({m1, T_K, P_Pa});
     switch (m.outcome) {
-        case steamair_result::Outcome::ok: break;
-        case steamair_result::Outcome::air_out_of_range: r.outcome = steam_air_outcome::air_out_of_range; return r;
-        case steamair_result::Outcome::steam_out_of_range: r.outcome = steam_air_outcome::steam_out_of_range; return r;
-        case steamair_result::Outcome::not_representable: r.outcome = steam_air_outcome::not_representable; return r;
+        case steamair_result::outcome_kind::ok: break;
+        case steamair_result::outcome_kind::air_out_of_range: r.outcome = steam_air_outcome::air_out_of_range; return r;
+        case steamair_result::outcome_kind::steam_out_of_range:
+            r.outcome = steam_air_outcome::steam_out_of_range;
+            return r;
+        case steamair_result::outcome_kind::not_representable:
+            r.outcome = steam_air_outcome::not_representable;
+            return r;
     }
     r.values = {m.m_air, m.m_steam, m.x_air, m.x_steam, m.rho, m.c, m.cp, m.k, m.mu, m.nu, m.Pr, m.D12, m.Sc};
     return r;

@@ -14,13 +14,13 @@
 namespace steamair {
 
 // Component codes and property codes of the pure-gas tables.
-enum class Component { air = 21, steam = 23 };
-enum class Property { viscosity = 2, conductivity = 3, prandtl = 4 };
+enum class mixture_component { air = 21, steam = 23 };
+enum class transport_property { viscosity = 2, conductivity = 3, prandtl = 4 };
 
 // One pure-gas property at temperature T_K (K): viscosity in kg/(m s),
 // conductivity in W/(m K), Prandtl number; no value when T_K lies outside the
 // table's range, 0.99 × its first to 1.01 × its last temperature.
-std::optional<double> table_property(Component component, Property property, double T_K);
+std::optional<double> table_property(mixture_component component, transport_property property, double T_K);
 
 // Solves A x = b (n ≤ 4) by Gaussian elimination with partial pivoting and back
 // substitution; A and b are overwritten.
@@ -34,12 +34,12 @@ struct steamair_state {
 };
 
 struct steamair_result {
-    enum class Outcome {
+    enum class outcome_kind {
         ok,
         air_out_of_range,    // T outside the air tables
         steam_out_of_range,  // T inside the air tables but outside the steam tables
         not_representable,   // a result overflows double precision (an extreme pressure)
-    } outcome = Outcome::ok;
+    } outcome = outcome_kind::ok;
     double m_air = 0, m_steam = 0;  // mass fractions
     double x_air = 0, x_steam = 0;  // mole fractions
     double rho = 0;                 // density, kg/m³

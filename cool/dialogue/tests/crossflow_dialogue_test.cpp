@@ -1,4 +1,4 @@
-#include "cool/crossflow_dialog.hpp"
+#include "cool/crossflow_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +31,22 @@ std::string read_file_as_utf8(const std::filesystem::path& path) {
 }
 
 session run_branch(const std::string& typed) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("crossflow_dialog_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("crossflow_dialogue_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
     const auto path = folder / "COOL.OUT";
     session s;
     std::istringstream in(typed);
     std::ostringstream out;
     {
-        console::RecordFile cool_out(path.string());
-        console::Console console(in, out, false);
+        console::record_file cool_out(path.string());
+        console::terminal console(in, out, false);
         try {
-            crossflow_dialog(console, cool_out);
+            crossflow_dialogue(console, cool_out);
             s.went_back = true;
-        } catch (const console::EndOfInput&) {
+        } catch (const console::end_of_input&) {
         }
     }
     s.screen = out.str();
@@ -87,7 +88,7 @@ const std::vector<std::string> packing_1_results = {
     "           m1,out                            :   0.023157\n",
 };
 
-TEST(CrossflowDialog, RunShowsTheResultsAndAppendsSummaryAndResultsToTheFile) {
+TEST(CrossflowDialogue, RunShowsTheResultsAndAppendsSummaryAndResultsToTheFile) {
     const session s = run_branch(first_entry(1) + "n\nB\n");
     EXPECT_TRUE(s.went_back);
 
@@ -117,14 +118,14 @@ TEST(CrossflowDialog, RunShowsTheResultsAndAppendsSummaryAndResultsToTheFile) {
     EXPECT_TRUE(s.file.ends_with(file_lines.back()));
 }
 
-TEST(CrossflowDialog, ChangeInputThenRunWithoutChangesIsTheSameRun) {
+TEST(CrossflowDialogue, ChangeInputThenRunWithoutChangesIsTheSameRun) {
     const session direct = run_branch(first_entry(1) + "n\nB\n");
     const session changed = run_branch(first_entry(1) + "y\n0\nB\n");
     EXPECT_EQ(count(changed.screen, "     0.  Run       "), 1);
     EXPECT_EQ(changed.file, direct.file);
 }
 
-TEST(CrossflowDialog, EachChangeItemChangesItsValuesForTheNextRun) {
+TEST(CrossflowDialogue, EachChangeItemChangesItsValuesForTheNextRun) {
     struct item_case {
         const char* what;
         const char* typed;  // after the change menu's question
@@ -152,7 +153,7 @@ TEST(CrossflowDialog, EachChangeItemChangesItsValuesForTheNextRun) {
     }
 }
 
-TEST(CrossflowDialog, PackingFromTheChangeMenuReturnsToTheChangeMenu) {
+TEST(CrossflowDialogue, PackingFromTheChangeMenuReturnsToTheChangeMenu) {
     const session s = run_branch(first_entry(1) + "y\n7\n6\n");
     EXPECT_TRUE(appear_in_order(s.screen, {"     0.  Run       ", "Which packing ? (Enter 1-8) : ", "     0.  Run       ",
                                            "     7.  Packing ( [ 6]  Wood lath, perpendicular to air flow)",
@@ -161,7 +162,7 @@ TEST(CrossflowDialog, PackingFromTheChangeMenuReturnsToTheChangeMenu) {
     EXPECT_EQ(count(s.screen, "Flow-rate of air    m°G [kg/s] = "), 1);
 }
 
-TEST(CrossflowDialog, NewPressureRecomputesTheHumidityFromTheWetBulbAtOnce) {
+TEST(CrossflowDialogue, NewPressureRecomputesTheHumidityFromTheWetBulbAtOnce) {
     // Inlet air at 25 °C with a wet bulb of 18 °C.
     const std::string typed = "\n1\n3\n2\n2\n10\n8\n40\n1013.25\n1\n25\n18\ny\n5\n800\n";
     const session s = run_branch(typed);
@@ -179,7 +180,7 @@ TEST(CrossflowDialog, NewPressureRecomputesTheHumidityFromTheWetBulbAtOnce) {
     EXPECT_EQ(count(s.screen, "Wet-bulb temperature (C°) ? = "), 1);  // not asked again
 }
 
-TEST(CrossflowDialog, PressureOfZeroOrLessIsAskedAgain) {
+TEST(CrossflowDialogue, PressureOfZeroOrLessIsAskedAgain) {
     const session s = run_branch("\n1\n3\n2\n2\n10\n8\n40\n0\n-1013.25\n1013.25\n4\n25\n0.01\nn\nB\n");
     EXPECT_EQ(count(s.screen, "     Barometric pressure  P[millibars] = "), 3);
     EXPECT_EQ(count(s.screen, "\n** Error: the barometric pressure must be above 0 millibars.\n"), 2);
@@ -189,7 +190,7 @@ TEST(CrossflowDialog, PressureOfZeroOrLessIsAskedAgain) {
 // A new pressure at which the entered humidity is no state of moist air:
 // the message, then the menu with the pressure and humidity as they were; the
 // run uses them.
-TEST(CrossflowDialog, PressureAtWhichTheHumidityHasNoMeaningIsRefused) {
+TEST(CrossflowDialogue, PressureAtWhichTheHumidityHasNoMeaningIsRefused) {
     struct refused {
         const char* what;
         const char* humidity;  // method and its two values
@@ -225,18 +226,18 @@ TEST(CrossflowDialog, PressureAtWhichTheHumidityHasNoMeaningIsRefused) {
     }
 }
 
-TEST(CrossflowDialog, NumbersThatAreNoItemShowTheChangeMenuAgain) {
+TEST(CrossflowDialogue, NumbersThatAreNoItemShowTheChangeMenuAgain) {
     const session s = run_branch(first_entry(1) + "y\n8\n-1\n0\nB\n");
     EXPECT_EQ(count(s.screen, "     0.  Run       "), 3);
     EXPECT_EQ(count(s.file, " RESULTS\n"), 1);
 }
 
-TEST(CrossflowDialog, ChangeMenuReadsWithoutAStatusCheck) {
+TEST(CrossflowDialogue, ChangeMenuReadsWithoutAStatusCheck) {
     for (const char* typed : {"y\nabc\n", "y\n2\nabc\n", "y\n1\n3\nx\n", "y\n5\nP\n"})
-        EXPECT_THROW(run_branch(first_entry(1) + typed), console::UnreadableInput) << typed;
+        EXPECT_THROW(run_branch(first_entry(1) + typed), console::unreadable_input) << typed;
 }
 
-TEST(CrossflowDialog, ModifyRetryBack) {
+TEST(CrossflowDialogue, ModifyRetryBack) {
     // Another answer: the message and the question again; M: the change menu.
     const session modify = run_branch(first_entry(1) + "n\nx\nm\n0\nb\n");
     EXPECT_TRUE(modify.went_back);
@@ -255,7 +256,7 @@ TEST(CrossflowDialog, ModifyRetryBack) {
     EXPECT_TRUE(appear_in_order(retry.file, {"Packing ( [ 1]", "   0.57814", "Packing ( [ 6]", "   0.71970"}));
 }
 
-TEST(CrossflowDialog, RunWithoutPackingOrFlowIsRefusedAndWritesNothing) {
+TEST(CrossflowDialogue, RunWithoutPackingOrFlowIsRefusedAndWritesNothing) {
     for (const char* zero : {"1\n0\n2\n2\n10\n8\n", "1\n3\n2\n-2\n10\n8\n", "1\n3\n2\n2\n0\n8\n", "1\n3\n2\n2\n10\n-8\n"}) {
         const std::string typed = "\n" + std::string(zero) + "40\n1013.25\n4\n25\n0.01\nn\n";
         const session s = run_branch(typed + "B\n");
@@ -271,7 +272,7 @@ TEST(CrossflowDialog, RunWithoutPackingOrFlowIsRefusedAndWritesNothing) {
     EXPECT_TRUE(appear_in_order(fixed.file, {"H [m] =      3.000\n", "   0.57814\n"}));
 }
 
-TEST(CrossflowDialog, ConditionsWithoutPropertiesAreRefusedAndWriteNothing) {
+TEST(CrossflowDialogue, ConditionsWithoutPropertiesAreRefusedAndWriteNothing) {
     const session s = run_branch("\n1\n3\n2\n2\n10\n8\n120\n1013.25\n4\n25\n0.01\nn\nB\n");
     EXPECT_TRUE(appear_in_order(s.screen, {"      **  Error **      \n",
                                            "No result can be calculated for these conditions."}));
@@ -303,12 +304,12 @@ struct reported {
 
 reported report(const crossflow_inputs& inputs, const crossflow_result& result) {
     const auto path = std::filesystem::temp_directory_path() /
-                      ("crossflow_dialog_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      ("crossflow_dialogue_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::istringstream in;
     std::ostringstream out;
     {
-        console::RecordFile cool_out(path.string());
-        console::Console console(in, out, false);
+        console::record_file cool_out(path.string());
+        console::terminal console(in, out, false);
         report_crossflow_run(console, cool_out, inputs, result);
     }
     reported r{out.str(), read_file_as_utf8(path)};
@@ -316,7 +317,7 @@ reported report(const crossflow_inputs& inputs, const crossflow_result& result) 
     return r;
 }
 
-TEST(CrossflowDialog, PressureDropWarningIsShownOnTheScreenOnly) {
+TEST(CrossflowDialogue, PressureDropWarningIsShownOnTheScreenOnly) {
     const crossflow_inputs inputs = worked_inputs();
     crossflow_case c = rating_case(inputs);
     c.C[5] = 0;  // a packing without loss coefficient
@@ -331,7 +332,7 @@ TEST(CrossflowDialog, PressureDropWarningIsShownOnTheScreenOnly) {
     EXPECT_EQ(r.file.find("Warning"), std::string::npos);
 }
 
-TEST(CrossflowDialog, ARatingWithANegativePressureDropOrAValueBeyondItsFieldIsNone) {
+TEST(CrossflowDialogue, ARatingWithANegativePressureDropOrAValueBeyondItsFieldIsNone) {
     const crossflow_inputs inputs = worked_inputs();
     crossflow_case negative_loss = rating_case(inputs);
     negative_loss.C[5] = -1.44f;

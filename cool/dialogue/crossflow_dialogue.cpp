@@ -1,4 +1,4 @@
-#include "cool/crossflow_dialog.hpp"
+#include "cool/crossflow_dialogue.hpp"
 
 #include <string_view>
 
@@ -18,7 +18,7 @@ namespace cool {
 namespace {
 
 using console::blanks;
-using console::Layout;
+using console::record_layout;
 
 using texts::seven_blanks;
 using texts::three_blanks;
@@ -27,14 +27,14 @@ using texts::two_blanks;
 // ---------------------------------------------------------------------------
 // The drawing.
 
-void show_crossflow_diagram(console::Console& console) {
+void show_crossflow_diagram(console::terminal& console) {
     console.write_free(" ");
     console.write_free(texts::crossflow_drawing_title);
     for (const std::string_view line : texts::crossflow_drawing) {
         if (line.empty())
             console.write_record("");
         else
-            console.write(Layout{} << blanks(10) << line);
+            console.write(record_layout{} << blanks(10) << line);
     }
     console.pause(texts::press_enter_to_continue);
 }
@@ -42,20 +42,20 @@ void show_crossflow_diagram(console::Console& console) {
 // ---------------------------------------------------------------------------
 // The input summary: the same records on the screen and in "COOL.OUT".
 
-void write_input_records(console::RecordSink& sink, const crossflow_inputs& in) {
-    sink.write(Layout{} << blanks(texts::summary_indent) << texts::crossflow_summary_title << console::new_line);
+void write_input_records(console::record_sink& sink, const crossflow_inputs& in) {
+    sink.write(record_layout{} << blanks(texts::summary_indent) << texts::crossflow_summary_title << console::new_line);
     write_input_lines<crossflow_case>(sink, crossflow_input_fields, in);
     sink.write_free(texts::inlet_air_heading);
     write_humidity_summary(sink, in.air);
     write_packing_line(sink, in.packing);
 }
 
-void write_input_heading(console::RecordSink& sink) {
+void write_input_heading(console::record_sink& sink) {
     sink.write_free(texts::input_heading);
     sink.write_free(seven_blanks);
 }
 
-void show_input_summary(console::Console& console, const crossflow_inputs& in) {
+void show_input_summary(console::terminal& console, const crossflow_inputs& in) {
     empty_lines(console, 6, seven_blanks);
     write_input_heading(console);
     write_input_records(console, in);
@@ -64,27 +64,27 @@ void show_input_summary(console::Console& console, const crossflow_inputs& in) {
 // ---------------------------------------------------------------------------
 // A run: the rating, its results on the screen and in "COOL.OUT".
 
-void write_results(console::RecordSink& sink, const crossflow_result& r) {
+void write_results(console::record_sink& sink, const crossflow_result& r) {
     write_spaced_results<crossflow_result>(sink, crossflow_result_fields, r);
 }
 
 // A case the rating refuses: the screen says why; nothing goes to the file.
-void show_refusal(console::Console& console, crossflow_outcome outcome) {
+void show_refusal(console::terminal& console, crossflow_outcome outcome) {
     if (outcome == crossflow_outcome::non_positive_input)
         show_error(console, messages::packing_not_positive);
     else
         show_no_result_error(console);
 }
 
-void show_pressure_drop_warning(console::Console& console) {
+void show_pressure_drop_warning(console::terminal& console) {
     console.write_free(two_blanks);
     console.write_free(texts::warning_heading);
-    console.write(Layout{} << blanks(10) << messages::pressure_drop_out_of_range);
-    console.write(Layout{} << blanks(10) << messages::check_your_input);
+    console.write(record_layout{} << blanks(10) << messages::pressure_drop_out_of_range);
+    console.write(record_layout{} << blanks(10) << messages::check_your_input);
     console.write_free(three_blanks);
 }
 
-void run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
+void run(console::terminal& console, console::record_file& cool_out, const crossflow_inputs& in,
          completed_runs& runs) {
     console.write_free(seven_blanks);
     console.write_free(texts::please_wait);
@@ -98,7 +98,7 @@ void run(console::Console& console, console::RecordFile& cool_out, const crossfl
 // The change menu: the current inputs, numbered; an item changes its values
 // and the menu comes again, until item 0 runs the rating.
 
-void show_change_menu(console::Console& console, const crossflow_inputs& in) {
+void show_change_menu(console::terminal& console, const crossflow_inputs& in) {
     empty_lines(console, 5, two_blanks);
     console.write_free(texts::run_entry);
     console.write(texts::crossflow_change_inputs, {in.H_m, in.W_m, in.X_m, in.mG_kg_s, in.mL_kg_s, in.TL_in_C});
@@ -130,7 +130,7 @@ constexpr change_item<crossflow_inputs> changes[] = {
 
 const branch<crossflow_inputs, crossflow_case> crossflow_branch{
     nullptr,
-    [](console::Console& console) {
+    [](console::terminal& console) {
         console.write_free(seven_blanks);
         show_crossflow_diagram(console);
     },
@@ -156,7 +156,7 @@ crossflow_case rating_case(const crossflow_inputs& in) {
     return c;
 }
 
-bool report_crossflow_run(console::Console& console, console::RecordFile& cool_out, const crossflow_inputs& in,
+bool report_crossflow_run(console::terminal& console, console::record_file& cool_out, const crossflow_inputs& in,
                           const crossflow_result& result) {
     // A result that its fields cannot show is no rating either.
     if (!result.ok() || !every_value_fits<crossflow_result>(crossflow_result_fields, result)) {
@@ -190,19 +190,19 @@ bool report_crossflow_run(console::Console& console, console::RecordFile& cool_o
     return true;
 }
 
-void show_crossflow_description(console::Console& console) {
+void show_crossflow_description(console::terminal& console) {
     write_free_lines(console, texts::crossflow_description);
     console.pause(texts::press_enter_to_continue);
 }
 
-void crossflow_dialog(console::Console& console, console::RecordFile& cool_out, completed_runs& runs) {
+void crossflow_dialogue(console::terminal& console, console::record_file& cool_out, completed_runs& runs) {
     crossflow_inputs inputs;
     run_branch(console, cool_out, inputs, crossflow_branch, runs);
 }
 
-void crossflow_dialog(console::Console& console, console::RecordFile& cool_out) {
+void crossflow_dialogue(console::terminal& console, console::record_file& cool_out) {
     completed_runs nobody;
-    crossflow_dialog(console, cool_out, nobody);
+    crossflow_dialogue(console, cool_out, nobody);
 }
 
 }  // namespace cool

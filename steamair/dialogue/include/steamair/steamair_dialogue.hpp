@@ -17,7 +17,7 @@ public:
 };
 
 // The main loop; returns when the user answers -1 at the menu.
-void steamair_dialog(console::Console& console);
-void steamair_dialog(console::Console& console, computed_runs& runs);
+void steamair_dialogue(console::terminal& console);
+void steamair_dialogue(console::terminal& console, computed_runs& runs);
 
 }  // namespace steamair

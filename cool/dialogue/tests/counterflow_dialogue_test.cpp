@@ -1,4 +1,4 @@
-#include "cool/counterflow_dialog.hpp"
+#include "cool/counterflow_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +147,7 @@ TEST(MechanicalRun, NoPackingPressureDropIsWarnedAboutOnTheScreenOnly) {
 TEST(NaturalRun, WritesTheSummaryFirstThenTheResultBlock) {
     record_list screen, file;
     const natural_result r = run_natural_draft(screen, file, test_cases::natural(30.0f));
-    ASSERT_EQ(r.outcome, natural_outcome::solved);
+    ASSERT_EQ(r.outcome, natural_outcome::ok);
     const std::string all = file.text();
     EXPECT_EQ(all.find(" \n     <Input> \n \n       ** Counterflow, natural draft ** \n\n"
                        "       ┌  Height of cooling tower ;    H [m] = 100.000\n"

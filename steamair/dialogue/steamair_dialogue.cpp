@@ -1,4 +1,4 @@
-#include "steamair/steamair_dialog.hpp"
+#include "steamair/steamair_dialogue.hpp"
 
 #include <cmath>
 #include <string>
@@ -12,24 +12,24 @@
 namespace steamair {
 namespace {
 
-using console::NumberKind;
+using console::number_kind;
 
 // Every prompt of this program reads its number without a status check:
 // unreadable input ends the program.
-void ask(console::Console& console, steamair_state& s, const input_quantity& input) {
-    s.*input.member = console::ask_number_unchecked_until(console, texts::prompt(input), NumberKind::real,
+void ask(console::terminal& console, steamair_state& s, const input_quantity& input) {
+    s.*input.member = console::ask_number_unchecked_until(console, texts::prompt(input), number_kind::real,
                                                           [&](double value) { return input.takes(value); });
 }
 
 // A record with the values of the quantities it shows, read from `record`.
 template <class Quantity, class Record>
-void write_shown(console::Console& console, const texts::shown_record<Quantity>& shown, const Record& record) {
-    std::vector<console::Value> values;
+void write_shown(console::terminal& console, const texts::shown_record<Quantity>& shown, const Record& record) {
+    std::vector<console::field_value> values;
     for (const Quantity& q : shown.shown) values.emplace_back(q.of(record));
     for (const std::string& line : console::compose(shown.layout, values).lines) console.write_record(line);
 }
 
-void show_input_list(console::Console& console, const steamair_state& s) {
+void show_input_list(console::terminal& console, const steamair_state& s) {
     console.write_record(" ");
     console.write_record(texts::input_heading);
     console.write_record(" ");
@@ -37,7 +37,7 @@ void show_input_list(console::Console& console, const steamair_state& s) {
     console.write_record(" ");
 }
 
-void show_results(console::Console& console, const steamair_state& s, const steamair_result& r) {
+void show_results(console::terminal& console, const steamair_state& s, const steamair_result& r) {
     console.write_record(" ");
     console.write_record(texts::output_heading);
     console.write_record(" ");
@@ -47,27 +47,27 @@ void show_results(console::Console& console, const steamair_state& s, const stea
     console.pause(texts::results_pause);
 }
 
-void run(console::Console& console, const steamair_state& s, computed_runs* runs) {
+void run(console::terminal& console, const steamair_state& s, computed_runs* runs) {
     const steamair_result r = steamair_mixture_properties(s);
     if (runs) runs->computed(s, r);
     switch (r.outcome) {
-        case steamair_result::Outcome::ok:
+        case steamair_result::outcome_kind::ok:
             show_results(console, s, r);
             return;
-        case steamair_result::Outcome::air_out_of_range:
+        case steamair_result::outcome_kind::air_out_of_range:
             console.write_free(texts::air_out_of_range);
             break;
-        case steamair_result::Outcome::steam_out_of_range:
+        case steamair_result::outcome_kind::steam_out_of_range:
             console.write_free(texts::steam_out_of_range);
             break;
-        case steamair_result::Outcome::not_representable:
+        case steamair_result::outcome_kind::not_representable:
             console.write_free(texts::not_representable);
             break;
     }
     console.pause();
 }
 
-void dialogue(console::Console& console, computed_runs* runs) {
+void dialogue(console::terminal& console, computed_runs* runs) {
     steamair_state s;
     console.write_free(" ");
     for (const input_quantity& input : inputs) ask(console, s, input);
@@ -76,7 +76,7 @@ void dialogue(console::Console& console, computed_runs* runs) {
         show_input_list(console, s);
         console.write_free(texts::item_prompt);
         // The answer is a real, truncated toward zero (1.9 gives 1, -1.5 gives -1).
-        const double n = std::trunc(console.read_number_unchecked(NumberKind::real));
+        const double n = std::trunc(console.read_number_unchecked(number_kind::real));
         if (n == -1.0) return;
         if (n == 0.0)
             run(console, s, runs);
@@ -87,7 +87,7 @@ void dialogue(console::Console& console, computed_runs* runs) {
 
 }  // namespace
 
-void steamair_dialog(console::Console& console) { dialogue(console, nullptr); }
-void steamair_dialog(console::Console& console, computed_runs& runs) { dialogue(console, &runs); }
+void steamair_dialogue(console::terminal& console) { dialogue(console, nullptr); }
+void steamair_dialogue(console::terminal& console, computed_runs& runs) { dialogue(console, &runs); }
 
 }  // namespace steamair

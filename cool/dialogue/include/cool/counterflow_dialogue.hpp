@@ -18,20 +18,20 @@ namespace cool {
 
 // The dialogues of the two designs; each returns to the counterflow menu.
 // Every completed run is told to `runs`.
-void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+void mechanical_draft_dialogue(console::terminal& console, console::record_file& cool_out, counterflow_case& c,
                                completed_runs& runs);
-void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+void natural_draft_dialogue(console::terminal& console, console::record_file& cool_out, counterflow_case& c,
                             completed_runs& runs);
 
 // The numbered list of the case's inputs and the item number to change, read
 // without a status check (unreadable input ends the program).  A number that
 // is no item comes back as it was typed, or as −1 when it is no 32-bit integer.
-int change_menu(console::Console& console, const counterflow_case& c);
+int change_menu(console::terminal& console, const counterflow_case& c);
 
 // The input summary of the case's design: on the screen before the question
 // whether to change the input, in the file at the start of a run's record.
-void show_input_summary(console::RecordSink& screen, const counterflow_case& c);
-void write_input_summary(console::RecordSink& file, const counterflow_case& c);
+void show_input_summary(console::record_sink& screen, const counterflow_case& c);
+void write_input_summary(console::record_sink& file, const counterflow_case& c);
 
 // Every value of the lines shows in its field (none as asterisks): a result
 // that does not is no design.
@@ -40,29 +40,29 @@ bool natural_results_fit(const natural_block& block);
 
 // Mechanical draft: the result lines NTU … m1,out, and R.H,out for outlet air
 // that is not saturated.
-void write_mechanical_results(console::RecordSink& sink, const mechanical_result& r);
-void write_outlet_relative_humidity(console::RecordSink& sink, const mechanical_result& r);
+void write_mechanical_results(console::record_sink& sink, const mechanical_result& r);
+void write_outlet_relative_humidity(console::record_sink& sink, const mechanical_result& r);
 
 // Natural draft: the lines of one result block (with its closing rule).
-void write_natural_results(console::RecordSink& sink, const natural_block& block);
+void write_natural_results(console::record_sink& sink, const natural_block& block);
 
 // The result lines NTU … m1,out on the screen, then in the file.
-void show_and_write_mechanical_results(console::RecordSink& screen, console::RecordSink& file,
+void show_and_write_mechanical_results(console::record_sink& screen, console::record_sink& file,
                                        const mechanical_result& r);
 // One natural-draft result block on the screen (after seven empty lines),
 // then in the file.
-void show_and_write_natural_results(console::RecordSink& screen, console::RecordSink& file,
+void show_and_write_natural_results(console::record_sink& screen, console::record_sink& file,
                                     const natural_block& block);
 
 // One mechanical-draft run: the design, then its results on the screen and in
 // the file, or its error on the screen (the file then receives nothing).
-mechanical_result run_mechanical_draft(console::RecordSink& screen, console::RecordSink& file,
+mechanical_result run_mechanical_draft(console::record_sink& screen, console::record_sink& file,
                                        const counterflow_case& c);
 
 // One natural-draft run: the input summary in the file, the design, every
 // result block it printed on the screen and in the file, then its warning or
 // error on the screen.
-natural_result run_natural_draft(console::RecordSink& screen, console::RecordSink& file,
+natural_result run_natural_draft(console::record_sink& screen, console::record_sink& file,
                                  const counterflow_case& c);
 
 }  // namespace cool

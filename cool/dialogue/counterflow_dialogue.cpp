@@ -1,4 +1,4 @@
-#include "cool/counterflow_dialog.hpp"
+#include "cool/counterflow_dialogue.hpp"
 
 #include <string_view>
 
@@ -14,18 +14,18 @@
 namespace cool {
 
 using console::blanks;
-using console::Layout;
+using console::record_layout;
 using console::new_line;
-using console::RecordSink;
+using console::record_sink;
 
 // ---------------------------------------------------------------------------
 // The input summary: the same records on the screen and in "COOL.OUT".
 
 namespace {
 
-void write_design_lines(RecordSink& sink, const counterflow_case& c) {
+void write_design_lines(record_sink& sink, const counterflow_case& c) {
     const bool mechanical = c.mode == design_mode::mechanical_draft;
-    sink.write(Layout{} << blanks(texts::summary_indent)
+    sink.write(record_layout{} << blanks(texts::summary_indent)
                         << (mechanical ? texts::mechanical_summary_title : texts::natural_summary_title) << new_line);
     write_input_lines<counterflow_case>(sink, mechanical ? field_table<counterflow_case>(mechanical_input_fields)
                                                          : field_table<counterflow_case>(natural_input_fields),
@@ -37,14 +37,14 @@ void write_design_lines(RecordSink& sink, const counterflow_case& c) {
 
 }  // namespace
 
-void show_input_summary(RecordSink& screen, const counterflow_case& c) {
+void show_input_summary(record_sink& screen, const counterflow_case& c) {
     empty_lines(screen, 6, texts::seven_blanks);
     screen.write_free(texts::input_heading);
     empty_lines(screen, 1);
     write_design_lines(screen, c);
 }
 
-void write_input_summary(RecordSink& file, const counterflow_case& c) {
+void write_input_summary(record_sink& file, const counterflow_case& c) {
     empty_lines(file, 1);
     file.write_free(texts::input_heading);
     empty_lines(file, 1);
@@ -62,26 +62,26 @@ bool natural_results_fit(const natural_block& block) {
     return every_value_fits<natural_block>(natural_result_fields, block);
 }
 
-void write_mechanical_results(RecordSink& sink, const mechanical_result& r) {
+void write_mechanical_results(record_sink& sink, const mechanical_result& r) {
     write_spaced_results<mechanical_result>(sink, mechanical_result_fields, r);
 }
 
-void write_outlet_relative_humidity(RecordSink& sink, const mechanical_result& r) {
+void write_outlet_relative_humidity(record_sink& sink, const mechanical_result& r) {
     write_conditional_results<mechanical_result>(sink, mechanical_result_fields, r);
 }
 
-void write_natural_results(RecordSink& sink, const natural_block& block) {
+void write_natural_results(record_sink& sink, const natural_block& block) {
     write_results_heading(sink);
     for (const natural_field& result : natural_result_fields) write_result_line(sink, result, block);
-    sink.write(Layout{} << texts::natural_closing_rule << new_line << new_line << new_line);
+    sink.write(record_layout{} << texts::natural_closing_rule << new_line << new_line << new_line);
 }
 
-void show_and_write_mechanical_results(RecordSink& screen, RecordSink& file, const mechanical_result& r) {
+void show_and_write_mechanical_results(record_sink& screen, record_sink& file, const mechanical_result& r) {
     write_mechanical_results(screen, r);
     write_mechanical_results(file, r);
 }
 
-void show_and_write_natural_results(RecordSink& screen, RecordSink& file, const natural_block& block) {
+void show_and_write_natural_results(record_sink& screen, record_sink& file, const natural_block& block) {
     empty_lines(screen, 7, texts::three_blanks);
     write_natural_results(screen, block);
     write_natural_results(file, block);
@@ -92,15 +92,15 @@ void show_and_write_natural_results(RecordSink& screen, RecordSink& file, const 
 
 namespace {
 
-void show_warning(RecordSink& screen, std::string_view first_line, std::string_view second_line = {}) {
+void show_warning(record_sink& screen, std::string_view first_line, std::string_view second_line = {}) {
     empty_lines(screen, 1);
     screen.write_free(texts::warning_heading);
-    screen.write(Layout{} << blanks(10) << first_line);
-    if (!second_line.empty()) screen.write(Layout{} << blanks(10) << second_line);
+    screen.write(record_layout{} << blanks(10) << first_line);
+    if (!second_line.empty()) screen.write(record_layout{} << blanks(10) << second_line);
 }
 
 // An error that names a limit: the heading, the limit, the value it refuses.
-void show_limit_error(RecordSink& screen, const Layout& limit, float limit_value, const Layout& refused,
+void show_limit_error(record_sink& screen, const record_layout& limit, float limit_value, const record_layout& refused,
                       float refused_value) {
     empty_lines(screen, 6, texts::two_blanks);
     screen.write_free(texts::error_heading);
@@ -110,7 +110,7 @@ void show_limit_error(RecordSink& screen, const Layout& limit, float limit_value
 
 }  // namespace
 
-mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, const counterflow_case& c) {
+mechanical_result run_mechanical_draft(record_sink& screen, record_sink& file, const counterflow_case& c) {
     mechanical_result r = mechanical_draft_design(c);
     // A result that its fields cannot show is no design either.
     if (r.ok() && !mechanical_results_fit(r)) r.outcome = mechanical_outcome::no_property_state;
@@ -152,7 +152,7 @@ mechanical_result run_mechanical_draft(RecordSink& screen, RecordSink& file, con
     return r;
 }
 
-natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const counterflow_case& c) {
+natural_result run_natural_draft(record_sink& screen, record_sink& file, const counterflow_case& c) {
     write_input_summary(file, c);
     natural_result r = natural_draft_design(c);
     for (int i = 0; i < r.printed_count; ++i) {
@@ -161,11 +161,11 @@ natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const cou
         // and when it is the solution the run has none.
         if (natural_results_fit(block))
             show_and_write_natural_results(screen, file, block);
-        else if (i == r.printed_count - 1 && r.outcome == natural_outcome::solved)
+        else if (i == r.printed_count - 1 && r.outcome == natural_outcome::ok)
             r.outcome = natural_outcome::no_property_state;
     }
     switch (r.outcome) {
-        case natural_outcome::solved:
+        case natural_outcome::ok:
             if (r.outlet_colder_than_inlet) {
                 show_warning(screen, messages::natural_outlet_not_saturated, messages::calculation_invalid);
                 empty_lines(screen, 1);
@@ -191,7 +191,7 @@ natural_result run_natural_draft(RecordSink& screen, RecordSink& file, const cou
 
 namespace {
 
-void write_change_menu(console::Console& console, const counterflow_case& c) {
+void write_change_menu(console::terminal& console, const counterflow_case& c) {
     const bool mechanical = c.mode == design_mode::mechanical_draft;
     empty_lines(console, 5);
     console.write_free(texts::run_entry);
@@ -233,14 +233,14 @@ constexpr change_item<counterflow_case> natural_changes[] = {
     {1, change_dimensions}, {2, change_water_flow}, {3, change_water_in}, {4, change_water_out},
 };
 
-void show_summary(console::Console& console, const counterflow_case& c) { show_input_summary(console, c); }
+void show_summary(console::terminal& console, const counterflow_case& c) { show_input_summary(console, c); }
 
 const branch<counterflow_case> mechanical_branch{
-    [](console::Console& console, counterflow_case& c) {
+    [](console::terminal& console, counterflow_case& c) {
         c.mode = design_mode::mechanical_draft;
         show_mechanical_draft_diagram(console);
     },
-    [](console::Console& console) { console.write_free(texts::seven_blanks); },
+    [](console::terminal& console) { console.write_free(texts::seven_blanks); },
     choose_film_packing,
     mechanical_input_fields,
     inlet_air_wording::mechanical_draft,
@@ -248,7 +248,7 @@ const branch<counterflow_case> mechanical_branch{
     write_change_menu,
     false,
     mechanical_changes,
-    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c, completed_runs& runs) {
+    [](console::terminal& console, console::record_file& cool_out, const counterflow_case& c, completed_runs& runs) {
         console.write_free(texts::seven_blanks);
         const mechanical_result r = run_mechanical_draft(console, cool_out, c);
         if (r.ok()) runs.mechanical_draft(c, r, packing_name(c.packing));
@@ -257,7 +257,7 @@ const branch<counterflow_case> mechanical_branch{
 };
 
 const branch<counterflow_case> natural_branch{
-    [](console::Console& console, counterflow_case& c) {
+    [](console::terminal& console, counterflow_case& c) {
         c.mode = design_mode::natural_draft;
         console.write_free(" ");
         show_natural_draft_diagram(console);
@@ -270,30 +270,30 @@ const branch<counterflow_case> natural_branch{
     write_change_menu,
     true,
     natural_changes,
-    [](console::Console& console, console::RecordFile& cool_out, const counterflow_case& c, completed_runs& runs) {
+    [](console::terminal& console, console::record_file& cool_out, const counterflow_case& c, completed_runs& runs) {
         console.write_free(texts::seven_blanks);
         console.write_free();
         console.write_free(texts::please_wait);
         console.write_free();
         const natural_result r = run_natural_draft(console, cool_out, c);
-        if (r.outcome == natural_outcome::solved) runs.natural_draft(c, r, packing_name(c.packing));
+        if (r.outcome == natural_outcome::ok) runs.natural_draft(c, r, packing_name(c.packing));
     },
     texts::natural_wording,
 };
 
 }  // namespace
 
-int change_menu(console::Console& console, const counterflow_case& c) {
+int change_menu(console::terminal& console, const counterflow_case& c) {
     write_change_menu(console, c);
     return read_change_item(console);
 }
 
-void mechanical_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+void mechanical_draft_dialogue(console::terminal& console, console::record_file& cool_out, counterflow_case& c,
                                completed_runs& runs) {
     run_branch(console, cool_out, c, mechanical_branch, runs);
 }
 
-void natural_draft_dialogue(console::Console& console, console::RecordFile& cool_out, counterflow_case& c,
+void natural_draft_dialogue(console::terminal& console, console::record_file& cool_out, counterflow_case& c,
                             completed_runs& runs) {
     run_branch(console, cool_out, c, natural_branch, runs);
 }

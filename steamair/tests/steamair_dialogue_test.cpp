@@ -1,4 +1,4 @@
-#include "steamair/steamair_dialog.hpp"
+#include "steamair/steamair_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 namespace steamair {
 namespace {
 
-struct Session {
+struct session {
     int status;
     std::string screen, errors;
 };
 
-Session run(const std::string& typed) {
+session run(const std::string& typed) {
     std::istringstream in(typed);
     std::ostringstream out, err;
-    const int status = console::run_program([](console::Console& c) { steamair_dialog(c); }, in, out, err, false);
+    const int status = console::run_program([](console::terminal& c) { steamair_dialogue(c); }, in, out, err, false);
     return {status, out.str(), err.str()};
 }
 
@@ -27,9 +27,9 @@ int count(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST(SteamairDialog, MenuAnswersAreTruncatedTowardZero) {
+TEST(SteamairDialogue, MenuAnswersAreTruncatedTowardZero) {
     // 0.5 runs, 3.9 asks for the pressure, 4 and -2 show the list again, -1.2 quits.
-    const Session r = run("0.01\n300\n101325\n0.5\n\n3.9\n2e5\n4\n-2\n-1.2\n");
+    const session r = run("0.01\n300\n101325\n0.5\n\n3.9\n2e5\n4\n-2\n-1.2\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(count(r.screen, "OUTPUT:"), 1);
     EXPECT_EQ(count(r.screen, "Pressure (Pa)? "), 2);
@@ -38,19 +38,19 @@ TEST(SteamairDialog, MenuAnswersAreTruncatedTowardZero) {
     EXPECT_NE(r.screen.find("Stop - Program terminated."), std::string::npos);
 }
 
-TEST(SteamairDialog, OutOfRangeInputsAreAskedAgainWithoutMessage) {
-    const Session r = run("1\n0\n-0.5\n0.999999\n0\n-3\n300\n0\n101325\n-1\n");
+TEST(SteamairDialogue, OutOfRangeInputsAreAskedAgainWithoutMessage) {
+    const session r = run("1\n0\n-0.5\n0.999999\n0\n-3\n300\n0\n101325\n-1\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(count(r.screen, "Mass fraction of water vapor? "), 4);
     EXPECT_EQ(count(r.screen, "Temperature (K)? "), 3);
     EXPECT_EQ(count(r.screen, "Pressure (Pa)? "), 2);
 }
 
-TEST(SteamairDialog, UnreadableInputAndEndOfInputStop) {
-    const Session bad = run("0.01\nthree hundred\n");
+TEST(SteamairDialogue, UnreadableInputAndEndOfInputStop) {
+    const session bad = run("0.01\nthree hundred\n");
     EXPECT_EQ(bad.status, console::exit_unreadable_input);
     EXPECT_NE(bad.errors.find("three hundred"), std::string::npos);
-    const Session ended = run("0.01\n300\n101325\n0\n");
+    const session ended = run("0.01\n300\n101325\n0\n");
     EXPECT_EQ(ended.status, console::exit_end_of_input);
     EXPECT_EQ(count(ended.screen, "OUTPUT:"), 1);
 }

@@ -10,11 +10,11 @@ namespace psychro {
 
 // Told of the state each time the form is drawn (the state it shows, in its
 // unit), after the form; the program draws its chart here.
-using FormDrawn = std::function<void(const ShownState&, Unit)>;
+using form_observer = std::function<void(const shown_state&, temperature_unit)>;
 
 // Runs until the user presses "X"; the second tells `form_drawn` of every
 // form it draws.
-void psychro_dialog(console::Console& console);
-void psychro_dialog_observed(console::Console& console, const FormDrawn& form_drawn);
+void psychro_dialogue(console::terminal& console);
+void psychro_dialogue_observed(console::terminal& console, const form_observer& form_drawn);
 
 }  // namespace psychro

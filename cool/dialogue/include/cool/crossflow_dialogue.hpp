@@ -14,14 +14,14 @@ namespace cool {
 // The description page of the cross-flow rating, ending with its pause; shown
 // by the main menu for every choice other than the counterflow tower and the
 // end of the program.
-void show_crossflow_description(console::Console& console);
+void show_crossflow_description(console::terminal& console);
 
 // The whole branch: drawing, packing choice, inputs, confirmation and change
 // menu, the runs with their results on the screen and in "COOL.OUT", until the
 // user goes back to the main menu.  Every completed rating is told to `runs`
 // (by default to nobody).
-void crossflow_dialog(console::Console& console, console::RecordFile& cool_out);
-void crossflow_dialog(console::Console& console, console::RecordFile& cool_out, completed_runs& runs);
+void crossflow_dialogue(console::terminal& console, console::record_file& cool_out);
+void crossflow_dialogue(console::terminal& console, console::record_file& cool_out, completed_runs& runs);
 
 // The inputs of the branch, kept from one run to the next: the rating case as
 // its inputs (crossflow_input_fields) are entered, with the inlet-air record
@@ -40,7 +40,7 @@ crossflow_case rating_case(const crossflow_inputs& inputs);
 // in "COOL.OUT" (flushed), with the pressure-drop warning on the screen when
 // the packing pressure drop is not greater than zero.  True for a rating shown
 // as a result.
-bool report_crossflow_run(console::Console& console, console::RecordFile& cool_out,
+bool report_crossflow_run(console::terminal& console, console::record_file& cool_out,
                           const crossflow_inputs& inputs, const crossflow_result& result);
 
 }  // namespace cool
