@@ -28,6 +28,8 @@ const std::string cool_summary =
     "With --figures DIR (created if missing) every completed run NN of the\n"
     "session also leaves its figures there: run-NN-merkel.svg (the Merkel\n"
     "diagram) and run-NN-demand.svg (the demand curve) of a counterflow design,\n"
+    "run-NN-performance.svg (the tower's cold water against the wet bulb at 90,\n"
+    "100 and 110 % of its water flow) of a mechanical-draft design,\n"
     "run-NN-crossflow.svg (the water temperatures in the packing) of a\n"
     "cross-flow rating.  A figure that cannot be written is reported once on\n"
     "standard error, and the program goes on without figures.\n" +
