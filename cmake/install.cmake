@@ -49,6 +49,7 @@ install(FILES ${suite_validation_figures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/va
 install(FILES ${suite_run_figures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/figures)
 # The pages of the models from Python, each a session with its output.
 file(GLOB suite_python_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/python/*.md)
+list(APPEND suite_python_pages ${PROJECT_SOURCE_DIR}/docs/moist_air_sweep.md ${PROJECT_SOURCE_DIR}/docs/cooling_tower_ntu.md)
 install(FILES ${suite_python_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR}/python)
 
 if(TARGET moistair)
