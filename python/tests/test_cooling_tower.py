@@ -35,9 +35,9 @@ WARM = dict(Twb_from_C=30.0, Twb_to_C=38.0, Twb_step_K=2.0)
 
 def _transcript_runs():
     path = SOURCE / "cool" / "batch" / "tests" / "transcript_runs_test.py"
-    spec = importlib.util.spec_from_file_location("transcript_runs", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("transcript_runs", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     runs = [(case.stem, row, shown) for case in sorted((SOURCE / "tests" / "cool").glob("*.in"))
             for row, shown in module.runs_of(case.stem)]
     return module, runs
