@@ -11,14 +11,10 @@ step prints is its output.  The numbers are the psychro form's, so the page
 changes only when the form's results do (then: run this script and review the
 page).
 """
-import argparse
-import contextlib
-import difflib
-import io
 import sys
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+from notebook_pages import ROOT, main
+
 PAGE = ROOT / "docs" / "moist_air_sweep.md"
 
 INTRO = """\
@@ -98,39 +94,5 @@ for name in ("Tdry_C", "RH_pct", "h_kJ_kg"):
 ]
 
 
-def run_steps():
-    """The page: the introduction, then each step's text, code and output."""
-    out = [INTRO]
-    namespace = {"__name__": "__sweep__"}
-    for text, code in STEPS:
-        printed = io.StringIO()
-        with contextlib.redirect_stdout(printed):
-            exec(compile(code, "<step>", "exec"), namespace)
-        out += [text, "", "```python", code.rstrip("\n"), "```", ""]
-        if printed.getvalue():
-            out += ["```text", printed.getvalue().rstrip("\n"), "```", ""]
-    return "\n".join(out)
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", type=Path, default=ROOT / "build" / "release",
-                        help="the build whose python/ folder holds the module heatmass")
-    parser.add_argument("--check", action="store_true", help="compare the page with a fresh one")
-    args = parser.parse_args()
-    sys.path.insert(0, str(args.build / "python"))
-    page = run_steps()
-    if not args.check:
-        PAGE.write_text(page, encoding="utf-8")
-        return 0
-    old = PAGE.read_text(encoding="utf-8") if PAGE.exists() else ""
-    if old == page:
-        print(f"{PAGE.relative_to(ROOT)} is up to date.")
-        return 0
-    sys.stdout.writelines(difflib.unified_diff(old.splitlines(True), page.splitlines(True), str(PAGE), "fresh", n=1))
-    print("\nOut of date: run docs/make_moist_air_sweep.py and review the page.")
-    return 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(PAGE, INTRO, STEPS, "docs/make_moist_air_sweep.py", __doc__.splitlines()[0]))
