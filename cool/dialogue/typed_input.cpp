@@ -11,19 +11,13 @@
 
 namespace cool {
 
-float to_float(double typed) {
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    if (std::fabs(typed) > double(std::numeric_limits<float>::max())) return typed > 0 ? inf : -inf;
-    return static_cast<float>(typed);
-}
-
 float ask_real(console::terminal& console, std::string_view prompt) {
-    return to_float(console.ask_number(prompt, console::number_kind::real));
+    return as_model_float(console.ask_number(prompt, console::number_kind::real));
 }
 
 float read_real_unchecked(console::terminal& console, std::string_view prompt) {
     console.prompt(prompt);
-    return to_float(console.read_number_unchecked(console::number_kind::real));
+    return as_model_float(console.read_number_unchecked(console::number_kind::real));
 }
 
 void write_pressure_message(console::record_sink& sink, typed_pressure verdict, float P_mbar) {
@@ -51,10 +45,10 @@ void write_pressure_message(console::record_sink& sink, typed_pressure verdict, 
 
 float ask_pressure(console::terminal& console, std::string_view prompt) {
     const float P_mbar =
-        to_float(console::ask_number_until(console, prompt, console::number_kind::real, [&](double typed) {
-            const typed_pressure verdict = judge_pressure(to_float(typed));
+        as_model_float(console::ask_number_until(console, prompt, console::number_kind::real, [&](double typed) {
+            const typed_pressure verdict = judge_pressure(as_model_float(typed));
             if (pressure_taken(verdict)) return true;
-            write_pressure_message(console, verdict, to_float(typed));
+            write_pressure_message(console, verdict, as_model_float(typed));
             return false;
         }));
     write_pressure_message(console, judge_pressure(P_mbar), P_mbar);  // the warning, once

@@ -6,13 +6,14 @@
 
 #include "console/console.hpp"
 #include "cool/barometric_pressure.hpp"
+#include "cool/tower_library.hpp"
 
 namespace cool {
 
-// A typed value as a float.  A magnitude beyond the largest float becomes an
-// infinity of its sign (never an undefined conversion), which the checks of
-// the dialogues and designs refuse.
-float to_float(double typed);
+// A typed value as a float: `as_model_float` (cool/tower_library.hpp), the
+// rounding the batch runs and the library calls share.  A magnitude beyond
+// the largest float becomes an infinity of its sign (never an undefined
+// conversion), which the checks of the dialogues and designs refuse.
 
 // `ask_number` for a real: the prompt again after unreadable input.
 float ask_real(console::terminal& console, std::string_view prompt);
